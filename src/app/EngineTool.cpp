@@ -1,0 +1,188 @@
+#include "EngineTool.h"
+
+#include <chrono>
+#include <istream>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "GridGenerator.h"
+#include "LogicSolver.h"
+#include "RandomSource.h"
+#include "SubsetTables.h"
+
+namespace gridlark {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: gridlark-engine COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  rate [--max-level L]   Rate the grid strings read from standard input, one per line.\n"
+    "                         Prints '<solved 0|1> <level 0-5> <work grid>' per grid.\n"
+    "                         L is 0..5 (default 5).\n"
+    "  hint --level L         Read lines '<current grid> <solution grid>' and print the\n"
+    "                         candidates left by one hint pass at level L (0..5) as a\n"
+    "                         729-character scratch-data string.\n"
+    "  generate --level L [--count N] [--seed S]\n"
+    "                         Generate N puzzles (default 1) at level L (0..4), one line\n"
+    "                         each: '<start grid> <solution grid>'. S fixes the random seed.\n"
+    "  --help                 Show this text.\n"
+    "\n"
+    "Levels: 0 楽勝, 1 簡単, 2 普通, 3 難しい, 4 超難しい, 5 不明 (not rated).\n";
+
+/// Bad command-line arguments; the message is shown with the usage hint.
+struct TUsageError {
+    std::string Message;
+};
+
+long long ParseNumber(const std::string& Option, const std::string& Text, long long Min, long long Max) {
+    std::size_t Used = 0;
+    long long Value = 0;
+    try {
+        Value = std::stoll(Text, &Used);
+    } catch (const std::exception&) {
+        Used = 0;
+    }
+    if (Used == 0 || Used != Text.size() || Value < Min || Value > Max)
+        throw TUsageError{Option + " takes a whole number from " + std::to_string(Min) + " to " + std::to_string(Max) +
+                          ", not '" + Text + "'"};
+    return Value;
+}
+
+/// The options of one command: --name value pairs, each allowed at most once.
+class TOptions {
+public:
+    TOptions(const std::vector<std::string>& Args, std::vector<std::string> Allowed) {
+        for (std::size_t I = 1; I < Args.size(); ++I) {
+            const std::string& Name = Args[I];
+            bool Known = false;
+            for (const std::string& A : Allowed) Known |= A == Name;
+            if (!Known) throw TUsageError{"unknown option '" + Name + "' for " + Args[0]};
+            if (I + 1 >= Args.size()) throw TUsageError{Name + " needs a value"};
+            for (const auto& [Seen, Value] : Values)
+                if (Seen == Name) throw TUsageError{Name + " given twice"};
+            Values.emplace_back(Name, Args[++I]);
+        }
+    }
+    std::optional<std::string> Get(const std::string& Name) const {
+        for (const auto& [Seen, Value] : Values)
+            if (Seen == Name) return Value;
+        return std::nullopt;
+    }
+    long long Number(const std::string& Name, long long Min, long long Max, std::optional<long long> Default) const {
+        const auto Text = Get(Name);
+        if (!Text) {
+            if (!Default) throw TUsageError{Name + " is required"};
+            return *Default;
+        }
+        return ParseNumber(Name, *Text, Min, Max);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> Values;
+};
+
+bool IsBlank(const std::string& Line) { return Line.find_first_not_of(" \t\r") == std::string::npos; }
+
+/// The engine as the tool uses it: one grid state with its solver and tables.
+struct TEngine {
+    TSubsetTables Tables;
+    TGridState Grids;
+    TLogicSolver Solver{Grids, Tables};
+    TEngine() { BuildSubsetTables(Tables); }
+};
+
+int Rate(const TOptions& Options, std::istream& In, std::ostream& Out) {
+    const auto MaxLevel = static_cast<TDifficulty>(Options.Number("--max-level", 0, 5, 5));
+    TEngine Engine;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (IsBlank(Line)) continue;
+        try {
+            StringToGrid(Line, Engine.Grids.Current);
+        } catch (const EGridLarkError& Error) {
+            Out << "error " << Error.what() << '\n';
+            continue;
+        }
+        TDifficulty Level;
+        const bool Solved = Engine.Solver.Solve(MaxLevel, Level);
+        Out << (Solved ? 1 : 0) << ' ' << static_cast<int>(Level) << ' ' << SolutionToString(Engine.Grids.Solution)
+            << '\n';
+    }
+    return 0;
+}
+
+int Hint(const TOptions& Options, std::istream& In, std::ostream& Out) {
+    const auto Level = static_cast<TDifficulty>(Options.Number("--level", 0, 5, std::nullopt));
+    TEngine Engine;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (IsBlank(Line)) continue;
+        std::istringstream Fields(Line);
+        std::string CurrentText, SolutionText, Extra;
+        Fields >> CurrentText >> SolutionText;
+        try {
+            if (SolutionText.empty() || (Fields >> Extra))
+                throw EGridLarkError("expected a current grid string and a solution grid string");
+            StringToGrid(CurrentText, Engine.Grids.Current);
+            StringToGrid(SolutionText, Engine.Grids.Solution);
+        } catch (const EGridLarkError& Error) {
+            Out << "error " << Error.what() << '\n';
+            continue;
+        }
+        TCandidateCube Cube;
+        Engine.Solver.FindHint(Level, true, Cube);
+        TGridState Marks;
+        Marks.PencilMarks = Cube;
+        Out << Marks.ScratchToString() << '\n';
+    }
+    return 0;
+}
+
+int Generate(const TOptions& Options, std::ostream& Out, std::ostream& Err) {
+    const int Level = static_cast<int>(Options.Number("--level", 0, 4, std::nullopt));
+    const long long Count = Options.Number("--count", 1, 1000000, 1);
+    TSeededRandom Random = Options.Get("--seed")
+                               ? TSeededRandom(static_cast<std::uint64_t>(Options.Number(
+                                     "--seed", 0, std::numeric_limits<long long>::max(), 0)))
+                               : TSeededRandom::FromClock();
+    TEngine Engine;
+    TFixedLevelHost Host(Level);
+    TGridGenerator Generator(Engine.Grids, Engine.Solver, Random, Host);
+    int Status = 0;
+    for (long long I = 0; I < Count; ++I) {
+        try {
+            Generator.GenerateGrid();
+            Out << GridToString(Engine.Grids.Start) << ' ' << SolutionToString(Engine.Grids.Solution) << '\n';
+        } catch (const EGridLarkError& Error) {
+            Err << Error.what() << '\n';
+            Status = 1;
+        }
+    }
+    return Status;
+}
+
+}  // namespace
+
+int RunEngineTool(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out, std::ostream& Err) {
+    try {
+        if (Args.empty()) throw TUsageError{"no command given"};
+        const std::string& Command = Args[0];
+        if (Command == "--help" || Command == "-h" || Command == "help") {
+            Out << Usage;
+            return 0;
+        }
+        if (Command == "rate") return Rate(TOptions(Args, {"--max-level"}), In, Out);
+        if (Command == "hint") return Hint(TOptions(Args, {"--level"}), In, Out);
+        if (Command == "generate") return Generate(TOptions(Args, {"--level", "--count", "--seed"}), Out, Err);
+        throw TUsageError{"unknown command '" + Command + "'"};
+    } catch (const TUsageError& Error) {
+        Err << "gridlark-engine: " << Error.Message << "\nTry 'gridlark-engine --help'.\n";
+        return 2;
+    }
+}
+
+}  // namespace gridlark

@@ -1,0 +1,57 @@
+// The solver's own forms of the candidate cube and the work grid.
+//
+// TCandidateMasks holds the same flags as a TCandidateCube, one 9-bit mask per cell:
+//
+//     bit:   8 7 6 5 4 3 2 1 0
+//     digit: 9 8 7 6 5 4 3 2 1      (bit n is the flag [col][row][n])
+//
+// indexed by Cell = Row * 9 + Col. TWorkGrid is the solver's work grid in the same index, with
+// the filled positions of every unit kept up to date for the subset rungs.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "Grid.h"
+#include "Units.h"
+
+namespace gridlark {
+
+using TDigitMask = std::uint16_t;
+inline constexpr TDigitMask AllDigits = 0x1FF;
+
+inline constexpr TDigitMask DigitBit(int N) { return static_cast<TDigitMask>(1u << N); }
+inline int DigitCount(TDigitMask Mask) { return std::popcount(static_cast<unsigned>(Mask)); }
+/// The lowest digit (0..8) of a non-empty mask.
+inline int LowestDigit(TDigitMask Mask) { return std::countr_zero(static_cast<unsigned>(Mask)); }
+
+struct TCandidateMasks {
+    std::array<TDigitMask, 81> Mask{};
+
+    bool Has(int Cell, int N) const { return (Mask[Cell] >> N) & 1u; }
+    /// Clears the digits of Digits in Cell; true when any of them was set.
+    bool Clear(int Cell, TDigitMask Digits) {
+        const TDigitMask Old = Mask[Cell];
+        Mask[Cell] = static_cast<TDigitMask>(Old & ~Digits);
+        return Old != Mask[Cell];
+    }
+
+    TCandidateCube ToCube() const;
+    static TCandidateMasks FromCube(const TCandidateCube& Cube);
+    bool operator==(const TCandidateMasks&) const = default;
+};
+
+struct TWorkGrid {
+    std::array<std::int8_t, 81> Cell{};
+    /// Per unit, bit p set when the cell at position p of the unit is filled.
+    std::array<std::uint16_t, 27> FilledPositions{};
+
+    explicit TWorkGrid(const TGrid& Grid);
+    bool IsEmpty(int Cell) const { return this->Cell[Cell] == EmptyCell; }
+    void Place(int Cell, int N);
+    int FilledInUnit(int Unit) const { return std::popcount(static_cast<unsigned>(FilledPositions[Unit])); }
+    void CopyTo(TGrid& Grid) const;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,188 @@
+#include "LogicSolver.h"
+
+#include <bit>
+
+#include "Techniques.h"
+
+namespace gridlark {
+
+namespace {
+
+/// The empty cells of the work grid that have exactly one candidate, as an 81-bit set in cell
+/// order, so the naked-single scan jumps from one single to the next in scan order.
+class TSingles {
+public:
+    TSingles(const TCandidateMasks& Cube, const TWorkGrid& Work) {
+        for (int Cell = 0; Cell < 81; ++Cell)
+            if (Work.IsEmpty(Cell) && DigitCount(Cube.Mask[Cell]) == 1) Set(Cell);
+    }
+    void Set(int Cell) { Words[Cell >> 6] |= Bit(Cell); }
+    void Reset(int Cell) { Words[Cell >> 6] &= ~Bit(Cell); }
+    /// The first single at or after From, or -1.
+    int Next(int From) const {
+        for (int W = From >> 6; W < 2; ++W) {
+            std::uint64_t Word = Words[W];
+            if (W == From >> 6) Word &= ~0ull << (From & 63);
+            if (Word) return W * 64 + std::countr_zero(Word);
+        }
+        return -1;
+    }
+
+private:
+    static std::uint64_t Bit(int Cell) { return 1ull << (Cell & 63); }
+    std::uint64_t Words[2] = {0, 0};
+};
+
+/// Places N at Cell and clears it from the cell's peers, keeping the set of singles current.
+void PlaceSingle(TCandidateMasks& Cube, TWorkGrid& Work, TSingles& Singles, int Cell, int N) {
+    Work.Place(Cell, N);
+    Singles.Reset(Cell);
+    const TDigitMask Bit = DigitBit(N);
+    for (std::uint8_t Peer : Units.Peers[Cell]) {
+        if (!(Cube.Mask[Peer] & Bit)) continue;
+        Cube.Mask[Peer] = static_cast<TDigitMask>(Cube.Mask[Peer] & ~Bit);
+        if (!Work.IsEmpty(Peer)) continue;
+        const int Left = DigitCount(Cube.Mask[Peer]);
+        if (Left == 1) Singles.Set(Peer);
+        else if (Left == 0) Singles.Reset(Peer);
+    }
+}
+
+/// One naked-single scan in scan order over the updated cube; returns the digits placed.
+int ScanNakedSingles(TCandidateMasks& Cube, TWorkGrid& Work, TSingles& Singles) {
+    int Placed = 0;
+    for (int Cell = Singles.Next(0); Cell >= 0; Cell = Cell < 80 ? Singles.Next(Cell + 1) : -1) {
+        PlaceSingle(Cube, Work, Singles, Cell, LowestDigit(Cube.Mask[Cell]));
+        ++Placed;
+    }
+    return Placed;
+}
+
+}  // namespace
+
+void TLogicSolver::BuildCandidates(TCandidateMasks& Cube) const {
+    std::array<TDigitMask, 27> Used{};
+    const TGrid& Current = Grids.Current;
+    for (int Cell = 0; Cell < 81; ++Cell) {
+        const int N = Current(ColOf(Cell), RowOf(Cell));
+        if (N == EmptyCell) continue;
+        for (std::uint8_t Unit : Units.UnitsOfCell[Cell]) Used[Unit] |= DigitBit(N);
+    }
+    for (int Cell = 0; Cell < 81; ++Cell) {
+        if (!Current.IsEmpty(ColOf(Cell), RowOf(Cell))) {
+            Cube.Mask[Cell] = 0;
+            continue;
+        }
+        const auto& Of = Units.UnitsOfCell[Cell];
+        Cube.Mask[Cell] = static_cast<TDigitMask>(AllDigits & ~(Used[Of[0]] | Used[Of[1]] | Used[Of[2]]));
+    }
+}
+
+bool TLogicSolver::EliminateFromPeers(TCandidateMasks& Cube, int Col, int Row, int N) {
+    bool Changed = false;
+    for (std::uint8_t Peer : Units.Peers[CellIndex(Col, Row)]) Changed |= Cube.Clear(Peer, DigitBit(N));
+    return Changed;
+}
+
+int TLogicSolver::FilledInRow(int Row) const {
+    int Count = 0;
+    for (int Col = 0; Col < 9; ++Col) Count += !Grids.Solution.IsEmpty(Col, Row);
+    return Count;
+}
+
+int TLogicSolver::FilledInCol(int Col) const {
+    int Count = 0;
+    for (int Row = 0; Row < 9; ++Row) Count += !Grids.Solution.IsEmpty(Col, Row);
+    return Count;
+}
+
+int TLogicSolver::FilledInBox(int Col, int Row) const {
+    const int Box = BoxOf(Col, Row);
+    int Count = 0;
+    for (int P = 0; P < 9; ++P) Count += !Grids.Solution.IsEmpty(BoxCol(Box) + P % 3, BoxRow(Box) + P / 3);
+    return Count;
+}
+
+bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level) {
+    struct TRung {
+        TSolveStep Step;
+        TDifficulty From;
+    };
+    static constexpr TRung Ladder[] = {
+        {TSolveStep::HiddenSingles, Medium},    {TSolveStep::PointingReduction, Hard},
+        {TSolveStep::ClaimingReduction, Hard},  {TSolveStep::NakedSubsets, VeryHard},
+        {TSolveStep::XWing, VeryHard},          {TSolveStep::IdenticalSubsets, Hard},
+    };
+    for (const TRung& Rung : Ladder) {
+        if (Rung.From > Level) continue;
+        bool Changed = false;
+        switch (Rung.Step) {
+            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube); break;
+            case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
+            case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube); break;
+            case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables); break;
+            case TSolveStep::XWing: Changed = XWing(Cube); break;
+            case TSolveStep::IdenticalSubsets: Changed = IdenticalSubsets(Cube); break;
+            case TSolveStep::NakedSingleScan: break;
+        }
+        Trace(Rung.Step, Changed, Level, Work, Cube);
+        if (Changed) return true;
+    }
+    return false;
+}
+
+bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
+    TWorkGrid Work(Grids.Current);
+    TCandidateMasks Cube;
+    BuildCandidates(Cube);
+
+    int Empty = 0;
+    for (int Cell = 0; Cell < 81; ++Cell) Empty += Work.IsEmpty(Cell);
+    bool SparseBox = false;
+    for (int Box = 0; Box < 9; ++Box) SparseBox |= Work.FilledInUnit(BoxUnit(Box)) < 2;
+    Level = SparseBox ? Hard : Empty > 40 ? Easy : VeryEasy;
+
+    bool Solved = Empty == 0;
+    TSingles Singles(Cube, Work);
+    while (!Solved && Level <= MaxLevel && Level != NotRated) {
+        bool Progress;
+        do {
+            const int Placed = ScanNakedSingles(Cube, Work, Singles);
+            Empty -= Placed;
+            Progress = Placed > 0;
+            Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Cube);
+            if (Empty == 0) break;
+            if (!Progress && TryRungs(Cube, Work, Level)) {
+                Progress = true;
+                Singles = TSingles(Cube, Work);
+            }
+        } while (Progress);
+        Solved = Empty == 0;
+        // The ladder goes on from where it stuck, one rung wider.
+        if (!Solved) Level = static_cast<TDifficulty>(Level + 1);
+    }
+    Work.CopyTo(Grids.Solution);
+    return Solved;
+}
+
+void TLogicSolver::FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCube& Cube) {
+    TCandidateMasks Masks;
+    BuildCandidates(Masks);
+    const TWorkGrid Work(Grids.Solution);
+    bool Progress = false;
+    for (;;) {
+        if (Progress && StopAfterFirst) break;
+        Progress = false;
+        // Singles are not placed: each keeps its candidate and only clears its peers.
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            if (!Grids.Current.IsEmpty(ColOf(Cell), RowOf(Cell)) || DigitCount(Masks.Mask[Cell]) != 1) continue;
+            Progress |= EliminateFromPeers(Masks, ColOf(Cell), RowOf(Cell), LowestDigit(Masks.Mask[Cell]));
+        }
+        Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Masks);
+        if (!Progress) Progress = TryRungs(Masks, Work, Level);
+        if (!Progress) break;
+    }
+    Cube = Masks.ToCube();
+}
+
+}  // namespace gridlark

@@ -1,0 +1,84 @@
+// TLogicSolver: solves the current grid the way a person would and rates it by the highest rung
+// of the ladder it needed.
+//
+// The ladder, in order of trial, with the lowest level at which each rung is used:
+//   1 naked singles (placement)  0      5 NakedSubsets       4
+//   2 HiddenSingles              2      6 XWing              4
+//   3 PointingReduction          3      7 IdenticalSubsets   3
+//   4 ClaimingReduction          3
+#pragma once
+
+#include "Candidates.h"
+#include "GridState.h"
+#include "SubsetTables.h"
+
+namespace gridlark {
+
+/// One step of the ladder, as reported to a TSolveTracer.
+enum class TSolveStep {
+    NakedSingleScan,
+    HiddenSingles,
+    PointingReduction,
+    ClaimingReduction,
+    NakedSubsets,
+    XWing,
+    IdenticalSubsets,
+};
+
+/// Watches a solve or a hint step by step; the tests compare the ladder against a plain
+/// version of it with this. Not used in play.
+class TSolveTracer {
+public:
+    virtual ~TSolveTracer() = default;
+    /// Called after every naked-single scan and every rung tried. Changed: the scan placed a
+    /// digit (in a hint pass: an elimination changed something) or the rung returned true.
+    virtual void Step(TSolveStep Step, bool Changed, TDifficulty Level, const TWorkGrid& Work,
+                      const TCandidateMasks& Cube) = 0;
+};
+
+class TLogicSolver {
+public:
+    /// Works on Grids in place; Tables must be built (BuildSubsetTables) and outlive the solver.
+    TLogicSolver(TGridState& Grids, const TSubsetTables& Tables) : Grids(Grids), Tables(Tables) {}
+
+    /// Copies Current into the work grid (Solution) and fills it in with the ladder, using only
+    /// the rungs of levels up to the level in force. Returns true when every cell was filled;
+    /// Level is then the grid's rating. When not solved, Level is MaxLevel + 1 (NotRated when
+    /// MaxLevel is NotRated) and Solution holds what was deduced. Current, Start and PencilMarks
+    /// are never touched. Clashing givens are not detected.
+    bool Solve(TDifficulty MaxLevel, TDifficulty& Level);
+
+    /// The candidates of Current: for an empty cell every digit CanPlace allows, none for a
+    /// filled cell.
+    void BuildCandidates(TCandidateMasks& Cube) const;
+
+    /// Clears N from every other cell of the row, column and box of (Col, Row); true when one of
+    /// them had it.
+    static bool EliminateFromPeers(TCandidateMasks& Cube, int Col, int Row, int N);
+
+    /// Filled cells of the work grid (Solution) in a row, a column, the box holding (Col, Row).
+    int FilledInRow(int Row) const;
+    int FilledInCol(int Col) const;
+    int FilledInBox(int Col, int Row) const;
+
+    /// The cells the player could fill next by the logic of Level: builds the candidates of
+    /// Current and runs the ladder over them without placing anything, one pass when
+    /// StopAfterFirst, else until a pass makes no progress. An empty cell of Current left with
+    /// one candidate in Cube is a cell a hint may reveal. Writes no grid.
+    void FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCube& Cube);
+
+    void SetTracer(TSolveTracer* NewTracer) { Tracer = NewTracer; }
+
+private:
+    /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true.
+    bool TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level);
+    void Trace(TSolveStep Step, bool Changed, TDifficulty Level, const TWorkGrid& Work, const TCandidateMasks& Cube) {
+        if (Tracer) Tracer->Step(Step, Changed, Level, Work, Cube);
+    }
+
+    TGridState& Grids;
+    const TSubsetTables& Tables;
+    TSolveTracer* Tracer = nullptr;
+};
+
+}  // namespace gridlark

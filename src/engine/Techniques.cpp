@@ -1,0 +1,249 @@
+#include "Techniques.h"
+
+namespace gridlark {
+
+namespace {
+
+/// Digits that are candidates of exactly one cell of the unit.
+TDigitMask DigitsOnceInUnit(const TCandidateMasks& Cube, int Unit) {
+    TDigitMask Once = 0;
+    TDigitMask More = 0;
+    for (std::uint8_t Cell : Units.Cells[Unit]) {
+        const TDigitMask Mask = Cube.Mask[Cell];
+        More |= Once & Mask;
+        Once |= Mask;
+    }
+    return static_cast<TDigitMask>(Once & ~More);
+}
+
+/// Bit r set for every row r of column Col in which N is a candidate.
+std::uint16_t RowsOfDigitInCol(const TCandidateMasks& Cube, int Col, int N) {
+    std::uint16_t Rows = 0;
+    for (int Row = 0; Row < 9; ++Row) Rows |= static_cast<std::uint16_t>(((Cube.Mask[CellIndex(Col, Row)] >> N) & 1u) << Row);
+    return Rows;
+}
+
+/// Bit c set for every column c of row Row in which N is a candidate.
+std::uint16_t ColsOfDigitInRow(const TCandidateMasks& Cube, int Row, int N) {
+    std::uint16_t Cols = 0;
+    for (int Col = 0; Col < 9; ++Col) Cols |= static_cast<std::uint16_t>(((Cube.Mask[CellIndex(Col, Row)] >> N) & 1u) << Col);
+    return Cols;
+}
+
+/// The three-line band (0..2) of a non-empty line mask, or -1 when it spans more than one.
+int BandOf(std::uint16_t Lines) {
+    for (int Band = 0; Band < 3; ++Band)
+        if ((Lines & ~(0x7u << (Band * 3))) == 0) return Band;
+    return -1;
+}
+
+/// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
+/// candidate. At(line, crossing) maps to a cell. Clears keep Lines up to date.
+template <typename CellAt>
+bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines, CellAt At) {
+    bool Changed = false;
+    for (int J = 0; J < 9; ++J) {
+        for (int K = 0; K < 9; ++K) {
+            if (K == J || Lines[J] != Lines[K] || std::popcount(static_cast<unsigned>(Lines[J])) != 2) continue;
+            const std::uint16_t Crossing = Lines[J];
+            for (int Cross = 0; Cross < 9; ++Cross) {
+                if (!((Crossing >> Cross) & 1u)) continue;
+                for (int Line = 0; Line < 9; ++Line) {
+                    if (Line == J || Line == K) continue;
+                    if (Cube.Clear(At(Line, Cross), DigitBit(N))) {
+                        Changed = true;
+                        Lines[Line] = static_cast<std::uint16_t>(Lines[Line] & ~(1u << Cross));
+                    }
+                }
+            }
+        }
+    }
+    return Changed;
+}
+
+}  // namespace
+
+bool ReduceToSingle(TCandidateMasks& Cube, int Col, int Row, int N) {
+    return Cube.Clear(CellIndex(Col, Row), static_cast<TDigitMask>(AllDigits & ~DigitBit(N)));
+}
+
+bool HiddenSingles(TCandidateMasks& Cube) {
+    // A reduction changes one cell and so only the counts of that cell's three units; those are
+    // surveyed again at once, so every look-up sees the cube as it is at that moment.
+    std::array<TDigitMask, 27> Once{};
+    for (int Unit = 0; Unit < 27; ++Unit) Once[Unit] = DigitsOnceInUnit(Cube, Unit);
+
+    bool Changed = false;
+    for (int N = 0; N < 9; ++N) {
+        const TDigitMask Bit = DigitBit(N);
+        for (int Unit = 0; Unit < 27; ++Unit) {
+            if (!(Once[Unit] & Bit)) continue;
+            for (std::uint8_t Cell : Units.Cells[Unit]) {
+                if (!(Cube.Mask[Cell] & Bit)) continue;
+                if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
+                    Changed = true;
+                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) Once[Touched] = DigitsOnceInUnit(Cube, Touched);
+                }
+                break;
+            }
+        }
+    }
+    return Changed;
+}
+
+TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
+    TBoxScan Scan;
+    unsigned Cols = 0;
+    unsigned Rows = 0;
+    for (int P = 0; P < 9; ++P) {
+        const int Col = BoxCol(Box) + P % 3;
+        const int Row = BoxRow(Box) + P / 3;
+        if (!Cube.Has(CellIndex(Col, Row), N)) continue;
+        Cols |= 1u << (P % 3);
+        Rows |= 1u << (P / 3);
+        Scan.LastCol = Col;
+        Scan.LastRow = Row;
+    }
+    Scan.ColsUsed = std::popcount(Cols);
+    Scan.RowsUsed = std::popcount(Rows);
+    return Scan;
+}
+
+bool PointingReduction(TCandidateMasks& Cube) {
+    bool Changed = false;
+    for (int Box = 0; Box < 9; ++Box) {
+        const int Col0 = BoxCol(Box);
+        const int Row0 = BoxRow(Box);
+        // The digits of each of the box's three columns and rows. Clearing only touches cells
+        // outside the box, so these stay true for the whole box.
+        std::array<TDigitMask, 3> InCol{};
+        std::array<TDigitMask, 3> InRow{};
+        for (int P = 0; P < 9; ++P) {
+            const TDigitMask Mask = Cube.Mask[CellIndex(Col0 + P % 3, Row0 + P / 3)];
+            InCol[P % 3] |= Mask;
+            InRow[P / 3] |= Mask;
+        }
+        for (int N = 0; N < 9; ++N) {
+            const TDigitMask Bit = DigitBit(N);
+            int ColsUsed = 0, RowsUsed = 0, LastCol = 0, LastRow = 0;
+            for (int I = 0; I < 3; ++I) {
+                if (InCol[I] & Bit) ++ColsUsed;
+                if (InRow[I] & Bit) ++RowsUsed, LastRow = Row0 + I;
+            }
+            if (ColsUsed == 0) continue;
+            // The last cell row by row lies in the last row used; take its last column there.
+            for (int I = 0; I < 3; ++I)
+                if (Cube.Mask[CellIndex(Col0 + I, LastRow)] & Bit) LastCol = Col0 + I;
+            if (ColsUsed == 1 && RowsUsed != 1)
+                for (int Row = 0; Row < 9; ++Row)
+                    if (Row < Row0 || Row > Row0 + 2) Changed |= Cube.Clear(CellIndex(LastCol, Row), Bit);
+            if (RowsUsed == 1 && ColsUsed != 1)
+                for (int Col = 0; Col < 9; ++Col)
+                    if (Col < Col0 || Col > Col0 + 2) Changed |= Cube.Clear(CellIndex(Col, LastRow), Bit);
+        }
+    }
+    return Changed;
+}
+
+bool ClaimingReduction(TCandidateMasks& Cube) {
+    bool Changed = false;
+    for (int N = 0; N < 9; ++N) {
+        const TDigitMask Bit = DigitBit(N);
+        for (int Col = 0; Col < 9; ++Col) {
+            const std::uint16_t Rows = RowsOfDigitInCol(Cube, Col, N);
+            const int Count = std::popcount(static_cast<unsigned>(Rows));
+            const int Band = BandOf(Rows);
+            if (Count < 2 || Count > 3 || Band < 0) continue;
+            const int Box = Band * 3 + Col / 3;
+            for (int P = 0; P < 9; ++P) {
+                const int C = BoxCol(Box) + P % 3;
+                if (C != Col) Changed |= Cube.Clear(CellIndex(C, BoxRow(Box) + P / 3), Bit);
+            }
+        }
+        for (int Row = 0; Row < 9; ++Row) {
+            const std::uint16_t Cols = ColsOfDigitInRow(Cube, Row, N);
+            const int Count = std::popcount(static_cast<unsigned>(Cols));
+            const int Band = BandOf(Cols);
+            if (Count < 2 || Count > 3 || Band < 0) continue;
+            const int Box = (Row / 3) * 3 + Band;
+            for (int P = 0; P < 9; ++P) {
+                const int R = BoxRow(Box) + P / 3;
+                if (R != Row) Changed |= Cube.Clear(CellIndex(BoxCol(Box) + P % 3, R), Bit);
+            }
+        }
+    }
+    return Changed;
+}
+
+bool XWing(TCandidateMasks& Cube) {
+    bool Changed = false;
+    for (int N = 0; N < 9; ++N) {
+        std::array<std::uint16_t, 9> Lines{};
+        for (int Col = 0; Col < 9; ++Col) Lines[Col] = RowsOfDigitInCol(Cube, Col, N);
+        Changed |= XWingDirection(Cube, N, Lines, [](int Col, int Row) { return CellIndex(Col, Row); });
+        for (int Row = 0; Row < 9; ++Row) Lines[Row] = ColsOfDigitInRow(Cube, Row, N);
+        Changed |= XWingDirection(Cube, N, Lines, [](int Row, int Col) { return CellIndex(Col, Row); });
+    }
+    return Changed;
+}
+
+bool IdenticalSubsets(TCandidateMasks& Cube) {
+    bool Changed = false;
+    for (int Unit = 0; Unit < 27; ++Unit) {
+        const auto& Cells = Units.Cells[Unit];
+        // Survey before any change: the settled cells and the groups of identical sets, in the
+        // order of their first cells.
+        int Settled = 0;
+        int GroupCount = 0;
+        std::array<TDigitMask, 9> GroupSet{};
+        std::array<int, 9> GroupSize{};
+        for (std::uint8_t Cell : Cells) {
+            const TDigitMask Mask = Cube.Mask[Cell];
+            if (DigitCount(Mask) < 2) {
+                ++Settled;
+                continue;
+            }
+            int G = 0;
+            while (G < GroupCount && GroupSet[G] != Mask) ++G;
+            if (G == GroupCount) GroupSet[GroupCount++] = Mask;
+            ++GroupSize[G];
+        }
+        for (int G = 0; G < GroupCount; ++G) {
+            const TDigitMask Set = GroupSet[G];
+            if (GroupSize[G] + Settled >= 9 || GroupSize[G] != DigitCount(Set)) continue;
+            for (std::uint8_t Cell : Cells)
+                if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
+        }
+    }
+    return Changed;
+}
+
+TDigitMask CandidateUnion(const TCandidateMasks& Cube, int Unit, std::uint16_t PositionMask) {
+    TDigitMask Union = 0;
+    for (int P = 0; P < 9; ++P)
+        if ((PositionMask >> P) & 1u) Union |= Cube.Mask[Units.Cells[Unit][P]];
+    return Union;
+}
+
+bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables) {
+    bool Changed = false;
+    for (int Unit = 0; Unit < 27; ++Unit) {
+        const std::uint16_t Filled = Work.FilledPositions[Unit];
+        const int F = Work.FilledInUnit(Unit);
+        const auto& Cells = Units.Cells[Unit];
+        for (int Size = TSubsetTables::LargestSize; Size >= TSubsetTables::SmallestSize; --Size) {
+            // Size s needs at least s + 2 empty cells: F <= 7 - s.
+            if (F > 7 - Size) continue;
+            for (std::uint16_t Entry : Tables.Masks(Size)) {
+                if (Entry & Filled) continue;
+                const TDigitMask Union = CandidateUnion(Cube, Unit, Entry);
+                if (DigitCount(Union) != Size) continue;
+                for (int P = 0; P < 9; ++P)
+                    if (!((Entry >> P) & 1u)) Changed |= Cube.Clear(Cells[P], Union);
+            }
+        }
+    }
+    return Changed;
+}
+
+}  // namespace gridlark
