@@ -26,3 +26,47 @@ inline constexpr const char* GeneratingPanel = "読み込み中";
 inline constexpr const char* GeneratingStatus = "Generating";
 
 }  // namespace Msg
+
+// Main window: questions and the validation of a design.
+namespace Msg {
+inline constexpr const char* ConfirmNewDesign = "編集しますか?";
+inline constexpr const char* ConfirmNewGame = "新規で作成しますか?";
+inline constexpr const char* ConfirmReset = "リセットしますか?";
+inline constexpr const char* DesignNotValid = "このグリッドが有効かどうか決めれませんでした";
+inline constexpr const char* DesignValid = "グリッドは有効と確認しました.\r\nパズルは %sとして分類されました";
+inline constexpr const char* ConfirmLeaveMultiplayer =
+    "You are currently in the middle of a multi-player game.\r\nDo you wish to terminate the current game?";
+inline constexpr const char* PausedPanel = "一時停止";
+inline constexpr const char* InvalidPencilMark = "Invalid n value";
+
+// Hints.
+inline constexpr const char* HintWrongDigit = "ヒント: 正しくない数字はハイライトで記入されています";
+inline constexpr const char* HintNone = "現在ヒントは与えられません";
+inline constexpr const char* HintRevealed = "ヒント: １つだけ教えてあげます";
+
+// Status bar.
+inline constexpr const char* StatusPieces = "Pieces";
+inline constexpr const char* StatusTime = "Time";
+inline constexpr const char* StatusBestTime = "Best Time";
+inline constexpr const char* StatusNotAvailable = "n/a";
+inline constexpr const char* StateDesigning = "Designing";
+inline constexpr const char* StatePlaying = "Playing";
+inline constexpr const char* StatePaused = "Paused";
+inline constexpr const char* StateFinished = "ゲームが終了しました";
+
+// Completion and records.
+inline constexpr const char* SolvedFirstRecord = "Congratulations you solved it!\r\n %d 秒かかりました。次回も頑張って下さい！";
+inline constexpr const char* SolvedNewRecord =
+    "Congratulations you solved it in record time!\r\nYou took %d seconds. The previous best time\r\nwas %d seconds "
+    "by %s.\r\n\r\nお名前を記述して下さい";
+inline constexpr const char* SolvedNoRecord =
+    "Congratulations you solved it! ベストタイムには\r\n及びませんでした。あなたは %d 秒かかりました. The "
+    "current\r\nbest time is %d seconds by %s.";
+inline constexpr const char* BattleWinner = "The game is complete. %s wins with %s points.\r\nThe game lasted %d seconds.";
+inline constexpr const char* BattleDraw =
+    "The game is a draw. %d players scored %s points\r\n%s The game lasted %d seconds.";
+inline constexpr const char* UnknownRecordHolder = "Unknown";
+
+// Network game.
+inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲームを続けますか?";
+}  // namespace Msg

@@ -1,0 +1,88 @@
+// TBoardPainter: draws the board onto any QPainter. The main window's picture, the preferences
+// sample board and print-outs use it with their own geometry.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "GameTypes.h"
+#include "GridState.h"
+#include "storage/GamePrefsUnit.h"
+
+class QPainter;
+
+namespace gridlark {
+
+/// Where the board lies: a picture of Width by Height device pixels whose cells measure
+/// CellWidth by CellHeight (normally Width div 9, Height div 9); Dpi turns font points into
+/// pixels (the screen's 96 for the window's picture).
+struct TBoardGeometry {
+    int Width = 450;
+    int Height = 450;
+    int CellWidth = 50;
+    int CellHeight = 50;
+    int Dpi = 96;
+
+    /// The geometry of a Width by Height picture at Dpi.
+    static TBoardGeometry ForPicture(int Width, int Height, int Dpi) {
+        return {Width, Height, Width / 9, Height / 9, Dpi};
+    }
+};
+
+/// The colour of a TColor; a system colour (high byte 0xFF) comes from the application palette.
+QColor ColorToQColor(TColor Color);
+
+class TBoardPainter {
+public:
+    /// Font sizes of the board, in points.
+    static constexpr int DigitPoints = 16;
+    static constexpr int PencilMarkPoints = 8;
+
+    /// Painter must stay active while this painter is used; its origin is the board's top-left.
+    TBoardPainter(QPainter& Painter, const TBoardGeometry& Geometry, const TGamePrefs& Prefs)
+        : Painter(Painter), Geometry(Geometry), Prefs(Prefs) {}
+
+    /// Paints the whole board: background, the twenty lines, then per cell (rows outer, columns
+    /// inner) its interior, its digit and its pencil marks. Check paints every digit that
+    /// differs from Solution in IncorrectNumbers. While Designing every digit is a given.
+    void PaintBoard(const TGridState& Grids, TGameState State, bool Check);
+
+    /// The background fill and the lines: box lines (every third, width 3, centred one pixel
+    /// above or left of the cell edge) and thin lines (width 1, one pixel short at both ends),
+    /// drawn for i = 0..9, horizontal before vertical, so thin lines cross box lines.
+    void PaintBackgroundAndLines();
+
+    /// Clears the interior of a cell, two pixels inside its edges.
+    void ClearCell(int Col, int Row);
+
+    /// Digit (0..8, shown as Digit + 1) centred in the cell, opaque on the background.
+    void DrawDigit(int Col, int Row, int Digit, const QColor& Color);
+
+    /// The pencil mark of digit N + 1 in its place of the cell's 3 by 3 layout, black, opaque.
+    /// Throws EGridLarkError("Invalid n value") when N is outside 0..8.
+    void DrawPencilMark(int Col, int Row, int N);
+
+    /// The font of the board at Points, Arial, normal weight, sized in pixels at the geometry's Dpi.
+    QFont BoardFont(int Points) const;
+
+    /// Points as pixels at Dpi, rounded like the platform: (Points * Dpi + 36) div 72.
+    static int PointsToPixels(int Points, int Dpi) { return (Points * Dpi + 36) / 72; }
+
+private:
+    /// A line from (X1, Y1) to (X2, Y2), end point excluded, Width pixels wide and centred on it.
+    /// Only horizontal and vertical lines occur.
+    void DrawLine(int X1, int Y1, int X2, int Y2, int Width, const QColor& Color);
+
+    /// Text with its box's top-left at (X, Y); the box is first filled with the background.
+    void TextOut(int X, int Y, const QString& Text, const QFont& Font, const QColor& Color);
+
+    /// The colour of the digit at (Col, Row) under the painting rules.
+    QColor DigitColor(const TGridState& Grids, TGameState State, bool Check, int Col, int Row) const;
+
+    QPainter& Painter;
+    TBoardGeometry Geometry;
+    const TGamePrefs& Prefs;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,86 @@
+#include "GameCompleteUnit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+TfrmGameComplete::TfrmGameComplete(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle(QString::fromUtf8("ゲーム終了"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    lblMain = new QLabel(this);
+    lblMain->setWordWrap(true);
+    lblMain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMain->setMinimumSize(277, 57);
+    lblName = new QLabel(QString::fromUtf8("お名前:"), this);
+    txtName = new QLineEdit(this);
+    txtName->setMaxLength(64);
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* Layout = new QGridLayout(this);
+    Layout->setContentsMargins(20, 8, 20, 8);
+    Layout->addWidget(lblMain, 0, 0, 1, 3);
+    Layout->addWidget(lblName, 1, 0);
+    Layout->addWidget(txtName, 1, 1);
+    Layout->addWidget(btnOk, 1, 2);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& NewPrefs, int T, bool AskName,
+                                   const QString& Name) {
+    lblMain->setText(QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Time = T;
+    Prefs = &NewPrefs;
+    lblName->setVisible(AskName);
+    txtName->setVisible(AskName);
+    txtName->setText(Name);
+    adjustSize();
+    if (const QWidget* Main = parentWidget()) {
+        const QRect Frame = Main->frameGeometry();
+        move(Frame.left() + Frame.width() / 2 - width() / 2, Frame.top() + Frame.height() / 2 - height() / 2);
+    }
+    if (AskName) {
+        txtName->selectAll();
+        txtName->setFocus();
+    }
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmGameComplete::StoreHolder(bool ClosedWithOk, QString& BestName, QString& LastUserName) const {
+    const QString Typed = txtName->text().trimmed();
+    if (!ClosedWithOk || Typed.isEmpty()) {
+        BestName = MsgText(Msg::UnknownRecordHolder);
+        return;
+    }
+    BestName = Typed;
+    LastUserName = Typed;
+}
+
+void TfrmGameComplete::ShowFirstRecord(const TGamePrefs& NewPrefs, int T, QString& BestName, QString& LastUserName) {
+    const bool Ok = ShowOutcome(FormatMsg(Msg::SolvedFirstRecord, {QString::number(T)}), NewPrefs, T, true,
+                                LastUserName);
+    StoreHolder(Ok, BestName, LastUserName);
+}
+
+void TfrmGameComplete::ShowNewRecord(const TGamePrefs& NewPrefs, int T, int OldBestTime, QString& BestName,
+                                     QString& LastUserName) {
+    const QString Message =
+        FormatMsg(Msg::SolvedNewRecord, {QString::number(T), QString::number(OldBestTime), BestName});
+    const bool Ok = ShowOutcome(Message, NewPrefs, T, true, LastUserName);
+    StoreHolder(Ok, BestName, LastUserName);
+}
+
+void TfrmGameComplete::ShowNoRecord(const TGamePrefs& NewPrefs, int T, int BestTime, const QString& BestName) {
+    ShowOutcome(FormatMsg(Msg::SolvedNoRecord, {QString::number(T), QString::number(BestTime), BestName}), NewPrefs,
+                T, false, QString());
+}
+
+}  // namespace gridlark

@@ -1,0 +1,182 @@
+// TfrmMain: the game states and the commands that move between them.
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include "Dialogs.h"
+#include "LogicSolver.h"
+#include "MainUnit.h"
+#include "MessageFormat.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+namespace {
+
+/// What a state entry switches, in the order it switches it.
+struct TStateEntry {
+    TGameState State;
+    bool Solve, Check, Hint, Reset, Play;
+    const char* PlayCaption;
+    bool PausedShown, TimerRunning;
+};
+
+constexpr TStateEntry StateEntries[] = {
+    {Designing, false, false, false, false, true, "Play", false, false},
+    {Playing, true, true, true, true, true, "Pause", false, true},
+    {Paused, false, false, false, false, true, "Play", true, true},
+    {Finished, false, false, false, true, false, "Play", false, false},
+};
+
+}  // namespace
+
+void TfrmMain::EnterDesigning() { EnterState(Designing); }
+void TfrmMain::EnterPlaying() { EnterState(Playing); }
+void TfrmMain::EnterPaused() { EnterState(Paused); }
+void TfrmMain::EnterFinished() { EnterState(Finished); }
+
+void TfrmMain::EnterState(TGameState NewState) {
+    const TStateEntry& Entry = StateEntries[NewState];
+    State = NewState;
+    actSolve->setEnabled(Entry.Solve);
+    actCheck->setEnabled(Entry.Check);
+    actHint->setEnabled(Entry.Hint);
+    actReset->setEnabled(Entry.Reset);
+    actPlay->setEnabled(Entry.Play);
+    actPlay->setText(QString::fromLatin1(Entry.PlayCaption));
+    panPaused->setVisible(Entry.PausedShown);
+    if (Entry.PausedShown) panPaused->raise();
+    if (!Entry.TimerRunning) Timer1->stop();
+    else if (!Timer1->isActive()) Timer1->start();
+    UpdateStatusBar();
+}
+
+int TfrmMain::SelectedDifficulty() const {
+    for (int Level = VeryEasy; Level <= VeryHard; ++Level)
+        if (mnuLevelItems[static_cast<std::size_t>(Level)]->isChecked()) return Level;
+    return VeryEasy;
+}
+
+void TfrmMain::SelectDifficulty(int Level) {
+    const int Low = Level & 0x7F;
+    const int Chosen = Low >= Easy && Low <= VeryHard ? Low : VeryEasy;
+    mnuLevelItems[static_cast<std::size_t>(Chosen)]->setChecked(true);  // the group unchecks the rest
+}
+
+bool TfrmMain::NeedsConfirmation() const {
+    return State != Finished && (State != Designing || Grids.FilledCount() != 0);
+}
+
+void TfrmMain::actNewGridExecute() {
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewDesign)) == TAnswer::No) return;
+    MultiplayerSetup().StopMultiplayerGame();
+    Grids.ClearGrid(0);
+    EnterDesigning();
+    PaintBoard(false);
+}
+
+void TfrmMain::GenerateGrid() {
+    TLogicSolver Solver(Grids, SubsetTables);
+    TGridGenerator Generator(Grids, Solver, Rng, *this);
+    Generator.GenerateGrid();
+}
+
+void TfrmMain::actGenerateGridExecute() {
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
+    MultiplayerSetup().StopMultiplayerGame();
+    // Set before the generator runs, so a tick handled while it works sees a game in play.
+    State = Playing;
+    GameType = SinglePlayer;
+    GenerateGrid();
+    PaintBoard(false);
+    ElapsedTime = 0;
+    BestTime = -1;
+    BestName.clear();
+    EnterPlaying();
+}
+
+void TfrmMain::actSolveExecute() {
+    EnterFinished();
+    TGridState::CopyGrid(Grids.Solution, Grids.Current);
+    PaintBoard(false);
+}
+
+void TfrmMain::actResetExecute() {
+    if (State == Playing && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmReset)) == TAnswer::No) return;
+    TGridState::CopyGrid(Grids.Start, Grids.Current);
+    ElapsedTime = 0;
+    EnterPlaying();
+    PaintBoard(false);
+}
+
+void TfrmMain::actPlayExecute() { PlayOrPause(false); }
+
+void TfrmMain::PlayOrPause(bool FromDaily) {
+    switch (State) {
+        case Playing:
+            TGridState::CopyGrid(Grids.Current, Grids.Backup);
+            EnterPaused();
+            break;
+        case Paused:
+            EnterPlaying();
+            TGridState::CopyGrid(Grids.Backup, Grids.Current);
+            PaintBoard(AutoCheckActive());
+            break;
+        case Designing:
+            StartDesign(FromDaily);
+            break;
+        case Finished:
+            break;
+    }
+}
+
+void TfrmMain::StartDesign(bool FromDaily) {
+    TLogicSolver Solver(Grids, SubsetTables);
+    TDifficulty Level = NotRated;
+    if (!Solver.Solve(NotRated, Level)) {  // NotRated as the limit allows every technique
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::DesignNotValid));
+        EnterDesigning();
+        return;
+    }
+    const QString Name = QString::fromUtf8(DifficultyName(Level));
+    if (FromDaily) ShowCategory(Name);
+    else Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::DesignValid, {Name}));
+    TGridState::CopyGrid(Grids.Current, Grids.Start);
+    GameType = SinglePlayer;
+    EnterPlaying();
+    PaintBoard(false);
+    ElapsedTime = 0;
+    BestTime = -1;
+    BestName.clear();
+}
+
+void TfrmMain::ShowCategory(const QString&) {
+    // The daily puzzle import shows the rating in its own dialog; nothing to show without it.
+}
+
+void TfrmMain::ScrambleBoard() {
+    const int Col = Rng.Random(9);
+    const int Row = Rng.Random(9);
+    const int Digit = Rng.Random(9);
+    Grids.Current(Col, Row) = static_cast<std::int8_t>(Digit);
+    PaintBoard(false);
+}
+
+void TfrmMain::actMultiExecute() {
+    if (State != Playing || GameType == SinglePlayer) return;
+    if (Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmLeaveMultiplayer)) != TAnswer::No) actNewGridExecute();
+}
+
+void TfrmMain::actExitExecute() { close(); }
+
+// Commands that come with the saved-game files, printing, the preferences dialog and the online
+// puzzles; they keep their places in the menus and do nothing yet.
+void TfrmMain::actLoadGridExecute() {}
+void TfrmMain::actSaveGridExecute() {}
+void TfrmMain::actPrintExecute() {}
+void TfrmMain::actSetPreferencesExecute() {}
+void TfrmMain::actDailySudokuExecute() {}
+void TfrmMain::actPublishedGamesExecute() {}
+
+}  // namespace gridlark

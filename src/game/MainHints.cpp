@@ -1,0 +1,68 @@
+// TfrmMain: the Hint, Check and Auto check commands.
+#include <QAction>
+#include <QPainter>
+
+#include <utility>
+#include <vector>
+
+#include "Dialogs.h"
+#include "LogicSolver.h"
+#include "MainUnit.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+bool TfrmMain::AutoCheckActive() const { return actAutoCheck->isChecked() && GameType == SinglePlayer; }
+
+void TfrmMain::actCheckExecute() { PaintBoard(true); }
+
+void TfrmMain::actAutoCheckExecute() { PaintBoard(AutoCheckActive() && State == Playing); }
+
+void TfrmMain::actHintExecute() {
+    using TCell = std::pair<int, int>;
+    std::vector<TCell> Wrong;
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col)
+            if (!Grids.Current.IsEmpty(Col, Row) && Grids.Current(Col, Row) != Grids.Solution(Col, Row))
+                Wrong.emplace_back(Col, Row);
+
+    const auto DrawOverBoard = [this](const TCell& Cell, int Digit, TColor Color) {
+        {
+            QPainter Painter(&BoardPicture);
+            TBoardPainter(Painter, BoardGeometry(), Prefs).DrawDigit(Cell.first, Cell.second, Digit, ColorToQColor(Color));
+        }
+        ShowPicture();
+    };
+
+    PaintBoard(AutoCheckActive());
+    if (!Wrong.empty()) {
+        // A wrong digit on the board is pointed at; nothing is revealed until it is gone.
+        const TCell Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
+        DrawOverBoard(Cell, Grids.Current(Cell.first, Cell.second), Prefs.IncorrectNumbers);
+        Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintWrongDigit));
+        return;
+    }
+
+    TCandidateCube Cube;
+    TLogicSolver Solver(Grids, SubsetTables);
+    Solver.FindHint(static_cast<TDifficulty>(SelectedDifficulty()), true, Cube);
+    std::vector<TCell> Singles;
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col)
+            if (Cube.CountAt(Col, Row) == 1 && Grids.Start.IsEmpty(Col, Row)) Singles.emplace_back(Col, Row);
+    if (Singles.empty()) {
+        Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintNone));
+        return;
+    }
+    const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
+    Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
+    DrawOverBoard(Cell, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
+    UpdateStatusBar();
+    UpdateHintEnabled();
+    Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintRevealed));
+}
+
+void TfrmMain::UpdateHintEnabled() { actHint->setEnabled(Grids.FilledCount() != 80); }
+
+}  // namespace gridlark

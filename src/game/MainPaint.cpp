@@ -1,0 +1,74 @@
+// TfrmMain: the board picture and the generator's progress display.
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "MainUnit.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+TBoardGeometry TfrmMain::BoardGeometry() const {
+    TBoardGeometry Geometry = TBoardGeometry::ForPicture(BoardPicture.width(), BoardPicture.height(),
+                                                         BoardPicture.logicalDpiY());
+    Geometry.CellWidth = CellWidth;
+    Geometry.CellHeight = CellHeight;
+    return Geometry;
+}
+
+void TfrmMain::InitBoard() {
+    StatusPanels[0]->setText(MsgText(Msg::StatusPieces) + QStringLiteral(": ") + MsgText(Msg::StatusNotAvailable));
+    CellWidth = Image1->width() / 9;
+    CellHeight = Image1->height() / 9;
+    for (int Col = 0; Col < 9; ++Col)
+        for (int Row = 0; Row < 9; ++Row) Grids.Current(Col, Row) = EmptyCell;
+    QPalette Palette = panClient->palette();
+    Palette.setColor(QPalette::Window, ColorToQColor(Prefs.GridBorder));
+    panClient->setPalette(Palette);
+    PaintBoard(false);
+}
+
+void TfrmMain::PaintBoard(bool Check) {
+    {
+        QPainter Painter(&BoardPicture);
+        TBoardPainter Board(Painter, BoardGeometry(), Prefs);
+        Board.PaintBoard(Grids, State, Check);
+    }
+    ShowPicture();
+    UpdateStatusBar();
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::DrawPencilMark(int Col, int Row, int N) {
+    {
+        QPainter Painter(&BoardPicture);
+        TBoardPainter(Painter, BoardGeometry(), Prefs).DrawPencilMark(Col, Row, N);
+    }
+    ShowPicture();
+}
+
+void TfrmMain::ShowPicture() { Image1->setPixmap(QPixmap::fromImage(BoardPicture)); }
+
+void TfrmMain::ShowGenerating() {
+    panGenerating->show();
+    panGenerating->raise();
+    StatusPanels[3]->setText(MsgText(Msg::GeneratingStatus));
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::SetBusyCursor() {
+    if (BusyCursorSet) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursorSet = true;
+}
+
+void TfrmMain::EndGenerating() {
+    panGenerating->hide();
+    if (!BusyCursorSet) return;
+    QApplication::restoreOverrideCursor();
+    BusyCursorSet = false;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,297 @@
+// TfrmMain: building the window, its actions, menus, tool bars, board and status bar.
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <exception>
+
+#include "CursorFrame.h"
+#include "Dialogs.h"
+#include "GameCompleteUnit.h"
+#include "MessageFormat.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/PlayerScoresUnit.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+namespace {
+
+constexpr int ClientWidth = 523;
+constexpr int ClientHeight = 532;
+constexpr int MenuBarHeight = 23;
+constexpr int NumberBarHeight = 30;
+constexpr int BoardAreaHeight = 457;
+constexpr int PictureSize = 450;
+
+QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
+
+/// A fixed gap in a tool bar.
+QWidget* Gap(int Width, QWidget* Parent) {
+    auto* Widget = new QWidget(Parent);
+    Widget->setFixedWidth(Width);
+    return Widget;
+}
+
+/// A hidden panel over the board with a large caption.
+QLabel* OverlayPanel(const QString& Caption, const QRect& Geometry, QWidget* Parent) {
+    auto* Panel = new QLabel(Caption, Parent);
+    Panel->setGeometry(Geometry);
+    Panel->setAlignment(Qt::AlignCenter);
+    Panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel->setLineWidth(2);
+    Panel->setAutoFillBackground(true);
+    QFont Font(QStringLiteral("Arial"));
+    Font.setPixelSize(29);
+    Panel->setFont(Font);
+    Panel->hide();
+    return Panel;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
+    : QWidget(Parent), Dialogs(Dialogs), Rng(Random),
+      BoardPicture(PictureSize, PictureSize, QImage::Format_RGB32) {
+    setWindowTitle(Utf8("升目丸"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    BoardPicture.fill(Qt::white);
+
+    frmPlayerScores = new TfrmPlayerScores(this);
+    frmPlayerScores->setWindowFlag(Qt::Tool);
+    frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, this);
+    frmGameComplete = new TfrmGameComplete(this);
+
+    BuildActions();
+    BuildMenus();
+    BuildToolBars();
+    BuildBoard();
+    BuildStatusBar();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    qApp->installEventFilter(this);
+
+    // The start-up order: tables once, the empty board, the input style, then Designing.
+    BuildSubsetTables(SubsetTables);
+    InitBoard();
+    ApplyInputMode();
+    EnterDesigning();
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        move(Screen->availableGeometry().center() - rect().center());
+}
+
+TfrmMain::~TfrmMain() {
+    qApp->removeEventFilter(this);
+    if (BusyCursorSet) QApplication::restoreOverrideCursor();
+}
+
+void TfrmMain::Guarded(const std::function<void()>& Run) {
+    try {
+        Run();
+    } catch (const std::exception& Error) {
+        Dialogs.Message(TMsgIcon::Error, QString::fromUtf8(Error.what()));
+    }
+}
+
+QAction* TfrmMain::NewAction(const QString& Caption, const QKeySequence& Shortcut, void (TfrmMain::*Handler)()) {
+    auto* Action = new QAction(Caption, this);
+    Action->setShortcut(Shortcut);
+    Action->setShortcutContext(Qt::WindowShortcut);
+    addAction(Action);  // shortcuts work anywhere in the window
+    connect(Action, &QAction::triggered, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    return Action;
+}
+
+void TfrmMain::BuildActions() {
+    actGenerateGrid = NewAction(QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::actGenerateGridExecute);
+    actNewGrid = NewAction(QStringLiteral("&New design"), {}, &TfrmMain::actNewGridExecute);
+    actSolve = NewAction(QStringLiteral("Sol&ve"), {}, &TfrmMain::actSolveExecute);
+    actLoadGrid = NewAction(QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::actLoadGridExecute);
+    actSaveGrid = NewAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::actSaveGridExecute);
+    actHint = NewAction(QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), &TfrmMain::actHintExecute);
+    actCheck = NewAction(QStringLiteral("Chec&k"), {}, &TfrmMain::actCheckExecute);
+    actAutoCheck = NewAction(QStringLiteral("&Auto check"), {}, &TfrmMain::actAutoCheckExecute);
+    actAutoCheck->setCheckable(true);
+    actReset = NewAction(QStringLiteral("Reset"), {}, &TfrmMain::actResetExecute);
+    actPrint = NewAction(QStringLiteral("&Print"), {}, &TfrmMain::actPrintExecute);
+    actExit = NewAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::actExitExecute);
+    actPlay = NewAction(QStringLiteral("Play"), {}, &TfrmMain::actPlayExecute);
+    actSetPreferences = NewAction(QStringLiteral("Preferences"), {}, &TfrmMain::actSetPreferencesExecute);
+    actDailySudoku = NewAction(QStringLiteral("Daily Sudoku"), {}, &TfrmMain::actDailySudokuExecute);
+    actPublishedGames = NewAction(QStringLiteral("Published Games"), {}, &TfrmMain::actPublishedGamesExecute);
+    actMulti = NewAction(QStringLiteral("Multiplayer"), {}, &TfrmMain::actMultiExecute);
+}
+
+QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {
+    // A menu item shows its own caption and the action's shortcut, and follows the action's
+    // enabled and checked state.
+    QString Text = Caption;
+    if (!Action->shortcut().isEmpty()) Text += QLatin1Char('\t') + Action->shortcut().toString(QKeySequence::NativeText);
+    QAction* Item = Menu->addAction(Text);
+    Item->setCheckable(Action->isCheckable());
+    const auto Follow = [Item, Action] {
+        Item->setEnabled(Action->isEnabled());
+        Item->setChecked(Action->isChecked());
+    };
+    Follow();
+    connect(Action, &QAction::changed, Item, Follow);
+    connect(Item, &QAction::triggered, Action, [Action] { Action->trigger(); });
+    return Item;
+}
+
+void TfrmMain::BuildMenus() {
+    mnuGame = new QMenu(Utf8("&ゲーム"), this);
+    AddMenuItem(mnuGame, actGenerateGrid, Utf8("&新規"))->setObjectName(QStringLiteral("mnuGenerate"));
+    AddMenuItem(mnuGame, actNewGrid, Utf8("&編集"))->setObjectName(QStringLiteral("mnuNew"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actSolve, Utf8("&解答"))->setObjectName(QStringLiteral("mnuSolve"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actLoadGrid, Utf8("&ロード"))->setObjectName(QStringLiteral("mnuLoad"));
+    AddMenuItem(mnuGame, actSaveGrid, Utf8("&セーブ"))->setObjectName(QStringLiteral("mnuSave"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actDailySudoku, actDailySudoku->text())->setObjectName(QStringLiteral("mnuDailySudoku"));
+    AddMenuItem(mnuGame, actPublishedGames, actPublishedGames->text())->setObjectName(QStringLiteral("mnuPublishedGames"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actHint, Utf8("&ヒント"))->setObjectName(QStringLiteral("mnuHint"));
+    AddMenuItem(mnuGame, actCheck, Utf8("&チェック"))->setObjectName(QStringLiteral("mnuCheck"));
+    AddMenuItem(mnuGame, actAutoCheck, Utf8("&自動チェック"))->setObjectName(QStringLiteral("Autocheck1"));
+    AddMenuItem(mnuGame, actReset, Utf8("リセット"))->setObjectName(QStringLiteral("mnuReset"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actPrint, Utf8("&印刷"))->setObjectName(QStringLiteral("mnuPrint"));
+    AddMenuItem(mnuGame, actExit, Utf8("&終了"))->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuOptions = new QMenu(Utf8("&オプション"), this);
+    mnuLevel = mnuOptions->addMenu(Utf8("&レベル"));
+    auto* LevelGroup = new QActionGroup(this);
+    LevelGroup->setExclusive(true);
+    const char* Captions[] = {"&楽勝", "&簡単", "&普通", "&難しい", "&超難しい"};
+    const char* Names[] = {"mnuLevelVeryEasy", "mnuLevelEasy", "mnuLevelMedium", "mnuLevelHard", "mnuLevelVeryHard"};
+    for (int Level = 0; Level < 5; ++Level) {
+        QAction* Item = mnuLevel->addAction(Utf8(Captions[Level]));
+        Item->setObjectName(QString::fromLatin1(Names[Level]));
+        Item->setCheckable(true);
+        LevelGroup->addAction(Item);
+        mnuLevelItems[static_cast<std::size_t>(Level)] = Item;
+    }
+    mnuLevelItems[Easy]->setChecked(true);
+    AddMenuItem(mnuOptions, actSetPreferences, Utf8("設定"))->setObjectName(QStringLiteral("Preferences1"));
+    mnuOptions->addSeparator();
+    AddMenuItem(mnuOptions, actMulti, actMulti->text())->setObjectName(QStringLiteral("mnuMulti"));
+}
+
+void TfrmMain::BuildToolBars() {
+    tbMenu = new QToolBar(this);
+    tbMenu->setGeometry(0, 0, ClientWidth, MenuBarHeight);
+    tbMenu->setMovable(false);
+    const auto MenuButton = [this](QMenu* Menu) {
+        auto* Button = new QToolButton(tbMenu);
+        Button->setText(Menu->title());
+        Button->setMenu(Menu);
+        Button->setPopupMode(QToolButton::InstantPopup);
+        Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        Button->setFocusPolicy(Qt::NoFocus);
+        tbMenu->addWidget(Button);
+        return Button;
+    };
+    tbGame = MenuButton(mnuGame);
+    tbOptions = MenuButton(mnuOptions);
+
+    tbNumbers = new QToolBar(this);
+    tbNumbers->setGeometry(0, MenuBarHeight, ClientWidth, NumberBarHeight);
+    tbNumbers->setMovable(false);
+    QFont ButtonFont(QStringLiteral("Arial"));
+    ButtonFont.setPixelSize(13);
+    const auto NumberButton = [this, &ButtonFont](const QString& Caption) {
+        auto* Button = new QToolButton(tbNumbers);
+        Button->setText(Caption);
+        Button->setFixedSize(37, 24);
+        Button->setFont(ButtonFont);
+        Button->setFocusPolicy(Qt::NoFocus);
+        tbNumbers->addWidget(Button);
+        Button->setAutoRaise(false);  // raised buttons, not flat ones
+        return Button;
+    };
+    tbNumbers->addWidget(Gap(5, tbNumbers));
+    tbPlay = NumberButton(Utf8("中断"));  // keeps its caption whatever actPlay says
+    tbPlay->setObjectName(QStringLiteral("tbPlay"));
+    connect(tbPlay, &QToolButton::clicked, actPlay, [this] { actPlay->trigger(); });
+    connect(actPlay, &QAction::changed, tbPlay, [this] { tbPlay->setEnabled(actPlay->isEnabled()); });
+    tbNumbers->addWidget(Gap(8, tbNumbers));
+
+    EntryGroup = new QButtonGroup(this);
+    EntryGroup->setExclusive(true);
+    for (int Index = 0; Index < 10; ++Index) {
+        const bool Erase = Index == 9;
+        QToolButton* Button = NumberButton(Erase ? Utf8("消去") : QString::number(Index + 1));
+        Button->setObjectName(Erase ? QStringLiteral("tbErase") : QStringLiteral("tb%1").arg(Index + 1));
+        Button->installEventFilter(this);
+        const int Digit = Erase ? -1 : Index;
+        connect(Button, &QToolButton::clicked, this, [this, Digit] { Guarded([this, Digit] { tb1Click(Digit); }); });
+        tbEntry[static_cast<std::size_t>(Index)] = Button;
+    }
+}
+
+void TfrmMain::BuildBoard() {
+    panClient = new QFrame(this);
+    panClient->setGeometry(0, MenuBarHeight + NumberBarHeight, ClientWidth, BoardAreaHeight);
+    panClient->setAutoFillBackground(true);
+
+    const auto FlatPanel = [](QWidget* Parent, const QRect& Geometry) {
+        auto* Panel = new QFrame(Parent);
+        Panel->setGeometry(Geometry);
+        Panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Panel->setLineWidth(1);
+        return Panel;
+    };
+    Panel1 = FlatPanel(panClient, QRect(35, 3, 454, 454));
+    Panel2 = FlatPanel(Panel1, QRect(1, 1, 452, 452));
+    Image1 = new QLabel(Panel2);
+    Image1->setGeometry(1, 1, PictureSize, PictureSize);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+
+    shpCursor = new TCursorFrame(Image1);
+    shpCursor->hide();
+    panPaused = OverlayPanel(MsgText(Msg::PausedPanel), QRect(126, 196, 185, 45), panClient);
+    panGenerating = OverlayPanel(MsgText(Msg::GeneratingPanel), QRect(100, 204, 249, 45), panClient);
+}
+
+void TfrmMain::BuildStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setGeometry(0, MenuBarHeight + NumberBarHeight + BoardAreaHeight, ClientWidth,
+                            ClientHeight - MenuBarHeight - NumberBarHeight - BoardAreaHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    const QString Texts[] = {QStringLiteral("Pieces:"), QStringLiteral("Time: n/a"), QStringLiteral("Best Time : n/a"),
+                             QString(), QString()};
+    for (int Index = 0; Index < 5; ++Index) {
+        auto* Panel = new QLabel(Texts[Index], StatusBar1);
+        Panel->setFixedWidth(Index < 4 ? 100 : 50);
+        Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(Panel);
+        StatusPanels[static_cast<std::size_t>(Index)] = Panel;
+    }
+}
+
+QString TfrmMain::StatusText(int Index) const { return StatusPanels.at(static_cast<std::size_t>(Index))->text(); }
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+    Timer1->stop();
+    MultiplayerSetup().StopMultiplayerGame();
+    QWidget::closeEvent(Event);
+}
+
+}  // namespace gridlark

@@ -1,0 +1,260 @@
+// TfrmMain: the game window. It owns the grids of the puzzle in hand, the preferences, the
+// solver's subset tables, the game state and clock, and the board picture, and carries out every
+// command of the game. The engine works on its grids in place; it shows the generator's progress
+// as the generator's host.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "BoardPainter.h"
+#include "GameTypes.h"
+#include "GridGenerator.h"
+#include "GridState.h"
+#include "RandomSource.h"
+#include "SubsetTables.h"
+#include "storage/GamePrefsUnit.h"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace gridlark {
+
+class TCursorFrame;
+class TDialogs;
+class TfrmGameComplete;
+class TfrmMultiplayerSetup;
+class TfrmPlayerScores;
+
+class TfrmMain final : public QWidget, public TGeneratorHost {
+    Q_OBJECT
+
+public:
+    /// Dialogs: every message box, question and beep. Random: every random draw (generator,
+    /// scrambled board, hints). Both must outlive the window. The window opens in Designing with an
+    /// empty board, the level Easy checked, auto-check off and the number-then-cells input style.
+    TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- The game ----------------------------------------------------------------------------
+    TGameState State = Designing;
+    TGameType GameType = SinglePlayer;
+    double ElapsedTime = 0;     ///< seconds played; shown and compared truncated
+    std::int32_t BestTime = -1; ///< record of the grid in whole seconds; -1: none
+    QString BestName;           ///< holder of BestTime
+    QString LastUserName;       ///< the name a new record is stored under
+    TGridState Grids;
+    TGamePrefs Prefs;
+    int CellWidth = 0;   ///< picture width div 9, set by InitBoard
+    int CellHeight = 0;  ///< picture height div 9, set by InitBoard
+    int CursorCol = 0;   ///< keyboard cursor, cell-then-number style
+    int CursorRow = 0;
+
+    // ---- States and commands (MainCommands.cpp) ------------------------------------------------
+    /// Each sets State, the enabled flags of Solve, Check, Hint, Reset and Play, the caption of
+    /// Play, the paused panel and the clock, then UpdateStatusBar.
+    void EnterDesigning();
+    void EnterPlaying();
+    void EnterPaused();
+    void EnterFinished();
+
+    /// The first checked level (a TDifficulty, 0..4); VeryEasy when none is checked.
+    int SelectedDifficulty() const override;
+    /// Checks the level of the low seven bits of Level when 1..4, otherwise VeryEasy.
+    void SelectDifficulty(int Level);
+    /// True unless the game is over or the window holds an empty design.
+    bool NeedsConfirmation() const;
+    /// The Play command: pause, resume, or validate and start a design. FromDaily: the daily
+    /// puzzle import shows the rating itself.
+    void PlayOrPause(bool FromDaily);
+    /// One tick of the paused board: a random digit at a random cell of Current.
+    void ScrambleBoard();
+    /// Shows the level of a design started by the daily puzzle import.
+    void ShowCategory(const QString& Name);
+
+    void actGenerateGridExecute();
+    void actNewGridExecute();
+    void actSolveExecute();
+    void actLoadGridExecute();
+    void actSaveGridExecute();
+    void actResetExecute();
+    void actPrintExecute();
+    void actExitExecute();
+    void actPlayExecute();
+    void actSetPreferencesExecute();
+    void actDailySudokuExecute();
+    void actPublishedGamesExecute();
+    void actMultiExecute();
+
+    // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
+    void actHintExecute();
+    void actCheckExecute();
+    /// Runs after the tick of actAutoCheck has flipped.
+    void actAutoCheckExecute();
+    /// Auto-check ticked and a single-player game.
+    bool AutoCheckActive() const;
+
+    // ---- The board (MainPaint.cpp) -------------------------------------------------------------
+    /// Start-up step: status text, cell size, empty Current, border colour, first painting.
+    void InitBoard();
+    /// Redraws the whole board picture, then UpdateStatusBar, then lets pending events run.
+    void PaintBoard(bool Check);
+    /// The pencil mark of digit N + 1 in cell (Col, Row) on the picture; "Invalid n value" for N
+    /// outside 0..8.
+    void DrawPencilMark(int Col, int Row, int N);
+    /// The board picture, 450 by 450.
+    const QImage& Picture() const { return BoardPicture; }
+    /// The board's geometry on the picture.
+    TBoardGeometry BoardGeometry() const;
+
+    // ---- Clock, status bar and completion (MainStatus.cpp) -------------------------------------
+    /// One tick of Timer1: the clock while Playing, the status bar, the scrambled board while Paused.
+    void Timer1Timer();
+    void UpdateStatusBar();
+    /// Ends the game when Current equals Solution or another player finished and the player
+    /// stops, and reports the outcome.
+    void CheckCompletion();
+    /// The text of status-bar panel Index (0..4).
+    QString StatusText(int Index) const;
+
+    // ---- Input (MainInput.cpp) -----------------------------------------------------------------
+    /// Sets up the entry buttons and the cursor frame for Prefs.GuiSystem.
+    void ApplyInputMode();
+    /// The digit (0..8) of the first of tb1..tb9 that is down; -1 when none is.
+    int SelectedToolDigit() const;
+    /// Moves the cursor frame to (CursorCol, CursorRow).
+    void PlaceCursor();
+    /// Enters Value (0..8, or -1 to erase) at (Col, Row) with the rules of the state.
+    void PlaceDigit(int Col, int Row, int Value);
+    /// The right-button action: erases while designing, toggles (or with -1 clears) pencil marks
+    /// while playing.
+    void TogglePencilMark(int Col, int Row, int Value);
+    /// A left click on the board at Pos (picture coordinates).
+    void Image1Click(const QPoint& Pos);
+    /// Any button released over the board at Pos.
+    void Image1MouseUp(Qt::MouseButton Button, const QPoint& Pos);
+    /// A left click on the entry button of Digit (0..8, -1 erase).
+    void tb1Click(int Digit);
+    void tb1MouseDown(int Digit, Qt::MouseButton Button);
+    void tb1MouseUp(int Digit, Qt::MouseButton Button);
+    /// A key released in the window, by its virtual-key code.
+    void FormKeyUp(int Key);
+
+    // ---- The generator's host (MainPaint.cpp) --------------------------------------------------
+    void ShowGenerating() override;
+    void SetBusyCursor() override;
+    void EndGenerating() override;
+
+    // ---- Windows created with the main window --------------------------------------------------
+    TfrmMultiplayerSetup& MultiplayerSetup() const { return *frmMultiplayerSetup; }
+    TfrmPlayerScores& PlayerScores() const { return *frmPlayerScores; }
+    TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
+
+    // ---- Controls ------------------------------------------------------------------------------
+    QAction* actGenerateGrid = nullptr;
+    QAction* actNewGrid = nullptr;
+    QAction* actSolve = nullptr;
+    QAction* actLoadGrid = nullptr;
+    QAction* actSaveGrid = nullptr;
+    QAction* actHint = nullptr;
+    QAction* actCheck = nullptr;
+    QAction* actAutoCheck = nullptr;
+    QAction* actReset = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actPlay = nullptr;
+    QAction* actSetPreferences = nullptr;
+    QAction* actDailySudoku = nullptr;
+    QAction* actPublishedGames = nullptr;
+    QAction* actMulti = nullptr;
+
+    QMenu* mnuGame = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuLevel = nullptr;
+    std::array<QAction*, 5> mnuLevelItems{};  ///< mnuLevelVeryEasy .. mnuLevelVeryHard
+
+    QToolBar* tbMenu = nullptr;
+    QToolButton* tbGame = nullptr;
+    QToolButton* tbOptions = nullptr;
+    QToolBar* tbNumbers = nullptr;
+    QToolButton* tbPlay = nullptr;
+    std::array<QToolButton*, 10> tbEntry{};  ///< tb1 .. tb9, then tbErase
+    QFrame* panClient = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Image1 = nullptr;
+    TCursorFrame* shpCursor = nullptr;
+    QLabel* panGenerating = nullptr;
+    QLabel* panPaused = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 5> StatusPanels{};
+    QTimer* Timer1 = nullptr;
+
+protected:
+    /// Runs the generator on Grids; a failure reaches the caller as EGridLarkError.
+    virtual void GenerateGrid();
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    // MainUnit.cpp: building the window.
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildBoard();
+    void BuildStatusBar();
+    QAction* NewAction(const QString& Caption, const QKeySequence& Shortcut, void (TfrmMain::*Handler)());
+    QAction* AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption);
+
+    /// Runs a command, a click, a key or a tick; an error is shown in an error box and ends it.
+    void Guarded(const std::function<void()>& Run);
+
+    // MainCommands.cpp.
+    void EnterState(TGameState NewState);
+    /// Play while designing: validates and rates the design, then starts it.
+    void StartDesign(bool FromDaily);
+
+    // MainStatus.cpp.
+    void ReportCompletion();
+    void ReportBattleEnd(int T);
+
+    // MainInput.cpp.
+    bool HandleBoardMouse(QEvent* Event);
+    bool HandleEntryButtonMouse(QToolButton* Button, QEvent* Event);
+    bool HandleKeyRelease(QObject* Watched, QEvent* Event);
+    void SetEntryButtonDown(int Index, bool Down);
+    bool EntryButtonDown(int Index) const;
+    /// Hint is enabled exactly when FilledCount is not 80.
+    void UpdateHintEnabled();
+
+    /// The picture to Image1.
+    void ShowPicture();
+
+    TDialogs& Dialogs;
+    TRandomSource& Rng;
+    TSubsetTables SubsetTables;
+    QImage BoardPicture;
+    QButtonGroup* EntryGroup = nullptr;
+    bool BusyCursorSet = false;
+    bool LeftPressedOnBoard = false;
+    const QEvent* LastKeyRelease = nullptr;
+    quint64 LastKeyReleaseTime = 0;
+    TfrmPlayerScores* frmPlayerScores = nullptr;
+    TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
+    TfrmGameComplete* frmGameComplete = nullptr;
+};
+
+}  // namespace gridlark

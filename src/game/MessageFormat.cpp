@@ -1,0 +1,22 @@
+#include "MessageFormat.h"
+
+namespace gridlark {
+
+QString FormatMsg(const char* Text, const QStringList& Args) {
+    const QString Format = MsgText(Text);
+    QString Result;
+    qsizetype Next = 0;
+    for (qsizetype I = 0; I < Format.size(); ++I) {
+        const bool Placeholder = Format[I] == QLatin1Char('%') && I + 1 < Format.size() &&
+                                 (Format[I + 1] == QLatin1Char('d') || Format[I + 1] == QLatin1Char('s'));
+        if (Placeholder && Next < Args.size()) {
+            Result += Args[Next++];
+            ++I;
+        } else {
+            Result += Format[I];
+        }
+    }
+    return Result;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,85 @@
+#include "MultiPlayerSetupUnit.h"
+
+#include "NetMessages.h"
+#include "OtherPlayerProgressUnit.h"
+#include "PlayerScoresUnit.h"
+#include "game/Dialogs.h"
+#include "game/MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+TfrmMultiplayerSetup::TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, QWidget* Parent)
+    : QDialog(Parent), Dialogs(Dialogs), Scores(Scores) {
+    setWindowTitle(QString::fromUtf8("複数プレイヤー設定"));
+    setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+TfrmMultiplayerSetup::~TfrmMultiplayerSetup() { CloseProgressWindows(); }
+
+void TfrmMultiplayerSetup::StopMultiplayerGame() {
+    if (ThreadLink) {
+        ThreadLink->Terminate();
+        ThreadLink.reset();
+    }
+    if (Scores.isVisible()) Scores.close();
+    CloseProgressWindows();
+}
+
+void TfrmMultiplayerSetup::CloseProgressWindows() {
+    for (TfrmOtherPlayerProgress*& Window : ProgressWindows) {
+        if (!Window) continue;
+        Window->close();
+        delete Window;
+        Window = nullptr;
+    }
+    ProgressWindows.clear();
+}
+
+void TfrmMultiplayerSetup::SendPiecePlaced(int Col, int Row, int Value) {
+    if (!ThreadLink) return;
+    const QByteArray Body = PiecePlacedBody(OwnIndex, Col, Row, Value);
+    for (std::size_t I = 0; I < Players.size(); ++I)
+        if (I != OwnIndex) ThreadLink->SendToPlayer(Players[I].Text, Body);
+}
+
+void TfrmMultiplayerSetup::ChangeScore(int Index, int Delta) {
+    if (Index >= 0 && Index < static_cast<int>(Players.size())) {
+        std::int32_t& Score = Players[static_cast<std::size_t>(Index)].Score;
+        if (Delta > 0) ++Score;
+        else if (Score > 0) --Score;
+    }
+    Scores.ShowScores(Players);
+}
+
+void TfrmMultiplayerSetup::ScoreUp() { ChangeScore(static_cast<int>(OwnIndex), +1); }
+void TfrmMultiplayerSetup::ScoreDown() { ChangeScore(static_cast<int>(OwnIndex), -1); }
+void TfrmMultiplayerSetup::AddScore(int Index) { ChangeScore(Index, +1); }
+void TfrmMultiplayerSetup::SubtractScore(int Index) { ChangeScore(Index, -1); }
+
+bool TfrmMultiplayerSetup::OtherPlayerFinished() {
+    for (std::size_t I = 0; I < ProgressWindows.size(); ++I) {
+        TfrmOtherPlayerProgress* Window = ProgressWindows[I];
+        if (!Window || !Window->HasFinished()) continue;
+        const QString Name = I < Players.size() ? Players[I].Name() : QString();
+        const TAnswer Answer = Dialogs.Ask(TMsgIcon::Information, FormatMsg(Msg::OtherPlayerDone, {Name}));
+        Window->ClearPlayerGrid();
+        return Answer == TAnswer::No;
+    }
+    return false;
+}
+
+void TfrmMultiplayerSetup::SetProgressWindow(int Index, TfrmOtherPlayerProgress* Window) {
+    if (Index < 0) return;
+    const auto Slot = static_cast<std::size_t>(Index);
+    if (ProgressWindows.size() <= Slot) ProgressWindows.resize(Slot + 1, nullptr);
+    delete ProgressWindows[Slot];
+    ProgressWindows[Slot] = Window;
+}
+
+TfrmOtherPlayerProgress* TfrmMultiplayerSetup::ProgressWindow(int Index) const {
+    if (Index < 0 || Index >= static_cast<int>(ProgressWindows.size())) return nullptr;
+    return ProgressWindows[static_cast<std::size_t>(Index)];
+}
+
+}  // namespace gridlark
