@@ -22,7 +22,15 @@ using TDigitMask = std::uint16_t;
 inline constexpr TDigitMask AllDigits = 0x1FF;
 
 inline constexpr TDigitMask DigitBit(int N) { return static_cast<TDigitMask>(1u << N); }
-inline int DigitCount(TDigitMask Mask) { return std::popcount(static_cast<unsigned>(Mask)); }
+/// Bits set in a 9-bit mask, by table: portable builds have no popcount instruction, and the
+/// library call costs more than the look-up in the solver's inner loops.
+inline constexpr auto NineBitCounts = [] {
+    std::array<std::uint8_t, 512> Counts{};
+    for (unsigned Mask = 0; Mask < 512; ++Mask) Counts[Mask] = static_cast<std::uint8_t>(std::popcount(Mask));
+    return Counts;
+}();
+inline int BitCount9(unsigned Mask) { return NineBitCounts[Mask & 0x1FF]; }
+inline int DigitCount(TDigitMask Mask) { return BitCount9(Mask); }
 /// The lowest digit (0..8) of a non-empty mask.
 inline int LowestDigit(TDigitMask Mask) { return std::countr_zero(static_cast<unsigned>(Mask)); }
 
@@ -50,7 +58,7 @@ struct TWorkGrid {
     explicit TWorkGrid(const TGrid& Grid);
     bool IsEmpty(int Cell) const { return this->Cell[Cell] == EmptyCell; }
     void Place(int Cell, int N);
-    int FilledInUnit(int Unit) const { return std::popcount(static_cast<unsigned>(FilledPositions[Unit])); }
+    int FilledInUnit(int Unit) const { return BitCount9(FilledPositions[Unit]); }
     void CopyTo(TGrid& Grid) const;
 };
 

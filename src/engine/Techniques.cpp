@@ -1,5 +1,7 @@
 #include "Techniques.h"
 
+#include <algorithm>
+
 namespace gridlark {
 
 namespace {
@@ -44,7 +46,7 @@ bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& 
     bool Changed = false;
     for (int J = 0; J < 9; ++J) {
         for (int K = 0; K < 9; ++K) {
-            if (K == J || Lines[J] != Lines[K] || std::popcount(static_cast<unsigned>(Lines[J])) != 2) continue;
+            if (K == J || Lines[J] != Lines[K] || BitCount9(Lines[J]) != 2) continue;
             const std::uint16_t Crossing = Lines[J];
             for (int Cross = 0; Cross < 9; ++Cross) {
                 if (!((Crossing >> Cross) & 1u)) continue;
@@ -104,8 +106,8 @@ TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
         Scan.LastCol = Col;
         Scan.LastRow = Row;
     }
-    Scan.ColsUsed = std::popcount(Cols);
-    Scan.RowsUsed = std::popcount(Rows);
+    Scan.ColsUsed = BitCount9(Cols);
+    Scan.RowsUsed = BitCount9(Rows);
     return Scan;
 }
 
@@ -151,7 +153,7 @@ bool ClaimingReduction(TCandidateMasks& Cube) {
         const TDigitMask Bit = DigitBit(N);
         for (int Col = 0; Col < 9; ++Col) {
             const std::uint16_t Rows = RowsOfDigitInCol(Cube, Col, N);
-            const int Count = std::popcount(static_cast<unsigned>(Rows));
+            const int Count = BitCount9(Rows);
             const int Band = BandOf(Rows);
             if (Count < 2 || Count > 3 || Band < 0) continue;
             const int Box = Band * 3 + Col / 3;
@@ -162,7 +164,7 @@ bool ClaimingReduction(TCandidateMasks& Cube) {
         }
         for (int Row = 0; Row < 9; ++Row) {
             const std::uint16_t Cols = ColsOfDigitInRow(Cube, Row, N);
-            const int Count = std::popcount(static_cast<unsigned>(Cols));
+            const int Count = BitCount9(Cols);
             const int Band = BandOf(Cols);
             if (Count < 2 || Count > 3 || Band < 0) continue;
             const int Box = (Row / 3) * 3 + Band;
@@ -225,22 +227,67 @@ TDigitMask CandidateUnion(const TCandidateMasks& Cube, int Unit, std::uint16_t P
     return Union;
 }
 
+namespace {
+
+/// Clears Digits from the cells of Unit outside the positions of Entry.
+bool ClearOutside(TCandidateMasks& Cube, int Unit, std::uint16_t Entry, TDigitMask Digits) {
+    bool Changed = false;
+    for (int P = 0; P < 9; ++P)
+        if (!((Entry >> P) & 1u)) Changed |= Cube.Clear(Units.Cells[Unit][P], Digits);
+    return Changed;
+}
+
+/// Tries the size-Size table in one unit, entry by entry in table order. An entry holding a
+/// cell with more than Size candidates cannot have a union of Size digits, so only the
+/// combinations of the other empty cells are visited, in the same (lexicographic) order. A
+/// clear can make more cells eligible; after the first one the rest of the table is walked
+/// entry by entry.
+bool TrySubsetSize(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int Size, const TSubsetTables& Tables) {
+    const auto& Cells = Units.Cells[Unit];
+    int Positions[9];
+    int Count = 0;
+    for (int P = 0; P < 9; ++P)
+        if (!((Filled >> P) & 1u) && DigitCount(Cube.Mask[Cells[P]]) <= Size) Positions[Count++] = P;
+    if (Count < Size) return false;
+
+    int Index[TSubsetTables::LargestSize];
+    for (int I = 0; I < Size; ++I) Index[I] = I;
+    for (;;) {
+        std::uint16_t Entry = 0;
+        TDigitMask Union = 0;
+        for (int I = 0; I < Size; ++I) {
+            const int P = Positions[Index[I]];
+            Entry |= static_cast<std::uint16_t>(1u << P);
+            Union |= Cube.Mask[Cells[P]];
+        }
+        if (DigitCount(Union) == Size && ClearOutside(Cube, Unit, Entry, Union)) {
+            const auto& Masks = Tables.Masks(Size);
+            for (auto It = std::find(Masks.begin(), Masks.end(), Entry) + 1; It < Masks.end(); ++It) {
+                if (*It & Filled) continue;
+                const TDigitMask Next = CandidateUnion(Cube, Unit, *It);
+                if (DigitCount(Next) == Size) ClearOutside(Cube, Unit, *It, Next);
+            }
+            return true;
+        }
+        // The next combination in lexicographic order.
+        int I = Size - 1;
+        while (I >= 0 && Index[I] == Count - Size + I) --I;
+        if (I < 0) return false;
+        ++Index[I];
+        for (int J = I + 1; J < Size; ++J) Index[J] = Index[J - 1] + 1;
+    }
+}
+
+}  // namespace
+
 bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         const std::uint16_t Filled = Work.FilledPositions[Unit];
         const int F = Work.FilledInUnit(Unit);
-        const auto& Cells = Units.Cells[Unit];
         for (int Size = TSubsetTables::LargestSize; Size >= TSubsetTables::SmallestSize; --Size) {
             // Size s needs at least s + 2 empty cells: F <= 7 - s.
-            if (F > 7 - Size) continue;
-            for (std::uint16_t Entry : Tables.Masks(Size)) {
-                if (Entry & Filled) continue;
-                const TDigitMask Union = CandidateUnion(Cube, Unit, Entry);
-                if (DigitCount(Union) != Size) continue;
-                for (int P = 0; P < 9; ++P)
-                    if (!((Entry >> P) & 1u)) Changed |= Cube.Clear(Cells[P], Union);
-            }
+            if (F <= 7 - Size) Changed |= TrySubsetSize(Cube, Unit, Filled, Size, Tables);
         }
     }
     return Changed;

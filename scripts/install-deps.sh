@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages GridLark needs to build, run and test, skipping those present.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make pkgconf
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev
+  fonts-liberation2 fonts-noto-cjk
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
