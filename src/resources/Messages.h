@@ -70,3 +70,9 @@ inline constexpr const char* UnknownRecordHolder = "Unknown";
 // Network game.
 inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲームを続けますか?";
 }  // namespace Msg
+
+namespace Msg {
+// Saved-game files.
+inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
+inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
+}  // namespace Msg

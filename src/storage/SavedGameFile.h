@@ -1,0 +1,50 @@
+// The saved-game file (".glg"): INI text with a [Game] and a [Grids] section, in three kinds.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace gridlark {
+
+/// The kinds of saved game, numbered as the entries of the save dialog.
+enum TSaveKind {
+    GridDesign = 1,          ///< "Grid design": StartGrid only
+    GameWithoutScratch = 2,  ///< "Current game (no scratch data)"
+    GameWithScratch = 3,     ///< "Current game (with scratch data)"
+};
+
+/// What a saved-game file holds, with the reader's defaults.
+struct TSavedGame {
+    bool InPlay = false;            ///< the game was in the Playing state when saved
+    double Timer = 0;               ///< ElapsedTime, written with two decimals, truncated
+    int BestTime = -1;              ///< whole seconds, -1 for no record
+    QString BestName = QStringLiteral("Unknown");
+    int Difficulty = 0;             ///< the level menu's level, 0..4
+    QString StartGrid;              ///< the givens (a design: the design as typed)
+    QString CurrentGrid;            ///< the board
+    QString SolvedGrid;             ///< the solution, scrambled with the givens
+    QString ScratchData;            ///< the pencil marks, 729 "Y"/"N"
+    bool HasGridKeys = false;       ///< the file has a [Grids] section with at least one key
+};
+
+/// The file text of Game as Kind: the [Game] keys for kinds 2 and 3, then StartGrid, then for
+/// kinds 2 and 3 CurrentGrid and SolvedGrid, for kind 3 ScratchData. UTF-8, CRLF line ends.
+QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind);
+
+/// The Timer text: trunc(Seconds * 100) / 100 with up to 15 significant digits and no trailing
+/// zeros ("12.34", "7.5", "0").
+QString FormatTimer(double Seconds);
+
+/// Replaces FileName with Text in one step: the old file stays whole when writing fails.
+/// Throws EGridLarkError("Unable to write to <file>: <reason>").
+void WriteSavedGameFile(const QString& FileName, const QByteArray& Text);
+
+/// Reads the keys of a saved-game file with their defaults. A missing or unreadable file reads
+/// as one without keys.
+TSavedGame ReadSavedGameFile(const QString& FileName);
+
+/// The first line of a plain text file, without its line end; empty for an empty file. Throws
+/// EGridLarkError("Cannot open file "<file>". <reason>") when the file cannot be opened.
+QString ReadFirstLine(const QString& FileName);
+
+}  // namespace gridlark

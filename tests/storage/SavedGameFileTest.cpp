@@ -1,0 +1,131 @@
+// Writing and reading saved-game files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "Grid.h"
+#include "SavedGameFile.h"
+
+namespace gridlark {
+namespace {
+
+TSavedGame SampleGame() {
+    TSavedGame Game;
+    Game.InPlay = true;
+    Game.Timer = 12.349;
+    Game.BestTime = 95;
+    Game.BestName = QStringLiteral("山田");
+    Game.Difficulty = 3;
+    Game.StartGrid = QString(81, u'_');
+    Game.CurrentGrid = QString(80, u'_') + u'5';
+    Game.SolvedGrid = QString(81, u'0');
+    Game.ScratchData = QString(729, u'N');
+    return Game;
+}
+
+TEST(SavedGameFile, WritesTheKeysOfEachKindInOrder) {
+    const TSavedGame Game = SampleGame();
+    const QByteArray GameKeys = "[Game]\r\nInPlay=1\r\nTimer=12.34\r\nBestTime=95\r\nBestName=\xE5\xB1\xB1\xE7\x94\xB0\r\n"
+                                "Difficulty=3\r\n\r\n[Grids]\r\nStartGrid=" +
+                                Game.StartGrid.toUtf8() + "\r\n";
+    const QByteArray GameGrids =
+        "CurrentGrid=" + Game.CurrentGrid.toUtf8() + "\r\nSolvedGrid=" + Game.SolvedGrid.toUtf8() + "\r\n";
+    EXPECT_EQ(FormatSavedGame(Game, GridDesign), "[Grids]\r\nStartGrid=" + Game.StartGrid.toUtf8() + "\r\n");
+    EXPECT_EQ(FormatSavedGame(Game, GameWithoutScratch), GameKeys + GameGrids);
+    EXPECT_EQ(FormatSavedGame(Game, GameWithScratch),
+              GameKeys + GameGrids + "ScratchData=" + Game.ScratchData.toUtf8() + "\r\n");
+}
+
+TEST(SavedGameFile, TimerKeepsTwoDecimalsTruncated) {
+    const std::pair<double, const char*> Cases[] = {
+        {12.349, "12.34"}, {7.5, "7.5"}, {0, "0"}, {59.999, "59.99"}, {3600.1, "3600.1"}, {0.1 * 3, "0.3"}};
+    for (const auto& [Seconds, Text] : Cases) EXPECT_EQ(FormatTimer(Seconds), QLatin1String(Text)) << Seconds;
+}
+
+TEST(SavedGameFile, RoundTripOfEveryKind) {
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("game.glg"));
+    const TSavedGame Game = SampleGame();
+    for (TSaveKind Kind : {GridDesign, GameWithoutScratch, GameWithScratch}) {
+        WriteSavedGameFile(Name, FormatSavedGame(Game, Kind));
+        const TSavedGame Read = ReadSavedGameFile(Name);
+        const bool IsGame = Kind != GridDesign;
+        EXPECT_TRUE(Read.HasGridKeys);
+        EXPECT_EQ(Read.StartGrid, Game.StartGrid);
+        EXPECT_EQ(Read.InPlay, IsGame) << Kind;
+        EXPECT_DOUBLE_EQ(Read.Timer, IsGame ? 12.34 : 0) << Kind;
+        EXPECT_EQ(Read.BestTime, IsGame ? 95 : -1) << Kind;
+        EXPECT_EQ(Read.BestName, IsGame ? Game.BestName : QStringLiteral("Unknown")) << Kind;
+        EXPECT_EQ(Read.Difficulty, IsGame ? 3 : 0) << Kind;
+        EXPECT_EQ(Read.SolvedGrid, IsGame ? Game.SolvedGrid : QString()) << Kind;
+        EXPECT_EQ(Read.ScratchData, Kind == GameWithScratch ? Game.ScratchData : QString()) << Kind;
+    }
+}
+
+TEST(SavedGameFile, MissingAndEmptyFilesReadAsNoKeys) {
+    QTemporaryDir Dir;
+    const QString Missing = Dir.filePath(QStringLiteral("missing.glg"));
+    const TSavedGame Read = ReadSavedGameFile(Missing);
+    EXPECT_FALSE(Read.HasGridKeys);
+    EXPECT_EQ(Read.BestTime, -1);
+    EXPECT_EQ(Read.BestName, QStringLiteral("Unknown"));
+    try {
+        ReadFirstLine(Missing);
+        ADD_FAILURE();
+    } catch (const EGridLarkError& Error) {
+        EXPECT_TRUE(QString::fromUtf8(Error.what()).startsWith(QStringLiteral("Cannot open file \"") + Missing))
+            << Error.what();
+    }
+    const QString Empty = Dir.filePath(QStringLiteral("empty.txt"));
+    QFile(Empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ReadFirstLine(Empty), QString());
+}
+
+TEST(SavedGameFile, FirstLineOfAPlainTextFile) {
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("grid.txt"));
+    QFile File(Name);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("53__7____\r\nsecond line\r\n");
+    File.close();
+    EXPECT_EQ(ReadFirstLine(Name), QStringLiteral("53__7____"));
+}
+
+TEST(SavedGameFile, AFailedSaveLeavesTheOldFileWhole) {
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("game.glg"));
+    const QByteArray Old = FormatSavedGame(SampleGame(), GridDesign);
+    WriteSavedGameFile(Name, Old);
+
+    // The write stops halfway: the process may not grow any file past 64 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Saved{};
+    getrlimit(RLIMIT_FSIZE, &Saved);
+    rlimit Small = Saved;
+    Small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &Small);
+    std::string Message;
+    try {
+        WriteSavedGameFile(Name, FormatSavedGame(SampleGame(), GameWithScratch));
+    } catch (const EGridLarkError& Error) {
+        Message = Error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &Saved);
+
+    EXPECT_TRUE(QString::fromStdString(Message).startsWith(QStringLiteral("Unable to write to ") + Name + u':'))
+        << Message;
+    QFile File(Name);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), Old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("game.glg")}) << "no leftovers";
+
+    EXPECT_THROW(WriteSavedGameFile(Dir.filePath(QStringLiteral("no/such/folder.glg")), Old), EGridLarkError);
+}
+
+}  // namespace
+}  // namespace gridlark
