@@ -44,8 +44,11 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
     txtName->setText(Name);
     adjustSize();
     if (const QWidget* Main = parentWidget()) {
+        // Outer sizes on both sides; the dialog's frame is not known before it first shows, so it
+        // is taken to be as wide as the main window's.
         const QRect Frame = Main->frameGeometry();
-        move(Frame.left() + Frame.width() / 2 - width() / 2, Frame.top() + Frame.height() / 2 - height() / 2);
+        const QSize Outer = size() + (Frame.size() - Main->size());
+        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
     }
     if (AskName) {
         txtName->selectAll();

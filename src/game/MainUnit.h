@@ -38,7 +38,7 @@ class TfrmGameComplete;
 class TfrmMultiplayerSetup;
 class TfrmPlayerScores;
 
-class TfrmMain final : public QWidget, public TGeneratorHost {
+class TfrmMain : public QWidget, public TGeneratorHost {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
 #include "game/Dialogs.h"
-#include "game/MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -1,0 +1,67 @@
+// A game window over scripted dialogs and a fixed random seed, with helpers that act like the
+// player: real mouse and key events, a game set up from grid strings.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MainUnit.h"
+#include "RandomSource.h"
+#include "ScriptedDialogs.h"
+
+class QObject;
+
+namespace gridlark::test {
+
+/// A puzzle of 30 givens and its solution.
+inline constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
+inline constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+/// The digit index (0..8) of the solution at (Col, Row).
+int SolvedDigit(int Col, int Row);
+
+class TMainFixture : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t Seed = 20261216;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Replaces the window (for a subclass under test).
+    void UseWindow(std::unique_ptr<TfrmMain> Window);
+
+    /// A single-player game of StartText against SolutionText, entered with EnterPlaying, clock 0.
+    void StartGame(const char* StartText = Puzzle, const char* SolutionText = Solved);
+    /// Current := StartText with the digits of Extra's non-empty cells on top.
+    void SetCurrent(const QString& Text);
+
+    /// Left or right click on the board at the centre of (Col, Row), delivered to the widget that
+    /// lies there, as the windowing system would.
+    void ClickCell(int Col, int Row, Qt::MouseButton Button = Qt::LeftButton);
+    /// Left or right click on an entry button (0..8 digits, 9 erase).
+    void ClickEntryButton(int Index, Qt::MouseButton Button = Qt::LeftButton);
+    /// Press and release of a key on the window; Keypad for the numeric keypad.
+    void PressKey(Qt::Key Key, bool Keypad = false);
+    /// Clicks a tool-bar button.
+    void Click(QWidget* Widget);
+
+    /// Closes the game-complete dialog as soon as it is shown: with OK after typing Name (when
+    /// not null), or with Escape.
+    void AnswerGameComplete(bool Ok, const QString* Name = nullptr);
+
+    TfrmMain& Main() { return *Window; }
+
+    TSeededRandom Random{Seed};
+    TScriptedDialogs Dialogs;
+    std::unique_ptr<TfrmMain> Window;
+
+private:
+    /// Keeps Timer1's real ticks away; tests tick the clock by calling Timer1Timer.
+    std::unique_ptr<QObject> TickBlocker;
+};
+
+}  // namespace gridlark::test
