@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The tests meet a real Secret Service: a private D-Bus session with an unlocked keyring.
+scripts/with-secret-service.sh ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -5,7 +5,8 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
+  dbus-daemon gnome-keyring
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
 )

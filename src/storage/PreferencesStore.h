@@ -1,0 +1,50 @@
+// LoadPreferences / SavePreferences: the player's settings between runs.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "GamePrefsUnit.h"
+#include "SecretStore.h"
+
+namespace gridlark {
+
+/// The three settings the main window keeps outside TGamePrefs: the level ticked in the level
+/// menu, the auto-check tick and the name stored for a new record.
+struct TWindowSettings {
+    /// The stored "Difficulty" number as found (the window's SelectDifficulty maps it to a
+    /// level); nullopt when none was stored.
+    std::optional<qint64> Difficulty;
+    QString LastUserName;
+    std::optional<bool> AutoCheck;
+};
+
+/// The twenty values, in the order they are written: "Difficulty", "LastUserName",
+/// "AutoCheck", the eight colours, "AutoStart", "GuiSystem", "DailySudokuUrl", "PublishUrl",
+/// "ProxyEnabled", "ProxyAddress", "ProxyPort", "ProxyUserName", "ProxyPassword". The password
+/// is kept as the bytes the secret store hands back, never in the clear; a plain string found
+/// there (an older setting) is read as the password and replaced at the next save.
+class TPreferencesStore {
+public:
+    TPreferencesStore(QSettings& Settings, TSecretStore& Secrets) : Settings(Settings), Secrets(Secrets) {}
+
+    /// The user's native settings: the registry key HKEY_CURRENT_USER\Software\GridLark on
+    /// Windows, the user's GridLark settings file elsewhere.
+    static std::unique_ptr<QSettings> OpenUserSettings();
+
+    /// Reads what is stored. A missing value, or one of another type, leaves the setting as it
+    /// was; LastUserName always starts empty.
+    void Load(TGamePrefs& Prefs, TWindowSettings& Window);
+
+    /// Writes all twenty values. Failures are swallowed: the program closes normally.
+    void Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck);
+
+private:
+    QSettings& Settings;
+    TSecretStore& Secrets;
+};
+
+}  // namespace gridlark
