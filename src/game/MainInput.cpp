@@ -250,14 +250,15 @@ bool TfrmMain::HandleEntryButtonMouse(QToolButton* Button, QEvent* Event) {
 
 bool TfrmMain::HandleKeyRelease(QObject* Watched, QEvent* Event) {
     // The window sees every key released in it before the control that has the focus.
-    const auto* Widget = qobject_cast<QWidget*>(Watched);
+    auto* Widget = qobject_cast<QWidget*>(Watched);
     const auto* Key = static_cast<QKeyEvent*>(Event);
     if (!Widget || Widget->window() != this || Key->isAutoRepeat()) return false;
     // An unaccepted key climbs from the focus widget to the window, passing this filter at every
-    // step; it is handled once.
-    if (Event == LastKeyRelease && Key->timestamp() == LastKeyReleaseTime) return false;
+    // step; it is handled at the first.
+    const bool Climbing = Event == LastKeyRelease && LastKeyReceiver && Widget == LastKeyReceiver->parentWidget();
     LastKeyRelease = Event;
-    LastKeyReleaseTime = Key->timestamp();
+    LastKeyReceiver = Widget;
+    if (Climbing) return false;
     const int Code = VirtualKey(*Key);
     if (Code != 0) Guarded([this, Code] { FormKeyUp(Code); });
     return false;

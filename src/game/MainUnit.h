@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -251,7 +252,7 @@ private:
     bool BusyCursorSet = false;
     bool LeftPressedOnBoard = false;
     const QEvent* LastKeyRelease = nullptr;
-    quint64 LastKeyReleaseTime = 0;
+    QPointer<QWidget> LastKeyReceiver;
     TfrmPlayerScores* frmPlayerScores = nullptr;
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
     TfrmGameComplete* frmGameComplete = nullptr;
