@@ -1,0 +1,178 @@
+// The network-game hooks: inert without a game, moves sent to the other players, scores and their
+// window, another player's finish.
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "Dialogs.h"
+#include "Grid.h"
+#include "MultiPlayerSetupUnit.h"
+#include "NetMessages.h"
+#include "OtherPlayerProgressUnit.h"
+#include "PlayerScoresUnit.h"
+
+namespace gridlark {
+namespace {
+
+constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+/// Answers questions from a list and counts them.
+class TAnswering final : public TDialogs {
+public:
+    void Message(TMsgIcon, const QString& Text) override { Messages << Text; }
+    TAnswer Ask(TMsgIcon Icon, const QString& Text) override {
+        Questions << Text;
+        Icons.push_back(Icon);
+        return Answer;
+    }
+    void Beep() override {}
+    QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+
+    TAnswer Answer = TAnswer::Yes;
+    QStringList Messages;
+    QStringList Questions;
+    std::vector<TMsgIcon> Icons;
+};
+
+/// Records what is sent and when the link is stopped.
+class TRecordingLink final : public TPlayerLink {
+public:
+    explicit TRecordingLink(QStringList& Log) : Log(Log) {}
+    void SendToPlayer(const QString& Entry, const QByteArray& Body) override {
+        Log << Entry + QLatin1Char(' ') + QString::fromLatin1(Body);
+    }
+    void Terminate() override { Log << QStringLiteral("terminate"); }
+
+private:
+    QStringList& Log;
+};
+
+class TNetworkGame : public ::testing::Test {
+protected:
+    TAnswering Dialogs;
+    TfrmPlayerScores Scores;
+    TfrmMultiplayerSetup Setup{Dialogs, Scores};
+
+    void AddPlayers(std::initializer_list<std::pair<const char*, int>> Players) {
+        for (const auto& [Text, Score] : Players) Setup.Players.push_back({QString::fromLatin1(Text), Score});
+    }
+    QStringList ScoreRows() const {
+        QStringList Rows;
+        for (int Row = 0; Row < Scores.lvScores->topLevelItemCount(); ++Row)
+            Rows << Scores.lvScores->topLevelItem(Row)->text(0) + QLatin1Char('=') +
+                        Scores.lvScores->topLevelItem(Row)->text(1);
+        return Rows;
+    }
+    /// A progress window for a player whose grid is Solved, less Missing cells.
+    TfrmOtherPlayerProgress* Progress(const char* Name, int Missing) {
+        TGrid Solution;
+        StringToGrid(Solved, Solution);
+        auto* Window = new TfrmOtherPlayerProgress(QString::fromLatin1(Name), Solution);
+        TGrid Grid = Solution;
+        for (int Cell = 0; Cell < Missing; ++Cell) Grid(Cell, 0) = EmptyCell;
+        Window->SetPlayerGrid(Grid);
+        return Window;
+    }
+};
+
+TEST(PiecePlacedBody, WritesIndexCellAndValueInHex) {
+    const std::tuple<unsigned, int, int, int, const char*> Rows[] = {
+        {1, 2, 3, 4, "SudokuGamePiecePlaced012304"},
+        {0, 8, 8, 0, "SudokuGamePiecePlaced008800"},
+        {10, 0, 7, 8, "SudokuGamePiecePlaced0A0708"},
+        {2, 5, 1, -1, "SudokuGamePiecePlaced0251FFFFFFFF"},
+    };
+    for (const auto& [Own, Col, Row, Value, Expected] : Rows)
+        EXPECT_EQ(PiecePlacedBody(Own, Col, Row, Value), QByteArray(Expected)) << Expected;
+}
+
+TEST_F(TNetworkGame, WithoutAGameEverythingIsInert) {
+    Setup.StopMultiplayerGame();
+    Setup.StopMultiplayerGame();
+    Setup.SendPiecePlaced(1, 2, 3);
+    EXPECT_FALSE(Setup.OtherPlayerFinished());
+    EXPECT_TRUE(Dialogs.Questions.isEmpty());
+    EXPECT_FALSE(Scores.isVisible());
+    EXPECT_EQ(Setup.Thread(), nullptr);
+}
+
+TEST_F(TNetworkGame, MovesGoToEveryOtherPlayerInListOrder) {
+    QStringList Log;
+    Setup.SetThread(std::make_unique<TRecordingLink>(Log));
+    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1192.168.0.7=Mia", 0}, {"2EE2192.168.0.9=Ole", 0}});
+    Setup.OwnIndex = 1;
+    Setup.SendPiecePlaced(4, 6, -1);
+    EXPECT_EQ(Log, QStringList({QStringLiteral("2EE0127.0.0.1=Host SudokuGamePiecePlaced0146FFFFFFFF"),
+                                QStringLiteral("2EE2192.168.0.9=Ole SudokuGamePiecePlaced0146FFFFFFFF")}));
+}
+
+TEST_F(TNetworkGame, StopEndsTheLinkClosesTheWindowsAndFindsNothingTheSecondTime) {
+    QStringList Log;
+    Setup.SetThread(std::make_unique<TRecordingLink>(Log));
+    Setup.SetProgressWindow(2, Progress("Ole", 5));
+    QPointer<TfrmOtherPlayerProgress> Window = Setup.ProgressWindow(2);
+    Window->show();
+    Scores.show();
+    Setup.StopMultiplayerGame();
+    EXPECT_EQ(Log, QStringList(QStringLiteral("terminate")));
+    EXPECT_EQ(Setup.Thread(), nullptr);
+    EXPECT_FALSE(Scores.isVisible());
+    EXPECT_TRUE(Window.isNull());
+    EXPECT_EQ(Setup.ProgressSlotCount(), 0);
+    Setup.StopMultiplayerGame();
+    EXPECT_EQ(Log.size(), 1);
+}
+
+TEST_F(TNetworkGame, ScoresNeverDropBelowZeroAndListHighestFirst) {
+    AddPlayers({{"2EE0127.0.0.1=Ann", 2}, {"2EE1192.168.0.7=Bea", 5}, {"2EE2192.168.0.9=Cy", 0}});
+    Setup.OwnIndex = 2;
+    Setup.ScoreDown();  // at 0 it stays 0, and the window is still refreshed
+    EXPECT_EQ(Setup.Players[2].Score, 0);
+    EXPECT_EQ(ScoreRows(), QStringList({QStringLiteral("Bea=5"), QStringLiteral("Ann=2"), QStringLiteral("Cy=0")}));
+
+    Setup.ScoreUp();
+    Setup.AddScore(0);
+    Setup.AddScore(0);
+    Setup.AddScore(0);
+    Setup.SubtractScore(1);
+    Setup.AddScore(7);  // no such player: nothing but the refresh
+    EXPECT_EQ(ScoreRows(), QStringList({QStringLiteral("Ann=5"), QStringLiteral("Bea=4"), QStringLiteral("Cy=1")}));
+}
+
+TEST_F(TNetworkGame, EqualScoresKeepTheirListOrder) {
+    AddPlayers({{"2EE0127.0.0.1=Two", 2}, {"2EE1192.168.0.7=FiveA", 5}, {"2EE2192.168.0.9=FiveB", 5}});
+    Scores.ShowScores(Setup.Players);
+    EXPECT_EQ(ScoreRows(),
+              QStringList({QStringLiteral("FiveA=5"), QStringLiteral("FiveB=5"), QStringLiteral("Two=2")}));
+    EXPECT_EQ(Scores.lvScores->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 5);
+
+    QTreeWidgetItem High({QStringLiteral("a")}), Low({QStringLiteral("b")});
+    High.setData(0, Qt::UserRole, 9);
+    Low.setData(0, Qt::UserRole, 1);
+    EXPECT_EQ(TfrmPlayerScores::lvScoresCompare(High, Low), -1);
+    EXPECT_EQ(TfrmPlayerScores::lvScoresCompare(Low, High), 1);
+    EXPECT_EQ(TfrmPlayerScores::lvScoresCompare(Low, Low), 0);
+}
+
+TEST_F(TNetworkGame, AnotherPlayersFinishIsAskedAboutOnce) {
+    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1192.168.0.7=Mia", 0}, {"2EE2192.168.0.9=Ole", 0}});
+    Setup.SetProgressWindow(1, Progress("Mia", 3));  // slot 0 stays empty
+    Setup.SetProgressWindow(2, Progress("Ole", 0));
+    for (const TAnswer Answer : {TAnswer::Yes, TAnswer::Closed, TAnswer::No}) {
+        TGrid Full;
+        StringToGrid(Solved, Full);
+        Setup.ProgressWindow(2)->SetPlayerGrid(Full);
+        Dialogs.Questions.clear();
+        Dialogs.Answer = Answer;
+        EXPECT_EQ(Setup.OtherPlayerFinished(), Answer == TAnswer::No);
+        EXPECT_EQ(Dialogs.Questions, QStringList(QString::fromUtf8("Ole は終了しました. ゲームを続けますか?")));
+        EXPECT_EQ(Dialogs.Icons.back(), TMsgIcon::Information);
+        EXPECT_FALSE(Setup.OtherPlayerFinished());  // the finish is reported once
+        EXPECT_EQ(Dialogs.Questions.size(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace gridlark

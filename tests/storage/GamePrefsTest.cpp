@@ -1,0 +1,60 @@
+// The preferences record: its defaults and Assign.
+#include <gtest/gtest.h>
+
+#include "GamePrefsUnit.h"
+
+namespace gridlark {
+namespace {
+
+TEST(GamePrefs, StartsWithTheDefaults) {
+    const TGamePrefs Prefs;
+    const std::pair<const char*, std::pair<TColor, TColor>> Colors[] = {
+        {"GridBorder", {Prefs.GridBorder, -16777201}},  // the system's button face, 0xFF00000F
+        {"GridBackground", {Prefs.GridBackground, 0x00FFFF80}},
+        {"MainGridLines", {Prefs.MainGridLines, 0}},
+        {"InnerGridLines", {Prefs.InnerGridLines, 0x00C0C0C0}},
+        {"FixedNumbers", {Prefs.FixedNumbers, 0}},
+        {"UserNumbers", {Prefs.UserNumbers, 0x00808080}},
+        {"IncorrectNumbers", {Prefs.IncorrectNumbers, 0x000000FF}},
+        {"HintNumbers", {Prefs.HintNumbers, 0x00008000}},
+    };
+    for (const auto& [Name, Values] : Colors) EXPECT_EQ(Values.first, Values.second) << Name;
+    EXPECT_FALSE(Prefs.AutoStart);
+    EXPECT_EQ(Prefs.GuiSystem, 0);
+    EXPECT_TRUE(Prefs.DailySudokuUrl.endsWith(QStringLiteral("/sudoku/img/today.png")));
+    EXPECT_FALSE(Prefs.DailySudokuUrl.contains(QStringLiteral("://")));
+    EXPECT_TRUE(Prefs.PublishUrl.endsWith(QStringLiteral("/cgi-bin/")));
+    EXPECT_FALSE(Prefs.ProxyEnabled);
+    EXPECT_TRUE(Prefs.ProxyAddress.isEmpty() && Prefs.ProxyUserName.isEmpty() && Prefs.ProxyPassword.isEmpty());
+    EXPECT_EQ(Prefs.ProxyPort, 8080);
+}
+
+TEST(GamePrefs, AssignCopiesEveryFieldAndTheCopyStandsAlone) {
+    TGamePrefs Source;
+    Source.GridBorder = 1;
+    Source.GridBackground = 2;
+    Source.MainGridLines = 3;
+    Source.InnerGridLines = 4;
+    Source.FixedNumbers = 5;
+    Source.UserNumbers = 6;
+    Source.IncorrectNumbers = 7;
+    Source.HintNumbers = 8;
+    Source.AutoStart = true;
+    Source.GuiSystem = 1;
+    Source.DailySudokuUrl = QStringLiteral("a/b.png");
+    Source.PublishUrl = QStringLiteral("c/");
+    Source.ProxyEnabled = true;
+    Source.ProxyAddress = QStringLiteral("proxy");
+    Source.ProxyPort = 3128;
+    Source.ProxyUserName = QStringLiteral("user");
+    Source.ProxyPassword = QStringLiteral("secret");
+    TGamePrefs Copy;
+    ASSERT_NE(Copy, Source);
+    Copy.Assign(Source);
+    EXPECT_EQ(Copy, Source);
+    Source.ProxyPassword = QStringLiteral("changed");
+    EXPECT_EQ(Copy.ProxyPassword, QStringLiteral("secret"));
+}
+
+}  // namespace
+}  // namespace gridlark
