@@ -88,6 +88,10 @@ struct TQuestionRow {
     bool Runs;             ///< the command goes on
 };
 
+/// Rows print as their names in test listings.
+inline void PrintTo(const TQuestionRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+
 class TQuestions : public TMainFixture, public ::testing::WithParamInterface<TQuestionRow> {};
 
 TEST_P(TQuestions, AskOnlyWhenSomethingIsLostAndStopOnlyOnNo) {

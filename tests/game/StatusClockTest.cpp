@@ -84,6 +84,10 @@ struct TRecordRow {
     const char* NewLastUserName;
 };
 
+/// Rows print as their names in test listings.
+inline void PrintTo(const TRecordRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+
 class TRecords : public TMainFixture, public ::testing::WithParamInterface<TRecordRow> {};
 
 TEST_P(TRecords, CompletionShowsTheRightFormAndKeepsTheRecord) {
