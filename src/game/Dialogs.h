@@ -2,7 +2,10 @@
 // one interface, so that tests can answer the questions and read the messages.
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+#include <optional>
 
 namespace gridlark {
 
@@ -31,8 +34,14 @@ public:
     /// "Saved Game/Grid|*.glg"; DefaultExt has no dot.
     virtual QString OpenFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) = 0;
 
-    /// A save-file prompt, as OpenFileName.
-    virtual QString SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) = 0;
+    /// A save-file prompt, as OpenFileName, that asks before overwriting a file. Filter may
+    /// hold several entries ("Grid design|*.glg|Current game|*.glg"); FilterIndex is the entry
+    /// selected at first and, on return, the one the player chose, counted from 1.
+    virtual QString SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt,
+                                 int& FilterIndex) = 0;
+
+    /// The colour chooser preset with Initial; nullopt when the player cancelled.
+    virtual std::optional<QColor> ChooseColor(const QColor& Initial) = 0;
 };
 
 }  // namespace gridlark

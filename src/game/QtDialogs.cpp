@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -44,13 +45,18 @@ QString QtFilter(const QString& Filter) {
     return Result.join(QStringLiteral(";;"));
 }
 
+/// Runs a file dialog; FilterIndex (from 1) selects an entry of Filter and returns the chosen one.
 QString RunFileDialog(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Title, const QString& Filter,
-                      const QString& DefaultExt) {
-    QFileDialog Dialog(Parent, Title, QString(), QtFilter(Filter));
+                      const QString& DefaultExt, int& FilterIndex) {
+    const QStringList Filters = QtFilter(Filter).split(QStringLiteral(";;"));
+    QFileDialog Dialog(Parent, Title, QString());
+    Dialog.setNameFilters(Filters);
+    if (FilterIndex >= 1 && FilterIndex <= Filters.size()) Dialog.selectNameFilter(Filters[FilterIndex - 1]);
     Dialog.setAcceptMode(Mode);
     Dialog.setDefaultSuffix(DefaultExt);
     Dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    FilterIndex = static_cast<int>(Filters.indexOf(Dialog.selectedNameFilter())) + 1;
     return Dialog.selectedFiles().constFirst();
 }
 
@@ -77,11 +83,19 @@ TAnswer TQtDialogs::Ask(TMsgIcon Icon, const QString& Text) {
 void TQtDialogs::Beep() { QApplication::beep(); }
 
 QString TQtDialogs::OpenFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) {
-    return RunFileDialog(Parent, QFileDialog::AcceptOpen, Title, Filter, DefaultExt);
+    int FilterIndex = 1;
+    return RunFileDialog(Parent, QFileDialog::AcceptOpen, Title, Filter, DefaultExt, FilterIndex);
 }
 
-QString TQtDialogs::SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) {
-    return RunFileDialog(Parent, QFileDialog::AcceptSave, Title, Filter, DefaultExt);
+QString TQtDialogs::SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt,
+                                 int& FilterIndex) {
+    return RunFileDialog(Parent, QFileDialog::AcceptSave, Title, Filter, DefaultExt, FilterIndex);
+}
+
+std::optional<QColor> TQtDialogs::ChooseColor(const QColor& Initial) {
+    const QColor Chosen = QColorDialog::getColor(Initial, Parent);
+    if (!Chosen.isValid()) return std::nullopt;
+    return Chosen;
 }
 
 }  // namespace gridlark

@@ -1,4 +1,4 @@
-// TQtDialogs: the real message boxes, beep and file dialogs of the running program.
+// TQtDialogs: the real message boxes, beep, file dialogs and colour chooser of the running program.
 #pragma once
 
 #include "Dialogs.h"
@@ -18,7 +18,9 @@ public:
     TAnswer Ask(TMsgIcon Icon, const QString& Text) override;
     void Beep() override;
     QString OpenFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) override;
-    QString SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt) override;
+    QString SaveFileName(const QString& Title, const QString& Filter, const QString& DefaultExt,
+                         int& FilterIndex) override;
+    std::optional<QColor> ChooseColor(const QColor& Initial) override;
 
 private:
     QWidget* Parent = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Dialogs.h"
+#include "ScriptedDialogs.h"
 #include "Grid.h"
 #include "MultiPlayerSetupUnit.h"
 #include "NetMessages.h"
@@ -17,24 +18,7 @@ namespace {
 
 constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
-/// Answers questions from a list and counts them.
-class TAnswering final : public TDialogs {
-public:
-    void Message(TMsgIcon, const QString& Text) override { Messages << Text; }
-    TAnswer Ask(TMsgIcon Icon, const QString& Text) override {
-        Questions << Text;
-        Icons.push_back(Icon);
-        return Answer;
-    }
-    void Beep() override {}
-    QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-
-    TAnswer Answer = TAnswer::Yes;
-    QStringList Messages;
-    QStringList Questions;
-    std::vector<TMsgIcon> Icons;
-};
+using test::TScriptedDialogs;
 
 /// Records what is sent and when the link is stopped.
 class TRecordingLink final : public TPlayerLink {
@@ -51,7 +35,7 @@ private:
 
 class TNetworkGame : public ::testing::Test {
 protected:
-    TAnswering Dialogs;
+    TScriptedDialogs Dialogs;
     TfrmPlayerScores Scores;
     TfrmMultiplayerSetup Setup{Dialogs, Scores};
 
@@ -93,7 +77,7 @@ TEST_F(TNetworkGame, WithoutAGameEverythingIsInert) {
     Setup.StopMultiplayerGame();
     Setup.SendPiecePlaced(1, 2, 3);
     EXPECT_FALSE(Setup.OtherPlayerFinished());
-    EXPECT_TRUE(Dialogs.Questions.isEmpty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
     EXPECT_FALSE(Scores.isVisible());
     EXPECT_EQ(Setup.Thread(), nullptr);
 }
@@ -164,11 +148,11 @@ TEST_F(TNetworkGame, AnotherPlayersFinishIsAskedAboutOnce) {
         TGrid Full;
         StringToGrid(Solved, Full);
         Setup.ProgressWindow(2)->SetPlayerGrid(Full);
-        Dialogs.Questions.clear();
-        Dialogs.Answer = Answer;
+        Dialogs.Clear();
+        Dialogs.Answers = {Answer};
         EXPECT_EQ(Setup.OtherPlayerFinished(), Answer == TAnswer::No);
-        EXPECT_EQ(Dialogs.Questions, QStringList(QString::fromUtf8("Ole は終了しました. ゲームを続けますか?")));
-        EXPECT_EQ(Dialogs.Icons.back(), TMsgIcon::Information);
+        EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("Ole は終了しました. ゲームを続けますか?")));
+        EXPECT_EQ(Dialogs.Questions.back().Icon, TMsgIcon::Information);
         EXPECT_FALSE(Setup.OtherPlayerFinished());  // the finish is reported once
         EXPECT_EQ(Dialogs.Questions.size(), 1);
     }

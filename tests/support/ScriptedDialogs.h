@@ -32,7 +32,20 @@ public:
     }
     void Beep() override { ++Beeps; }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return FileName; }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return FileName; }
+    QString SaveFileName(const QString& Title, const QString& Filter, const QString&, int& FilterIndex) override {
+        SaveTitle = Title;
+        SaveFilter = Filter;
+        SaveFilterShown = FilterIndex;
+        if (SaveFilterChosen > 0) FilterIndex = SaveFilterChosen;
+        return FileName;
+    }
+    std::optional<QColor> ChooseColor(const QColor& Initial) override {
+        ColorRequests.push_back(Initial);
+        if (Colors.empty()) return std::nullopt;
+        const std::optional<QColor> Answer = Colors.front();
+        Colors.pop_front();
+        return Answer;
+    }
 
     /// The texts of the message boxes shown so far.
     QStringList MessageTexts() const {
@@ -55,7 +68,13 @@ public:
     std::vector<TBox> Questions;
     std::deque<TAnswer> Answers;  ///< given in order; Yes once they run out
     int Beeps = 0;
-    QString FileName;
+    QString FileName;  ///< the answer of the file prompts; empty: cancelled
+    QString SaveTitle;
+    QString SaveFilter;
+    int SaveFilterShown = 0;    ///< the entry the save prompt opened with
+    int SaveFilterChosen = 0;   ///< the entry the player picks; 0 keeps the one shown
+    std::deque<std::optional<QColor>> Colors;  ///< colour chooser answers in order; cancel once they run out
+    std::vector<QColor> ColorRequests;         ///< the colours the chooser was preset with
 };
 
 }  // namespace gridlark::test
