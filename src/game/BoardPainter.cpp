@@ -36,6 +36,12 @@ QColor ColorToQColor(TColor Color) {
                   static_cast<int>((Value >> 16) & 0xFF));
 }
 
+TColor QColorToColor(const QColor& Color) {
+    const QColor Rgb = Color.toRgb();
+    return static_cast<TColor>(static_cast<std::uint32_t>(Rgb.red()) | static_cast<std::uint32_t>(Rgb.green()) << 8 |
+                               static_cast<std::uint32_t>(Rgb.blue()) << 16);
+}
+
 QFont TBoardPainter::BoardFont(int Points) const {
     QFont Font(QStringLiteral("Arial"));
     Font.setPixelSize(PointsToPixels(Points, Geometry.Dpi));
@@ -58,12 +64,13 @@ void TBoardPainter::PaintBackgroundAndLines() {
     Painter.fillRect(QRect(0, 0, W, H), ColorToQColor(Prefs.GridBackground));
     const QColor Main = ColorToQColor(Prefs.MainGridLines);
     const QColor Inner = ColorToQColor(Prefs.InnerGridLines);
+    const int Shift = Geometry.BoxLineShift;
     for (int I = 0; I <= 9; ++I) {
         const int Y = I * Geometry.CellHeight;
         const int X = I * Geometry.CellWidth;
         if (I % 3 == 0) {
-            DrawLine(0, Y - 1, W, Y - 1, 3, Main);
-            DrawLine(X - 1, 0, X - 1, H, 3, Main);
+            DrawLine(0, Y - Shift, W, Y - Shift, 3, Main);
+            DrawLine(X - Shift, 0, X - Shift, H, 3, Main);
         } else {
             DrawLine(1, Y, W - 1, Y, 1, Inner);
             DrawLine(X, 1, X, H - 1, 1, Inner);
@@ -88,9 +95,12 @@ void TBoardPainter::TextOut(int X, int Y, const QString& Text, const QFont& Font
 }
 
 void TBoardPainter::DrawDigit(int Col, int Row, int Digit, const QColor& Color) {
-    const QFont Font = BoardFont(DigitPoints);
+    DrawCentredText(Col, Row, QString::number(Digit + 1), DigitPoints, Color);
+}
+
+void TBoardPainter::DrawCentredText(int Col, int Row, const QString& Text, int Points, const QColor& Color) {
+    const QFont Font = BoardFont(Points);
     const QFontMetrics Metrics(Font);
-    const QString Text = QString::number(Digit + 1);
     const int X = Col * Geometry.CellWidth + Geometry.CellWidth / 2 - Metrics.horizontalAdvance(Text) / 2;
     const int Y = Row * Geometry.CellHeight + Geometry.CellHeight / 2 - Metrics.height() / 2;
     TextOut(X, Y, Text, Font, Color);

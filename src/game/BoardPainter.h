@@ -16,13 +16,15 @@ namespace gridlark {
 
 /// Where the board lies: a picture of Width by Height device pixels whose cells measure
 /// CellWidth by CellHeight (normally Width div 9, Height div 9); Dpi turns font points into
-/// pixels (the screen's 96 for the window's picture).
+/// pixels (the screen's 96 for the window's picture). BoxLineShift: how many pixels above and
+/// left of the cell edge a box line is centred (1 on the game board, 0 on the preferences sample).
 struct TBoardGeometry {
     int Width = 450;
     int Height = 450;
     int CellWidth = 50;
     int CellHeight = 50;
     int Dpi = 96;
+    int BoxLineShift = 1;
 
     /// The geometry of a Width by Height picture at Dpi.
     static TBoardGeometry ForPicture(int Width, int Height, int Dpi) {
@@ -32,6 +34,9 @@ struct TBoardGeometry {
 
 /// The colour of a TColor; a system colour (high byte 0xFF) comes from the application palette.
 QColor ColorToQColor(TColor Color);
+
+/// The explicit TColor (0x00BBGGRR) of Color; the alpha channel is dropped.
+TColor QColorToColor(const QColor& Color);
 
 class TBoardPainter {
 public:
@@ -48,9 +53,9 @@ public:
     /// differs from Solution in IncorrectNumbers. While Designing every digit is a given.
     void PaintBoard(const TGridState& Grids, TGameState State, bool Check);
 
-    /// The background fill and the lines: box lines (every third, width 3, centred one pixel
-    /// above or left of the cell edge) and thin lines (width 1, one pixel short at both ends),
-    /// drawn for i = 0..9, horizontal before vertical, so thin lines cross box lines.
+    /// The background fill and the lines: box lines (every third, width 3, centred BoxLineShift
+    /// pixels above or left of the cell edge) and thin lines (width 1, one pixel short at both
+    /// ends), drawn for i = 0..9, horizontal before vertical, so thin lines cross box lines.
     void PaintBackgroundAndLines();
 
     /// Clears the interior of a cell, two pixels inside its edges.
@@ -58,6 +63,10 @@ public:
 
     /// Digit (0..8, shown as Digit + 1) centred in the cell, opaque on the background.
     void DrawDigit(int Col, int Row, int Digit, const QColor& Color);
+
+    /// Text in Arial at Points, its box centred in the cell (halves rounded down) and first
+    /// filled with the background.
+    void DrawCentredText(int Col, int Row, const QString& Text, int Points, const QColor& Color);
 
     /// The pencil mark of digit N + 1 in its place of the cell's 3 by 3 layout, black, opaque.
     /// Throws EGridLarkError("Invalid n value") when N is outside 0..8.

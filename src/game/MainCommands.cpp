@@ -170,12 +170,9 @@ void TfrmMain::actMultiExecute() {
 
 void TfrmMain::actExitExecute() { close(); }
 
-// Commands that come with the saved-game files, printing, the preferences dialog and the online
-// puzzles; they keep their places in the menus and do nothing yet.
-void TfrmMain::actLoadGridExecute() {}
-void TfrmMain::actSaveGridExecute() {}
+// Commands that come with the saved-game files, printing and the online puzzles; they keep
+// their places in the menus and do nothing yet.
 void TfrmMain::actPrintExecute() {}
-void TfrmMain::actSetPreferencesExecute() {}
 void TfrmMain::actDailySudokuExecute() {}
 void TfrmMain::actPublishedGamesExecute() {}
 

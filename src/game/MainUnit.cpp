@@ -23,6 +23,7 @@
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
 #include "resources/Messages.h"
+#include "storage/SetupPrefsUnit.h"
 
 namespace gridlark {
 
@@ -73,6 +74,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPlayerScores->setWindowFlag(Qt::Tool);
     frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, this);
     frmGameComplete = new TfrmGameComplete(this);
+    frmPrefs = new TfrmPrefs(Dialogs, this);
 
     BuildActions();
     BuildMenus();
@@ -84,11 +86,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     qApp->installEventFilter(this);
 
-    // The start-up order: tables once, the empty board, the input style, then Designing.
-    BuildSubsetTables(SubsetTables);
-    InitBoard();
-    ApplyInputMode();
-    EnterDesigning();
+    // The rest of start-up runs at the first showing (FormShow).
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
 }
@@ -287,11 +285,5 @@ void TfrmMain::BuildStatusBar() {
 }
 
 QString TfrmMain::StatusText(int Index) const { return StatusPanels.at(static_cast<std::size_t>(Index))->text(); }
-
-void TfrmMain::closeEvent(QCloseEvent* Event) {
-    Timer1->stop();
-    MultiplayerSetup().StopMultiplayerGame();
-    QWidget::closeEvent(Event);
-}
 
 }  // namespace gridlark

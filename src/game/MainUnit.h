@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,7 @@
 #include "RandomSource.h"
 #include "SubsetTables.h"
 #include "storage/GamePrefsUnit.h"
+#include "storage/SavedGameFile.h"
 
 class QAction;
 class QActionGroup;
@@ -38,6 +40,19 @@ class TDialogs;
 class TfrmGameComplete;
 class TfrmMultiplayerSetup;
 class TfrmPlayerScores;
+class TfrmPrefs;
+class TPreferencesStore;
+
+/// What the window reaches outside itself at start-up and closing. The program fills in all of
+/// it; a test leaves out what it does not exercise.
+struct TWindowServices {
+    /// The settings between runs; none: defaults at start, nothing saved at closing.
+    TPreferencesStore* Preferences = nullptr;
+    /// Registers the saved-game file type with the desktop; failures are its own business.
+    std::function<void()> RegisterFileType;
+    /// The command-line parameters, without the program's name.
+    QStringList Parameters;
+};
 
 class TfrmMain : public QWidget, public TGeneratorHost {
     Q_OBJECT
@@ -48,6 +63,28 @@ public:
     /// empty board, the level Easy checked, auto-check off and the number-then-cells input style.
     TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent = nullptr);
     ~TfrmMain() override;
+
+    // ---- Start-up and closing (MainStartup.cpp) ------------------------------------------------
+    /// Sets what FormShow, FormActivate and closing use; call before the window is first shown.
+    void SetServices(TWindowServices NewServices);
+    /// The first showing: caption, default preferences, file type, stored preferences, solver
+    /// tables, the empty board, the input style, Designing.
+    void FormShow();
+    /// The first activation (later ones do nothing): loads the saved game named by the first
+    /// command-line parameter, or else starts a new game when AutoStart is set.
+    void FormActivate();
+    /// Reads the stored settings into Prefs, the level menu, auto-check and LastUserName.
+    void LoadPreferences();
+    /// Writes them back; failures are ignored.
+    void SavePreferences();
+
+    // ---- Saved games (MainFiles.cpp) -----------------------------------------------------------
+    /// Reads a saved game or design, or a plain text file whose first line is a grid, and sets
+    /// the state from it. Quiet: no information box. Errors are thrown; what was read before
+    /// them stays.
+    void LoadGameFile(const QString& FileName, bool Quiet);
+    /// Writes the game as Kind into a fresh file that replaces FileName in one step.
+    void SaveGameFile(const QString& FileName, TSaveKind Kind);
 
     // ---- The game ----------------------------------------------------------------------------
     TGameState State = Designing;
@@ -162,6 +199,7 @@ public:
     TfrmMultiplayerSetup& MultiplayerSetup() const { return *frmMultiplayerSetup; }
     TfrmPlayerScores& PlayerScores() const { return *frmPlayerScores; }
     TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
+    TfrmPrefs& PrefsDialog() const { return *frmPrefs; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -208,6 +246,8 @@ protected:
     virtual void GenerateGrid();
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
@@ -246,6 +286,9 @@ private:
 
     TDialogs& Dialogs;
     TRandomSource& Rng;
+    TWindowServices Services;
+    bool Shown = false;
+    bool FirstActivation = false;
     TSubsetTables SubsetTables;
     QImage BoardPicture;
     QButtonGroup* EntryGroup = nullptr;
@@ -256,6 +299,7 @@ private:
     TfrmPlayerScores* frmPlayerScores = nullptr;
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
     TfrmGameComplete* frmGameComplete = nullptr;
+    TfrmPrefs* frmPrefs = nullptr;
 };
 
 }  // namespace gridlark

@@ -76,3 +76,18 @@ namespace Msg {
 inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
 inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
 }  // namespace Msg
+
+namespace Msg {
+// Loading and saving games.
+inline constexpr const char* LoadTitle = "Load grid";
+inline constexpr const char* LoadFilter = "Saved Game/Grid|*.glg";
+inline constexpr const char* SaveTitle = "Save grid";
+inline constexpr const char* SaveKindDesign = "Grid design";
+inline constexpr const char* SaveKindGame = "Current game (no scratch data)";
+inline constexpr const char* SaveKindGameWithScratch = "Current game (with scratch data)";
+inline constexpr const char* DesignLoaded =
+    "グリッドのデザインはロードされました. You may continue\r\ndesigning or press play to begin the game";
+inline constexpr const char* GameLoadedInPlay = "ロードが終わりました。OKボタンを押せばゲームはRetryされます";
+inline constexpr const char* GameLoadedWithRecord =
+    "ロードが終了しました\r\nThe current record is %d seconds by %s.\r\nOKボタンを押せばゲームはRetryされます";
+}  // namespace Msg

@@ -1,0 +1,116 @@
+// TfrmMain: loading and saving games (the Load and Save commands and the loader shared with
+// the command line).
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "Dialogs.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+#include "storage/SavedGameFile.h"
+
+namespace gridlark {
+
+namespace {
+
+std::string Latin(const QString& Text) { return Text.toStdString(); }
+
+/// Starts the clock again however the Save command ends, if it ran before.
+class TClockPause {
+public:
+    explicit TClockPause(QTimer& Timer) : Timer(Timer), WasRunning(Timer.isActive()) { Timer.stop(); }
+    ~TClockPause() {
+        if (WasRunning) Timer.start();
+    }
+    TClockPause(const TClockPause&) = delete;
+    TClockPause& operator=(const TClockPause&) = delete;
+
+private:
+    QTimer& Timer;
+    bool WasRunning;
+};
+
+}  // namespace
+
+void TfrmMain::actLoadGridExecute() {
+    const QString Name =
+        Dialogs.OpenFileName(MsgText(Msg::LoadTitle), MsgText(Msg::LoadFilter), QStringLiteral("glg"));
+    if (!Name.isEmpty()) LoadGameFile(Name, false);
+}
+
+void TfrmMain::actSaveGridExecute() {
+    const TClockPause Pause(*Timer1);
+    const bool Designing = State == gridlark::Designing;
+    const QString Glg = QStringLiteral("|*.glg");
+    QString Filter = MsgText(Msg::SaveKindDesign) + Glg;
+    int Entry = 1;
+    if (!Designing) {
+        Filter += u'|' + MsgText(Msg::SaveKindGame) + Glg + u'|' + MsgText(Msg::SaveKindGameWithScratch) + Glg;
+        Entry = GameWithScratch;
+    }
+    const QString Name = Dialogs.SaveFileName(MsgText(Msg::SaveTitle), Filter, QStringLiteral("glg"), Entry);
+    if (Name.isEmpty()) return;
+    const bool KnownEntry = Entry >= GridDesign && Entry <= GameWithScratch;
+    SaveGameFile(Name, Designing ? GridDesign : KnownEntry ? static_cast<TSaveKind>(Entry) : GameWithScratch);
+}
+
+void TfrmMain::SaveGameFile(const QString& FileName, TSaveKind Kind) {
+    TSavedGame Game;
+    Game.InPlay = State == Playing;
+    Game.Timer = ElapsedTime;
+    Game.BestTime = BestTime;
+    Game.BestName = BestName;
+    Game.Difficulty = SelectedDifficulty();
+    const TGrid& Givens = Kind == GridDesign && State == gridlark::Designing ? Grids.Current : Grids.Start;
+    Game.StartGrid = QString::fromStdString(GridToString(Givens));
+    if (Kind != GridDesign) {
+        Game.CurrentGrid = QString::fromStdString(GridToString(Grids.Current));
+        Game.SolvedGrid =
+            QString::fromStdString(ScrambleGridString(GridToString(Grids.Start), SolutionToString(Grids.Solution)));
+        Game.ScratchData = QString::fromStdString(Grids.ScratchToString());
+    }
+    WriteSavedGameFile(FileName, FormatSavedGame(Game, Kind));
+}
+
+void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
+    const TSavedGame Saved = ReadSavedGameFile(FileName);
+    BestTime = Saved.BestTime;
+    BestName = Saved.BestName;
+    QString Start = Saved.StartGrid;
+    if (!Saved.HasGridKeys) Start = ReadFirstLine(FileName);  // a plain text file of one grid
+    if (Start.isEmpty()) return;
+
+    StringToGrid(Latin(Start), Grids.Start);
+    StringToGrid(Latin(Start), Grids.Current);
+    if (Saved.SolvedGrid.isEmpty()) {
+        EnterDesigning();
+        PaintBoard(false);
+        if (!Quiet) Dialogs.Message(TMsgIcon::Information, MsgText(Msg::DesignLoaded));
+        return;
+    }
+
+    QString Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid;
+    const std::string Solution = ScrambleGridString(Latin(Start), Latin(Saved.SolvedGrid));
+    if (Saved.InPlay) {
+        Grids.StringToScratch(Latin(Saved.ScratchData));
+        ElapsedTime = Saved.Timer;
+    } else {
+        // A game saved out of play starts again from its givens; the pencil marks stay.
+        Current = Start;
+        ElapsedTime = 0;
+    }
+    Grids.StringsToGrids(Latin(Start), Latin(Current), Solution);
+    SelectDifficulty(Saved.Difficulty);
+    GameType = SinglePlayer;
+    State = Playing;
+    PaintBoard(actAutoCheck->isChecked());
+    if (!Quiet) {
+        Dialogs.Message(TMsgIcon::Information,
+                        Saved.InPlay ? MsgText(Msg::GameLoadedInPlay)
+                                     : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(BestTime), BestName}));
+    }
+    EnterPlaying();
+}
+
+}  // namespace gridlark

@@ -1,0 +1,81 @@
+// TfrmMain: the first showing, the first activation and closing.
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "resources/Messages.h"
+#include "storage/PreferencesStore.h"
+
+namespace gridlark {
+
+void TfrmMain::SetServices(TWindowServices NewServices) { Services = std::move(NewServices); }
+
+void TfrmMain::FormShow() {
+    // The random source comes seeded from the clock (the program's entry makes it).
+    setWindowTitle(QString::fromUtf8("升目丸"));
+    Prefs = TGamePrefs();
+    if (Services.RegisterFileType) Services.RegisterFileType();
+    LoadPreferences();
+    BuildSubsetTables(SubsetTables);
+    InitBoard();
+    Grids.ClearGrid(0);
+    ApplyInputMode();
+    EnterDesigning();
+    FirstActivation = true;
+}
+
+void TfrmMain::FormActivate() {
+    if (!FirstActivation) return;
+    FirstActivation = false;
+    // Only the first parameter counts; one that names no file is ignored.
+    const QString File = Services.Parameters.isEmpty() ? QString() : Services.Parameters.constFirst();
+    if (!File.isEmpty() && QFileInfo(File).isFile()) {
+        LoadGameFile(File, false);
+        return;
+    }
+    if (Prefs.AutoStart) actGenerateGridExecute();
+}
+
+void TfrmMain::LoadPreferences() {
+    LastUserName.clear();
+    if (!Services.Preferences) return;
+    TWindowSettings Window;
+    Services.Preferences->Load(Prefs, Window);
+    if (Window.Difficulty) SelectDifficulty(static_cast<int>(*Window.Difficulty & 0x7FFFFFFF));
+    LastUserName = Window.LastUserName;
+    if (Window.AutoCheck) actAutoCheck->setChecked(*Window.AutoCheck);
+}
+
+void TfrmMain::SavePreferences() {
+    if (Services.Preferences)
+        Services.Preferences->Save(Prefs, SelectedDifficulty(), LastUserName, actAutoCheck->isChecked());
+}
+
+void TfrmMain::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (Shown) return;
+    Shown = true;
+    Guarded([this] { FormShow(); });
+    // The first activation follows the first showing; a window manager's activation may come
+    // first or not at all, so it is also run from the event loop right after this.
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
+}
+
+bool TfrmMain::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate && Shown) Guarded([this] { FormActivate(); });
+    return QWidget::event(Event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+    // Closing is never refused; an unsaved game is lost.
+    SavePreferences();
+    Timer1->stop();
+    MultiplayerSetup().StopMultiplayerGame();
+    QWidget::closeEvent(Event);
+}
+
+}  // namespace gridlark

@@ -1,0 +1,140 @@
+// Start-up and closing: stored preferences into the window and back, the file type, the
+// command-line file and automatic start.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "MainFixture.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+#include "storage/PreferencesStore.h"
+
+namespace gridlark::test {
+namespace {
+
+/// No secret store on this machine: the password is simply not kept.
+class TNoSecretStore final : public TSecretStore {
+public:
+    std::optional<QByteArray> ProtectSecret(const QString&) override { return std::nullopt; }
+    std::optional<QString> UnprotectSecret(const QByteArray&) override { return std::nullopt; }
+};
+
+class TStartup : public TMainFixture {
+protected:
+    QTemporaryDir Dir;
+    QString SettingsFile = Dir.filePath(QStringLiteral("GridLark.conf"));
+    TNoSecretStore Secrets;
+    std::unique_ptr<QSettings> Settings;
+    std::unique_ptr<TPreferencesStore> Store;
+    int Registrations = 0;
+
+    void SetUp() override {}  // each test starts its own window
+
+    void WriteSettings(const QByteArray& Text) {
+        QFile File(SettingsFile);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+    }
+    /// Shows a window over the settings file and Parameters, then lets its first activation run.
+    void Start(const QStringList& Parameters = {}) {
+        Settings = std::make_unique<QSettings>(SettingsFile, QSettings::IniFormat);
+        Store = std::make_unique<TPreferencesStore>(*Settings, Secrets);
+        auto Window = std::make_unique<TfrmMain>(Dialogs, Random);
+        Window->SetServices({Store.get(), [this] { ++Registrations; }, Parameters});
+        UseWindow(std::move(Window));
+        QCoreApplication::processEvents();
+    }
+    QString WriteGame() {
+        const QString Path = Dir.filePath(QStringLiteral("game.glg"));
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\nSolvedGrid=" +
+                   QByteArray::fromStdString(ScrambleGridString(Puzzle, Solved)) + "\r\n");
+        return Path;
+    }
+};
+
+TEST_F(TStartup, FirstRunUsesTheDefaultsAndClosingStoresThem) {
+    Start();
+    EXPECT_EQ(Registrations, 1);
+    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Prefs, TGamePrefs{});
+    EXPECT_EQ(Main().SelectedDifficulty(), Easy);
+    EXPECT_FALSE(Main().actAutoCheck->isChecked());
+    EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("升目丸"));
+
+    Main().SelectDifficulty(Hard);
+    Main().actAutoCheck->setChecked(true);
+    Main().LastUserName = QStringLiteral("Ann");
+    Main().close();
+    QSettings Stored(SettingsFile, QSettings::IniFormat);
+    EXPECT_EQ(Stored.allKeys().size(), 19) << "every value but the password, which has no store here";
+    EXPECT_EQ(Stored.value(QStringLiteral("Difficulty")).toInt(), Hard);
+    EXPECT_EQ(Stored.value(QStringLiteral("AutoCheck")).toInt(), 1);
+    EXPECT_EQ(Stored.value(QStringLiteral("LastUserName")).toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(Stored.value(QStringLiteral("GridBorder")).toInt(), -16777201);
+}
+
+TEST_F(TStartup, StoredSettingsReachTheWindow) {
+    WriteSettings("[General]\nDifficulty=129\nAutoCheck=1\nLastUserName=Bea\nGridBackground=255\nGuiSystem=1\n");
+    Start();
+    EXPECT_EQ(Main().SelectedDifficulty(), Easy) << "129 keeps its low seven bits";
+    EXPECT_TRUE(Main().actAutoCheck->isChecked());
+    EXPECT_EQ(Main().LastUserName, QStringLiteral("Bea"));
+    EXPECT_EQ(Main().Prefs.GridBackground, 255);
+    EXPECT_EQ(Main().Prefs.GuiSystem, 1);
+    EXPECT_EQ(Main().Picture().pixelColor(25, 25), QColor(255, 0, 0)) << "the board shows the stored colour";
+}
+
+TEST_F(TStartup, TheFirstParameterNamesAGameToLoad) {
+    const QString Game = WriteGame();
+    const struct {
+        const char* Name;
+        QStringList Parameters;
+        bool AutoStart;
+        bool Loaded;
+        bool Generated;
+    } Cases[] = {
+        {"file", {Game}, false, true, false},
+        {"file and auto-start", {Game, QStringLiteral("ignored")}, true, true, false},
+        {"missing file", {Dir.filePath(QStringLiteral("nope.glg"))}, false, false, false},
+        {"missing file and auto-start", {Dir.filePath(QStringLiteral("nope.glg"))}, true, false, true},
+        {"auto-start alone", {}, true, false, true},
+        {"nothing", {}, false, false, false},
+    };
+    for (const auto& Case : Cases) {
+        Dialogs.Clear();
+        WriteSettings(Case.AutoStart ? "[General]\nAutoStart=1\nDifficulty=0\n" : "[General]\nDifficulty=0\n");
+        Start(Case.Parameters);
+        EXPECT_EQ(Main().State, Case.Loaded || Case.Generated ? Playing : Designing) << Case.Name;
+        if (Case.Loaded) {
+            EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle) << Case.Name;
+            EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Case.Name << ": not quietly";
+        }
+        if (Case.Generated) EXPECT_GT(Main().Grids.EmptyCount(), 0) << Case.Name;
+
+        // Later activations do nothing.
+        const TGrid Before = Main().Grids.Current;
+        Main().FormActivate();
+        EXPECT_EQ(Main().Grids.Current, Before) << Case.Name;
+    }
+}
+
+TEST_F(TStartup, AFileThatFailsToLoadIsReportedOnce) {
+    const QString Bad = Dir.filePath(QStringLiteral("bad.glg"));
+    QFile File(Bad);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("[Game]\r\nInPlay=1\r\n");
+    File.close();
+    Start({Bad});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("This is not a valid grid string")});
+    EXPECT_EQ(Main().State, Designing);
+    Main().FormActivate();
+    EXPECT_EQ(Dialogs.Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gridlark::test
