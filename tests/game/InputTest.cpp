@@ -7,6 +7,7 @@
 
 #include "CursorFrame.h"
 #include "MainFixture.h"
+#include "RecordingLink.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/NetMessages.h"
 #include "netplay/PlayerScoresUnit.h"
@@ -251,19 +252,6 @@ TEST_F(TInput, HintIsOffExactlyWhileEightyCellsAreFilled) {
         EXPECT_EQ(Main().State, Step.State) << "value " << Step.Value << " at " << Step.Col;
     }
 }
-
-/// Records what the game sends to the other players.
-class TRecordingLink final : public TPlayerLink {
-public:
-    explicit TRecordingLink(QStringList& Log) : Log(Log) {}
-    void SendToPlayer(const QString& Entry, const QByteArray& Body) override {
-        Log << Entry + QLatin1Char(' ') + QString::fromLatin1(Body);
-    }
-    void Terminate() override { Log << QStringLiteral("terminate"); }
-
-private:
-    QStringList& Log;
-};
 
 TEST_F(TInput, BattleLocksRightDigitsScoresAndSendsEveryMove) {
     StartGame();

@@ -7,6 +7,7 @@
 
 #include "Dialogs.h"
 #include "ScriptedDialogs.h"
+#include "RecordingLink.h"
 #include "Grid.h"
 #include "MultiPlayerSetupUnit.h"
 #include "NetMessages.h"
@@ -18,20 +19,8 @@ namespace {
 
 constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
+using test::TRecordingLink;
 using test::TScriptedDialogs;
-
-/// Records what is sent and when the link is stopped.
-class TRecordingLink final : public TPlayerLink {
-public:
-    explicit TRecordingLink(QStringList& Log) : Log(Log) {}
-    void SendToPlayer(const QString& Entry, const QByteArray& Body) override {
-        Log << Entry + QLatin1Char(' ') + QString::fromLatin1(Body);
-    }
-    void Terminate() override { Log << QStringLiteral("terminate"); }
-
-private:
-    QStringList& Log;
-};
 
 class TNetworkGame : public ::testing::Test {
 protected:
