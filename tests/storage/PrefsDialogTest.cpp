@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iostream>
 
 #include "ScriptedDialogs.h"
 #include "game/BoardPainter.h"
@@ -167,7 +166,6 @@ TEST_F(TPrefsDialog, OpensCentredOnTheMainWindowWhereverItIs) {
             Outer = Main.frameGeometry();
         }, TClose::Cancel);
         const QSize Own = Dialog->frameGeometry().size();
-        std::cerr << Outer.x() << " " << Outer.y() << " " << Place.x() << " " << Place.y() << "\n";
         EXPECT_EQ(Place, QPoint(Outer.left() + Outer.width() / 2 - Own.width() / 2,
                                 Outer.top() + Outer.height() / 2 - Own.height() / 2))
             << Row.Name;
