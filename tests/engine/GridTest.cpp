@@ -79,7 +79,7 @@ TEST(ScratchStrings, RoundTripAndIndexOrder) {
 }
 
 TEST(ScratchStrings, EmptyOrLowerCaseTextClearsTheMarks) {
-    for (const std::string Text : {std::string(), std::string(729, 'y'), std::string("\r\n")}) {
+    for (const std::string& Text : {std::string(), std::string(729, 'y'), std::string("\r\n")}) {
         TGridState State;
         State.PencilMarks.Fill(1);
         State.StringToScratch(Text);
@@ -88,7 +88,7 @@ TEST(ScratchStrings, EmptyOrLowerCaseTextClearsTheMarks) {
 }
 
 TEST(ScratchStrings, WrongLengthFailsAndLeavesTheMarksAlone) {
-    for (const std::string Text : {std::string(728, 'N'), std::string(730, 'Y'), std::string("YN")}) {
+    for (const std::string& Text : {std::string(728, 'N'), std::string(730, 'Y'), std::string("YN")}) {
         TGridState State;
         State.PencilMarks(0, 0, 0) = 1;
         const TCandidateCube Before = State.PencilMarks;

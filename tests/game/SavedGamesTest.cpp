@@ -162,7 +162,9 @@ TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
             Main().LoadGameFile(Write("bad.glg", Case.Text), false);
             ADD_FAILURE() << Case.Name;
         } catch (const std::exception& Error) {
-            if (Case.Message) EXPECT_STREQ(Error.what(), Case.Message) << Case.Name;
+            if (Case.Message) {
+                EXPECT_STREQ(Error.what(), Case.Message) << Case.Name;
+            }
         }
         EXPECT_EQ(Main().State, Playing) << Case.Name;
         EXPECT_EQ(CurrentText() == Puzzle, Case.GridsTouched) << Case.Name;

@@ -114,7 +114,9 @@ TEST_F(TStartup, TheFirstParameterNamesAGameToLoad) {
             EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle) << Case.Name;
             EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Case.Name << ": not quietly";
         }
-        if (Case.Generated) EXPECT_GT(Main().Grids.EmptyCount(), 0) << Case.Name;
+        if (Case.Generated) {
+            EXPECT_GT(Main().Grids.EmptyCount(), 0) << Case.Name;
+        }
 
         // Later activations do nothing.
         const TGrid Before = Main().Grids.Current;
