@@ -32,13 +32,6 @@ std::uint16_t ColsOfDigitInRow(const TCandidateMasks& Cube, int Row, int N) {
     return Cols;
 }
 
-/// The three-line band (0..2) of a non-empty line mask, or -1 when it spans more than one.
-int BandOf(std::uint16_t Lines) {
-    for (int Band = 0; Band < 3; ++Band)
-        if ((Lines & ~(0x7u << (Band * 3))) == 0) return Band;
-    return -1;
-}
-
 /// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
 /// candidate. At(line, crossing) maps to a cell. Clears keep Lines up to date.
 template <typename CellAt>
@@ -73,18 +66,21 @@ bool HiddenSingles(TCandidateMasks& Cube) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
     // surveyed again at once, so every look-up sees the cube as it is at that moment.
     std::array<TDigitMask, 27> Once{};
-    for (int Unit = 0; Unit < 27; ++Unit) Once[Unit] = DigitsOnceInUnit(Cube, Unit);
+    TDigitMask AnyOnce = 0;
+    for (int Unit = 0; Unit < 27; ++Unit) AnyOnce |= Once[Unit] = DigitsOnceInUnit(Cube, Unit);
 
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
         const TDigitMask Bit = DigitBit(N);
+        if (!(AnyOnce & Bit)) continue;
         for (int Unit = 0; Unit < 27; ++Unit) {
             if (!(Once[Unit] & Bit)) continue;
             for (std::uint8_t Cell : Units.Cells[Unit]) {
                 if (!(Cube.Mask[Cell] & Bit)) continue;
                 if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
                     Changed = true;
-                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) Once[Touched] = DigitsOnceInUnit(Cube, Touched);
+                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell])
+                        AnyOnce |= Once[Touched] = DigitsOnceInUnit(Cube, Touched);
                 }
                 break;
             }
@@ -111,6 +107,42 @@ TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
     return Scan;
 }
 
+namespace {
+
+/// Digits found in exactly one of three masks.
+TDigitMask InOnlyOne(TDigitMask A, TDigitMask B, TDigitMask C) {
+    return static_cast<TDigitMask>((A ^ B ^ C) & ~(A & B & C));
+}
+
+/// Digits found in at least two of three masks.
+TDigitMask InAtLeastTwo(TDigitMask A, TDigitMask B, TDigitMask C) {
+    return static_cast<TDigitMask>((A & B) | (A & C) | (B & C));
+}
+
+/// The index (0..2) of the one mask of three that holds Bit.
+int WhichOfThree(const std::array<TDigitMask, 3>& Masks, TDigitMask Bit) { return (Masks[0] & Bit) ? 0 : (Masks[1] & Bit) ? 1 : 2; }
+
+/// Per band of a line (three cells each), the digits whose places in the line all lie in that
+/// band, at least two of them: the digits the line claims for the box there.
+using TLineClaims = std::array<TDigitMask, 3>;
+
+TLineClaims ClaimsOfLine(const TCandidateMasks& Cube, int Unit) {
+    const auto& Cells = Units.Cells[Unit];
+    std::array<TDigitMask, 3> Present{};
+    std::array<TDigitMask, 3> Twice{};
+    for (int Band = 0; Band < 3; ++Band) {
+        const TDigitMask A = Cube.Mask[Cells[Band * 3]], B = Cube.Mask[Cells[Band * 3 + 1]], C = Cube.Mask[Cells[Band * 3 + 2]];
+        Present[Band] = static_cast<TDigitMask>(A | B | C);
+        Twice[Band] = InAtLeastTwo(A, B, C);
+    }
+    TLineClaims Claims{};
+    for (int Band = 0; Band < 3; ++Band)
+        Claims[Band] = static_cast<TDigitMask>(Twice[Band] & ~Present[(Band + 1) % 3] & ~Present[(Band + 2) % 3]);
+    return Claims;
+}
+
+}  // namespace
+
 bool PointingReduction(TCandidateMasks& Cube) {
     bool Changed = false;
     for (int Box = 0; Box < 9; ++Box) {
@@ -125,52 +157,66 @@ bool PointingReduction(TCandidateMasks& Cube) {
             InCol[P % 3] |= Mask;
             InRow[P / 3] |= Mask;
         }
-        for (int N = 0; N < 9; ++N) {
-            const TDigitMask Bit = DigitBit(N);
-            int ColsUsed = 0, RowsUsed = 0, LastCol = 0, LastRow = 0;
-            for (int I = 0; I < 3; ++I) {
-                if (InCol[I] & Bit) ++ColsUsed;
-                if (InRow[I] & Bit) ++RowsUsed, LastRow = Row0 + I;
-            }
-            if (ColsUsed == 0) continue;
-            // The last cell row by row lies in the last row used; take its last column there.
-            for (int I = 0; I < 3; ++I)
-                if (Cube.Mask[CellIndex(Col0 + I, LastRow)] & Bit) LastCol = Col0 + I;
-            if (ColsUsed == 1 && RowsUsed != 1)
+        // One column and more than one row; one row and more than one column. A digit with a
+        // single place in the box is in one column and one row and points nowhere.
+        const TDigitMask ColPointing = InOnlyOne(InCol[0], InCol[1], InCol[2]) & InAtLeastTwo(InRow[0], InRow[1], InRow[2]);
+        const TDigitMask RowPointing = InOnlyOne(InRow[0], InRow[1], InRow[2]) & InAtLeastTwo(InCol[0], InCol[1], InCol[2]);
+        for (TDigitMask Todo = ColPointing | RowPointing; Todo; Todo &= static_cast<TDigitMask>(Todo - 1)) {
+            const TDigitMask Bit = DigitBit(LowestDigit(Todo));
+            if (ColPointing & Bit) {
+                const int Col = Col0 + WhichOfThree(InCol, Bit);
                 for (int Row = 0; Row < 9; ++Row)
-                    if (Row < Row0 || Row > Row0 + 2) Changed |= Cube.Clear(CellIndex(LastCol, Row), Bit);
-            if (RowsUsed == 1 && ColsUsed != 1)
+                    if (Row < Row0 || Row > Row0 + 2) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+            }
+            if (RowPointing & Bit) {
+                const int Row = Row0 + WhichOfThree(InRow, Bit);
                 for (int Col = 0; Col < 9; ++Col)
-                    if (Col < Col0 || Col > Col0 + 2) Changed |= Cube.Clear(CellIndex(Col, LastRow), Bit);
+                    if (Col < Col0 || Col > Col0 + 2) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+            }
         }
     }
     return Changed;
 }
 
 bool ClaimingReduction(TCandidateMasks& Cube) {
+    // The claims of every line, kept current: a clear touches one box, so the box's three
+    // columns and three rows are surveyed again after it.
+    std::array<TLineClaims, 18> Claims{};
+    for (int Line = 0; Line < 18; ++Line) Claims[Line] = ClaimsOfLine(Cube, Line < 9 ? ColUnit(Line) : RowUnit(Line - 9));
+    const auto Resurvey = [&](int Box) {
+        for (int I = 0; I < 3; ++I) {
+            Claims[BoxCol(Box) + I] = ClaimsOfLine(Cube, ColUnit(BoxCol(Box) + I));
+            Claims[9 + BoxRow(Box) + I] = ClaimsOfLine(Cube, RowUnit(BoxRow(Box) + I));
+        }
+    };
+
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
         const TDigitMask Bit = DigitBit(N);
         for (int Col = 0; Col < 9; ++Col) {
-            const std::uint16_t Rows = RowsOfDigitInCol(Cube, Col, N);
-            const int Count = BitCount9(Rows);
-            const int Band = BandOf(Rows);
-            if (Count < 2 || Count > 3 || Band < 0) continue;
-            const int Box = Band * 3 + Col / 3;
-            for (int P = 0; P < 9; ++P) {
-                const int C = BoxCol(Box) + P % 3;
-                if (C != Col) Changed |= Cube.Clear(CellIndex(C, BoxRow(Box) + P / 3), Bit);
+            for (int Band = 0; Band < 3; ++Band) {
+                if (!(Claims[Col][Band] & Bit)) continue;
+                const int Box = Band * 3 + Col / 3;
+                bool Cleared = false;
+                for (int P = 0; P < 9; ++P) {
+                    const int C = BoxCol(Box) + P % 3;
+                    if (C != Col) Cleared |= Cube.Clear(CellIndex(C, BoxRow(Box) + P / 3), Bit);
+                }
+                if (Cleared) Resurvey(Box);
+                Changed |= Cleared;
             }
         }
         for (int Row = 0; Row < 9; ++Row) {
-            const std::uint16_t Cols = ColsOfDigitInRow(Cube, Row, N);
-            const int Count = BitCount9(Cols);
-            const int Band = BandOf(Cols);
-            if (Count < 2 || Count > 3 || Band < 0) continue;
-            const int Box = (Row / 3) * 3 + Band;
-            for (int P = 0; P < 9; ++P) {
-                const int R = BoxRow(Box) + P / 3;
-                if (R != Row) Changed |= Cube.Clear(CellIndex(BoxCol(Box) + P % 3, R), Bit);
+            for (int Band = 0; Band < 3; ++Band) {
+                if (!(Claims[9 + Row][Band] & Bit)) continue;
+                const int Box = (Row / 3) * 3 + Band;
+                bool Cleared = false;
+                for (int P = 0; P < 9; ++P) {
+                    const int R = BoxRow(Box) + P / 3;
+                    if (R != Row) Cleared |= Cube.Clear(CellIndex(BoxCol(Box) + P % 3, R), Bit);
+                }
+                if (Cleared) Resurvey(Box);
+                Changed |= Cleared;
             }
         }
     }
