@@ -54,6 +54,9 @@ bool RunJob(QKeychain::Job& Job) {
 }  // namespace
 
 std::optional<QByteArray> TSystemSecretStore::ProtectSecret(const QString& Secret) {
+    // No password, nothing to keep: the keyring is not even opened (no unlock prompt for
+    // players who never set a proxy).
+    if (Secret.isEmpty()) return QByteArray();
     QKeychain::WritePasswordJob Job(Service);
     Job.setInsecureFallback(false);
     Job.setKey(Key);
@@ -63,6 +66,7 @@ std::optional<QByteArray> TSystemSecretStore::ProtectSecret(const QString& Secre
 }
 
 std::optional<QString> TSystemSecretStore::UnprotectSecret(const QByteArray& Protected) {
+    if (Protected.isEmpty()) return QString();
     if (Protected != ReferencePrefix + Service.toUtf8() + '/' + Key.toUtf8()) return std::nullopt;
     QKeychain::ReadPasswordJob Job(Service);
     Job.setInsecureFallback(false);

@@ -20,7 +20,8 @@ public:
 };
 
 /// The platform's store: the Secret Service (through QtKeychain) on Linux, the data protection
-/// API of the user's account on Windows. Needs a running QCoreApplication.
+/// API of the user's account on Windows. Needs a running QCoreApplication. An empty secret is
+/// kept as empty bytes without asking the store.
 class TSystemSecretStore final : public TSecretStore {
 public:
     /// Service and Key name the entry in the Secret Service ("GridLark", "ProxyPassword").

@@ -127,6 +127,16 @@ TEST_F(PreferencesStore, RoundTripKeepsThePasswordOutOfTheFile) {
     }
 }
 
+#ifndef Q_OS_WIN
+TEST_F(PreferencesStore, AnEmptyPasswordNeedsNoKeyring) {
+    // Windows protects even an empty password into a blob of its own; here no keyring is asked.
+    TSystemSecretStore Store(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
+    EXPECT_EQ(Store.ProtectSecret(QString()), std::optional<QByteArray>(QByteArray()));
+    EXPECT_EQ(Store.UnprotectSecret(QByteArray()), std::optional<QString>(QString()));
+    EXPECT_EQ(Store.UnprotectSecret("something else"), std::nullopt);
+}
+#endif
+
 TEST_F(PreferencesStore, AClearTextPasswordIsReadAndProtectedAtTheNextSave) {
     TSecretStore* Store = RealSecrets();
     if (!Store) GTEST_SKIP() << "no Secret Service";
