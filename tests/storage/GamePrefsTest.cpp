@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GamePrefsUnit.h"
+#include "SamplePrefs.h"
 
 namespace gridlark {
 namespace {
@@ -30,30 +31,13 @@ TEST(GamePrefs, StartsWithTheDefaults) {
 }
 
 TEST(GamePrefs, AssignCopiesEveryFieldAndTheCopyStandsAlone) {
-    TGamePrefs Source;
-    Source.GridBorder = 1;
-    Source.GridBackground = 2;
-    Source.MainGridLines = 3;
-    Source.InnerGridLines = 4;
-    Source.FixedNumbers = 5;
-    Source.UserNumbers = 6;
-    Source.IncorrectNumbers = 7;
-    Source.HintNumbers = 8;
-    Source.AutoStart = true;
-    Source.GuiSystem = 1;
-    Source.DailySudokuUrl = QStringLiteral("a/b.png");
-    Source.PublishUrl = QStringLiteral("c/");
-    Source.ProxyEnabled = true;
-    Source.ProxyAddress = QStringLiteral("proxy");
-    Source.ProxyPort = 3128;
-    Source.ProxyUserName = QStringLiteral("user");
-    Source.ProxyPassword = QStringLiteral("secret");
+    TGamePrefs Source = test::EveryFieldChanged();
     TGamePrefs Copy;
     ASSERT_NE(Copy, Source);
     Copy.Assign(Source);
     EXPECT_EQ(Copy, Source);
     Source.ProxyPassword = QStringLiteral("changed");
-    EXPECT_EQ(Copy.ProxyPassword, QStringLiteral("secret"));
+    EXPECT_EQ(Copy.ProxyPassword, QStringLiteral("Pa55-w0rd!"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "PreferencesStore.h"
+#include "SamplePrefs.h"
 
 namespace gridlark {
 namespace {
@@ -99,18 +100,7 @@ TEST_F(PreferencesStore, RoundTripKeepsThePasswordOutOfTheFile) {
     if (!Store) GTEST_SKIP() << "no Secret Service";
     TSecretStore& Secrets = *Store;
     {
-        TGamePrefs Saved;
-        Saved.GridBorder = 0x00112233;
-        Saved.HintNumbers = 0x00ABCDEF;
-        Saved.AutoStart = true;
-        Saved.GuiSystem = 1;
-        Saved.DailySudokuUrl = QStringLiteral("example.org/today.png");
-        Saved.PublishUrl = QStringLiteral("example.org/cgi-bin/");
-        Saved.ProxyEnabled = true;
-        Saved.ProxyAddress = QStringLiteral("proxy.local");
-        Saved.ProxyPort = 3128;
-        Saved.ProxyUserName = QStringLiteral("user");
-        Saved.ProxyPassword = QStringLiteral("Pa55-w0rd!");
+        const TGamePrefs Saved = test::EveryFieldChanged();
         {
             auto Settings = Open();
             TPreferencesStore(*Settings, Secrets).Save(Saved, 4, QStringLiteral("花子"), true);
