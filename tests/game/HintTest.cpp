@@ -108,6 +108,32 @@ TEST_F(THints, CheckAndAutoCheckMarkWrongDigitsOnlyWhereTheyShould) {
     }
 }
 
+TEST_F(THints, ResumingMarksWrongDigitsOnlyUnderAutoCheckInASinglePlayerGame) {
+    struct TRow {
+        const char* Name;
+        TGameType Type;
+        bool Ticked;
+        bool Marked;
+    };
+    const TRow Rows[] = {
+        {"single player, ticked", SinglePlayer, true, true},
+        {"single player, unticked", SinglePlayer, false, false},
+        {"battle, ticked", Battle, true, false},
+        {"head to head, ticked", HeadToHead, true, false},
+    };
+    for (const TRow& Row : Rows) {
+        StartGame();
+        Main().PlaceDigit(2, 0, 0);  // wrong
+        Main().GameType = Row.Type;
+        Main().actAutoCheck->setChecked(Row.Ticked);
+        Main().actPlay->trigger();  // pause
+        Main().actPlay->trigger();  // resume
+        ASSERT_EQ(Main().State, Playing) << Row.Name;
+        EXPECT_EQ(CellShows(2, 0, Prefs().IncorrectNumbers), Row.Marked) << Row.Name;
+        EXPECT_TRUE(CellShows(2, 0, Row.Marked ? Prefs().IncorrectNumbers : Prefs().UserNumbers)) << Row.Name;
+    }
+}
+
 TEST_F(THints, AutoCheckFollowsTheTickThroughMovesAndUnticking) {
     StartGame();
     Main().actAutoCheck->trigger();  // tick: nothing wrong yet

@@ -180,6 +180,7 @@ TEST_F(TClock, NetworkGamesEndWithTheirOwnMessages) {
         Main().CheckCompletion();
         EXPECT_EQ(Main().State, Finished) << Row.Name;
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8(Row.Message))) << Row.Name;
+        for (const TScriptedDialogs::TBox& Box : Dialogs.Messages) EXPECT_EQ(Box.Icon, TMsgIcon::Information) << Row.Name;
         EXPECT_EQ(Main().BestTime, 10) << Row.Name;
     }
 }
