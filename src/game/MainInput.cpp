@@ -27,11 +27,32 @@ constexpr int VkDown = 40;
 constexpr int VkDigit0 = 48;
 constexpr int VkNumPad0 = 96;
 
+/// The virtual-key code of a key of the main keyboard's digit row, told by the physical key so
+/// that Shift and the keyboard layout do not matter (Shift+1 gives "!", and French layouts give
+/// "&" for the unshifted 1); 0 for any other key.
+int DigitRowKey(const QKeyEvent& Event) {
+#if defined(Q_OS_WIN)
+    const quint32 Code = Event.nativeVirtualKey();
+    if (Code >= VkDigit0 && Code <= VkDigit0 + 9) return static_cast<int>(Code);
+#elif defined(Q_OS_LINUX)
+    // XKB key codes (X11 and Wayland): 10 .. 18 are "1" .. "9", 19 is "0".
+    const quint32 Code = Event.nativeScanCode();
+    if (Code >= 10 && Code <= 18) return VkDigit0 + static_cast<int>(Code) - 9;
+    if (Code == 19) return VkDigit0;
+#else
+    Q_UNUSED(Event);
+#endif
+    return 0;
+}
+
 /// The virtual-key code of a Qt key event; 0 for keys the game does not read.
 int VirtualKey(const QKeyEvent& Event) {
     const int Key = Event.key();
-    if (Key >= Qt::Key_0 && Key <= Qt::Key_9)
-        return ((Event.modifiers() & Qt::KeypadModifier) ? VkNumPad0 : VkDigit0) + (Key - Qt::Key_0);
+    const bool Keypad = (Event.modifiers() & Qt::KeypadModifier) != 0;
+    if (Key >= Qt::Key_0 && Key <= Qt::Key_9 && Keypad) return VkNumPad0 + (Key - Qt::Key_0);
+    if (!Keypad)
+        if (const int Code = DigitRowKey(Event)) return Code;
+    if (Key >= Qt::Key_0 && Key <= Qt::Key_9) return VkDigit0 + (Key - Qt::Key_0);
     switch (Key) {
         case Qt::Key_Delete: return VkDelete;
         case Qt::Key_Left: return VkLeft;

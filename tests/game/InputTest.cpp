@@ -1,6 +1,8 @@
 // Entering digits and pencil marks with the mouse, the number tool bar and the keyboard, in both
 // input styles, and the rules of designing, playing and battle games.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -61,6 +63,40 @@ TEST_F(TInput, NumberThenCellsStartsWithOneAndFillsClickedCells) {
         EXPECT_EQ(At(FreeCol, FreeRow), Row.Expected) << Row.Name;
         EXPECT_EQ(Main().SelectedToolDigit(), Row.Expected) << Row.Name;
         Main().Grids.Current = Before;
+    }
+}
+
+TEST_F(TInput, DigitRowKeysCountWhateverShiftAndTheLayoutMakeOfThem) {
+    // The keys are told by their place on the keyboard, as the system reports it: Shift and the
+    // layout change the character but not the key.
+    StartGame();
+    UseStyle(CellThenNumber);
+    ClickCell(FreeCol, FreeRow);
+    struct TRow {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 ScanCode;  // the XKB key code of the physical key
+        const char* Text;
+        int Expected;
+    };
+    const TRow Rows[] = {
+        {"Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 10, "!", 0},
+        {"Shift+5", Qt::Key_Percent, Qt::ShiftModifier, 14, "%", 4},
+        {"Shift+9", Qt::Key_ParenLeft, Qt::ShiftModifier, 18, "(", 8},
+        {"French unshifted 2", Qt::Key_Eacute, Qt::NoModifier, 11, "\xC3\xA9", 1},
+        {"French unshifted 7", Qt::Key_Egrave, Qt::NoModifier, 16, "\xC3\xA8", 6},
+        {"Shift+0 erases", Qt::Key_ParenRight, Qt::ShiftModifier, 19, ")", -1},
+        {"French shifted 3", Qt::Key_3, Qt::ShiftModifier, 12, "3", 2},
+        {"a letter key", Qt::Key_Q, Qt::NoModifier, 24, "q", 2},
+    };
+    for (const TRow& Row : Rows) {
+        const QString Text = QString::fromUtf8(Row.Text);
+        QKeyEvent Press(QEvent::KeyPress, Row.Key, Row.Modifiers, Row.ScanCode, 0, 0, Text);
+        QKeyEvent Release(QEvent::KeyRelease, Row.Key, Row.Modifiers, Row.ScanCode, 0, 0, Text);
+        QApplication::sendEvent(&Main(), &Press);
+        QApplication::sendEvent(&Main(), &Release);
+        EXPECT_EQ(At(FreeCol, FreeRow), Row.Expected) << Row.Name;
     }
 }
 
