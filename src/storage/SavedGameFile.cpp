@@ -80,9 +80,11 @@ QString ReadFirstLine(const QString& FileName) {
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
         throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, File.errorString()}).toStdString());
-    QByteArray Line = File.readLine();
-    while (Line.endsWith('\n') || Line.endsWith('\r')) Line.chop(1);
-    return DecodeLegacyText(Line);
+    // A line ends at a carriage return, a line feed or both.
+    const QByteArray Text = File.readAll();
+    qsizetype End = 0;
+    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n') ++End;
+    return DecodeLegacyText(Text.left(End));
 }
 
 }  // namespace gridlark

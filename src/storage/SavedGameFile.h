@@ -43,7 +43,8 @@ void WriteSavedGameFile(const QString& FileName, const QByteArray& Text);
 /// as one without keys.
 TSavedGame ReadSavedGameFile(const QString& FileName);
 
-/// The first line of a plain text file, without its line end; empty for an empty file. Throws
+/// The first line of a plain text file, without its line end (CR, LF or CR LF); empty for an
+/// empty file. Throws
 /// EGridLarkError("Cannot open file "<file>". <reason>") when the file cannot be opened.
 QString ReadFirstLine(const QString& FileName);
 

@@ -87,13 +87,25 @@ TEST(SavedGameFile, MissingAndEmptyFilesReadAsNoKeys) {
 }
 
 TEST(SavedGameFile, FirstLineOfAPlainTextFile) {
+    struct TRow {
+        const char* Name;
+        const char* Content;
+    };
+    const TRow Rows[] = {
+        {"CR LF line ends", "53__7____\r\nsecond line\r\n"},
+        {"LF line ends", "53__7____\nsecond line\n"},
+        {"CR line ends", "53__7____\rsecond line\r"},
+        {"no line end", "53__7____"},
+    };
     QTemporaryDir Dir;
     const QString Name = Dir.filePath(QStringLiteral("grid.txt"));
-    QFile File(Name);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write("53__7____\r\nsecond line\r\n");
-    File.close();
-    EXPECT_EQ(ReadFirstLine(Name), QStringLiteral("53__7____"));
+    for (const TRow& Row : Rows) {
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Row.Name;
+        File.write(Row.Content);
+        File.close();
+        EXPECT_EQ(ReadFirstLine(Name), QStringLiteral("53__7____")) << Row.Name;
+    }
 }
 
 TEST(SavedGameFile, AFailedSaveLeavesTheOldFileWhole) {
