@@ -86,7 +86,9 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     qApp->installEventFilter(this);
 
-    // The rest of start-up runs at the first showing (FormShow).
+    // The commands start as in Designing; the rest of start-up runs at the first showing
+    // (FormShow).
+    EnterDesigning();
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
 }

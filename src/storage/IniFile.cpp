@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace gridlark {
 
 namespace {
@@ -106,7 +108,8 @@ double TIniFile::ReadFloat(const QString& Section, const QString& Key, double De
     if (!Text.contains(u'.')) Text.replace(u',', u'.');
     bool Ok = false;
     const double Value = Text.toDouble(&Ok);
-    return Ok ? Value : Default;
+    // "nan" and "inf" are no numbers a file of ours holds; they would poison the clock.
+    return Ok && std::isfinite(Value) ? Value : Default;
 }
 
 bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default) const {

@@ -28,7 +28,7 @@ public:
     QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
     /// Decimal, or hexadecimal with the prefix "0x"; a value that is no number reads as Default.
     int ReadInteger(const QString& Section, const QString& Key, int Default) const;
-    /// A decimal fraction with "." or "," as separator; anything else reads as Default.
+    /// A finite decimal number with "." or "," as separator; anything else reads as Default.
     double ReadFloat(const QString& Section, const QString& Key, double Default) const;
     /// An integer, 0 for false and anything else for true.
     bool ReadBool(const QString& Section, const QString& Key, bool Default) const;

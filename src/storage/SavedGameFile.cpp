@@ -65,6 +65,9 @@ TSavedGame ReadSavedGameFile(const QString& FileName) {
     TSavedGame Game;
     Game.InPlay = Ini.ReadBool(GameSection, QStringLiteral("InPlay"), false);
     Game.Timer = Ini.ReadFloat(GameSection, QStringLiteral("Timer"), 0);
+    // The clock is shown and compared in whole seconds of 32 bits; a time beyond that is no
+    // time a game took.
+    if (std::abs(Game.Timer) >= 2147483647.0) Game.Timer = 0;
     Game.BestTime = Ini.ReadInteger(GameSection, QStringLiteral("BestTime"), -1);
     Game.BestName = Ini.ReadString(GameSection, QStringLiteral("BestName"), Game.BestName);
     Game.Difficulty = Ini.ReadInteger(GameSection, QStringLiteral("Difficulty"), 0);

@@ -48,10 +48,12 @@ TEST(IniFile, NumbersAndTheirDefaults) {
         const TIniFile Ini = TIniFile::FromBytes(QByteArray("[S]\nK=") + Case.Text + "\n");
         EXPECT_EQ(Ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), -5), Case.Expected) << Case.Text;
     }
-    const TIniFile Floats = TIniFile::FromBytes("[S]\nA=7.25\nB=x\nC=1e3\n");
-    EXPECT_DOUBLE_EQ(Floats.ReadFloat(QStringLiteral("S"), QStringLiteral("A"), 0), 7.25);
-    EXPECT_DOUBLE_EQ(Floats.ReadFloat(QStringLiteral("S"), QStringLiteral("B"), -1), -1);
-    EXPECT_DOUBLE_EQ(Floats.ReadFloat(QStringLiteral("S"), QStringLiteral("C"), 0), 1000);
+    const std::pair<const char*, double> Floats[] = {{"7.25", 7.25}, {"12,5", 12.5}, {"1e3", 1000}, {"x", -1},
+                                                     {"nan", -1},   {"inf", -1},    {"-inf", -1}, {"", -1}};
+    for (const auto& [Text, Expected] : Floats) {
+        const TIniFile Ini = TIniFile::FromBytes(QByteArray("[S]\nK=") + Text + "\n");
+        EXPECT_DOUBLE_EQ(Ini.ReadFloat(QStringLiteral("S"), QStringLiteral("K"), -1), Expected) << Text;
+    }
 }
 
 TEST(IniFile, ReadsUtf8AndJapaneseWindowsText) {

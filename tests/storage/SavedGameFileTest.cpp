@@ -67,6 +67,17 @@ TEST(SavedGameFile, RoundTripOfEveryKind) {
     }
 }
 
+TEST(SavedGameFile, TimersNoGameCanTakeReadAsZero) {
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("t.glg"));
+    const std::pair<const char*, double> Cases[] = {
+        {"83.5", 83.5}, {"2147483646", 2147483646}, {"2147483647", 0}, {"1e300", 0}, {"-1e12", 0}, {"nan", 0}};
+    for (const auto& [Text, Expected] : Cases) {
+        WriteSavedGameFile(Name, QByteArray("[Game]\r\nTimer=") + Text + "\r\n");
+        EXPECT_DOUBLE_EQ(ReadSavedGameFile(Name).Timer, Expected) << Text;
+    }
+}
+
 TEST(SavedGameFile, MissingAndEmptyFilesReadAsNoKeys) {
     QTemporaryDir Dir;
     const QString Missing = Dir.filePath(QStringLiteral("missing.glg"));
