@@ -4,9 +4,11 @@
 #include <QIcon>
 
 #include "MainUnit.h"
+#include "MessageFormat.h"
 #include "QtDialogs.h"
 #include "RandomSource.h"
 #include "Resources.h"
+#include "resources/Messages.h"
 #include "storage/FileAssociation.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));
     QApplication::setOrganizationName(QStringLiteral("GridLark"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8("升目丸"));
+    QApplication::setApplicationDisplayName(gridlark::MsgText(Msg::AppTitle));
     gridlark::LoadResources();
     QApplication::setWindowIcon(QIcon(gridlark::IconResourcePath()));
 

@@ -14,7 +14,8 @@ namespace gridlark {
 
 namespace {
 
-std::string Latin(const QString& Text) { return Text.toStdString(); }
+/// A grid text for the engine, which reads the 8-bit text of a grid string.
+std::string ToStd(const QString& Text) { return Text.toStdString(); }
 
 /// Starts the clock again however the Save command ends, if it ran before.
 class TClockPause {
@@ -81,8 +82,8 @@ void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
     if (!Saved.HasGridKeys) Start = ReadFirstLine(FileName);  // a plain text file of one grid
     if (Start.isEmpty()) return;
 
-    StringToGrid(Latin(Start), Grids.Start);
-    StringToGrid(Latin(Start), Grids.Current);
+    StringToGrid(ToStd(Start), Grids.Start);
+    StringToGrid(ToStd(Start), Grids.Current);
     if (Saved.SolvedGrid.isEmpty()) {
         EnterDesigning();
         PaintBoard(false);
@@ -91,16 +92,16 @@ void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
     }
 
     QString Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid;
-    const std::string Solution = ScrambleGridString(Latin(Start), Latin(Saved.SolvedGrid));
+    const std::string Solution = ScrambleGridString(ToStd(Start), ToStd(Saved.SolvedGrid));
     if (Saved.InPlay) {
-        Grids.StringToScratch(Latin(Saved.ScratchData));
+        Grids.StringToScratch(ToStd(Saved.ScratchData));
         ElapsedTime = Saved.Timer;
     } else {
         // A game saved out of play starts again from its givens; the pencil marks stay.
         Current = Start;
         ElapsedTime = 0;
     }
-    Grids.StringsToGrids(Latin(Start), Latin(Current), Solution);
+    Grids.StringsToGrids(ToStd(Start), ToStd(Current), Solution);
     SelectDifficulty(Saved.Difficulty);
     GameType = SinglePlayer;
     State = Playing;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
@@ -16,7 +17,7 @@ void TfrmMain::SetServices(TWindowServices NewServices) { Services = std::move(N
 
 void TfrmMain::FormShow() {
     // The random source comes seeded from the clock (the program's entry makes it).
-    setWindowTitle(QString::fromUtf8("升目丸"));
+    setWindowTitle(MsgText(Msg::AppTitle));
     Prefs = TGamePrefs();
     if (Services.RegisterFileType) Services.RegisterFileType();
     LoadPreferences();

@@ -65,7 +65,7 @@ QLabel* OverlayPanel(const QString& Caption, const QRect& Geometry, QWidget* Par
 TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     : QWidget(Parent), Dialogs(Dialogs), Rng(Random),
       BoardPicture(PictureSize, PictureSize, QImage::Format_RGB32) {
-    setWindowTitle(Utf8("升目丸"));
+    setWindowTitle(MsgText(Msg::AppTitle));
     setFixedSize(ClientWidth, ClientHeight);
     setFocusPolicy(Qt::StrongFocus);
     BoardPicture.fill(Qt::white);

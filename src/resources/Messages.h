@@ -7,6 +7,9 @@
 
 namespace Msg {
 
+// The program's title: the window caption and the name on the task bar.
+inline constexpr const char* AppTitle = "升目丸";
+
 // Grid and scratch-data strings.
 inline constexpr const char* InvalidGridString = "This is not a valid grid string";
 inline constexpr const char* InvalidScratchString = "This is not a valid scratch data string";
@@ -25,10 +28,7 @@ inline constexpr const char* NoGridFound = "グリッドが見つかりません
 inline constexpr const char* GeneratingPanel = "読み込み中";
 inline constexpr const char* GeneratingStatus = "Generating";
 
-}  // namespace Msg
-
 // Main window: questions and the validation of a design.
-namespace Msg {
 inline constexpr const char* ConfirmNewDesign = "編集しますか?";
 inline constexpr const char* ConfirmNewGame = "新規で作成しますか?";
 inline constexpr const char* ConfirmReset = "リセットしますか?";
@@ -69,15 +69,11 @@ inline constexpr const char* UnknownRecordHolder = "Unknown";
 
 // Network game.
 inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲームを続けますか?";
-}  // namespace Msg
 
-namespace Msg {
 // Saved-game files.
 inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
 inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
-}  // namespace Msg
 
-namespace Msg {
 // Loading and saving games.
 inline constexpr const char* LoadTitle = "Load grid";
 inline constexpr const char* LoadFilter = "Saved Game/Grid|*.glg";
