@@ -5,7 +5,7 @@
 
 #include "MainUnit.h"
 #include "MessageFormat.h"
-#include "QtDialogs.h"
+#include "ui/QtDialogs.h"
 #include "RandomSource.h"
 #include "Resources.h"
 #include "resources/Messages.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "LogicSolver.h"
 #include "MainUnit.h"
 #include "MessageFormat.h"

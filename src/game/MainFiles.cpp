@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QTimer>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/SavedGameFile.h"

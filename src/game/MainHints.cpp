@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "LogicSolver.h"
 #include "MainUnit.h"
 #include "MessageFormat.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "CursorFrame.h"
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "MainUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 

@@ -3,7 +3,7 @@
 #include <QPalette>
 
 #include "MainUnit.h"
-#include "storage/SetupPrefsUnit.h"
+#include "SetupPrefsUnit.h"
 
 namespace gridlark {
 

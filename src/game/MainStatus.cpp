@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "GameCompleteUnit.h"
 #include "MainUnit.h"
 #include "MessageFormat.h"

@@ -17,13 +17,13 @@
 #include <exception>
 
 #include "CursorFrame.h"
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "GameCompleteUnit.h"
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
 #include "resources/Messages.h"
-#include "storage/SetupPrefsUnit.h"
+#include "SetupPrefsUnit.h"
 
 namespace gridlark {
 

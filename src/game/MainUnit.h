@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "BoardPainter.h"
-#include "GameTypes.h"
+#include "ui/BoardPainter.h"
+#include "ui/GameTypes.h"
 #include "GridGenerator.h"
 #include "GridState.h"
 #include "RandomSource.h"

@@ -3,7 +3,7 @@
 #include "NetMessages.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
-#include "game/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 

@@ -1,7 +1,7 @@
 // Hint, Check and Auto check.
 #include <QAction>
 
-#include "BoardPainter.h"
+#include "ui/BoardPainter.h"
 #include "MainFixture.h"
 
 namespace gridlark::test {

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "BoardPainter.h"
+#include "ui/BoardPainter.h"
 #include "MainFixture.h"
 
 namespace gridlark::test {

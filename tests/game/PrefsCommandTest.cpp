@@ -12,7 +12,7 @@
 
 #include "CursorFrame.h"
 #include "MainFixture.h"
-#include "storage/SetupPrefsUnit.h"
+#include "SetupPrefsUnit.h"
 
 namespace gridlark::test {
 namespace {

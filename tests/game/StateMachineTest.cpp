@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "MainFixture.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 

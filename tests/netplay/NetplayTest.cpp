@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "ScriptedDialogs.h"
 #include "RecordingLink.h"
 #include "Grid.h"

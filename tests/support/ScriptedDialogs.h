@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 /// Readable QStrings in test failures.
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }

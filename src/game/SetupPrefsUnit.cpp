@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "game/BoardPainter.h"
-#include "game/Dialogs.h"
+#include "ui/BoardPainter.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "GameTypes.h"
+#include "ui/GameTypes.h"
 #include "GridState.h"
 #include "storage/GamePrefsUnit.h"
 

@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "ScriptedDialogs.h"
-#include "game/BoardPainter.h"
-#include "storage/SetupPrefsUnit.h"
+#include "ui/BoardPainter.h"
+#include "SetupPrefsUnit.h"
 
 namespace gridlark::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "game/BoardPainter.h"
+#include "ui/BoardPainter.h"
 #include "storage/GamePrefsUnit.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "BoardPainter.h"
+#include "ui/BoardPainter.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

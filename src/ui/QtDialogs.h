@@ -1,7 +1,7 @@
 // TQtDialogs: the real message boxes, beep, file dialogs and colour chooser of the running program.
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 class QWidget;
 
