@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make pkgconf
+  cmake g++ make pkgconf ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   dbus-daemon gnome-keyring
