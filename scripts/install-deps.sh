@@ -9,6 +9,7 @@ PACKAGES=(
   dbus-daemon gnome-keyring
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
+  libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -86,4 +86,30 @@ inline constexpr const char* DesignLoaded =
 inline constexpr const char* GameLoadedInPlay = "ロードが終わりました。OKボタンを押せばゲームはRetryされます";
 inline constexpr const char* GameLoadedWithRecord =
     "ロードが終了しました\r\nThe current record is %d seconds by %s.\r\nOKボタンを押せばゲームはRetryされます";
+
+// The publishing server's answers: one line each, sent with the HTTP status.
+namespace Server {
+inline constexpr const char* NotFound = "Not found";
+inline constexpr const char* MethodNotAllowed = "Method not allowed; use %s";
+inline constexpr const char* UrlTooLong = "The URL is longer than 2048 bytes";
+inline constexpr const char* BodyTooLarge = "The request body is longer than 4096 bytes";
+inline constexpr const char* BadRequest = "Malformed HTTP request";
+inline constexpr const char* NotAForm = "The request body must be application/x-www-form-urlencoded";
+inline constexpr const char* MissingField = "The field %s is missing";
+inline constexpr const char* RepeatedField = "The field %s is given more than once";
+inline constexpr const char* BadStartGrid = "startgrid is not 81 cells of 1 to 9, _ or 0";
+inline constexpr const char* BadSolvedGrid = "solvedgrid is not 81 digits 1 to 9";
+inline constexpr const char* ClashingGivens = "startgrid has the same digit twice in a row, column or box";
+inline constexpr const char* InvalidSolution = "solvedgrid is not a valid complete grid";
+inline constexpr const char* SolutionDisagrees = "solvedgrid does not keep the givens of startgrid";
+inline constexpr const char* NotSolvable = "startgrid cannot be solved by logic";
+inline constexpr const char* WrongSolution = "solvedgrid is not the solution of startgrid";
+inline constexpr const char* BadPlayerTime = "playertime is not a whole number of seconds from 0 to 10000000";
+inline constexpr const char* BadDifficulty = "difficulty is not a level from 0 to 4";
+inline constexpr const char* BadPlayerName = "playername is not UTF-8 text of at most 64 characters without control characters";
+inline constexpr const char* BadCount = "count is not a whole number from 1 to 50";
+inline constexpr const char* BadLevel = "difficulty is not a level name or a digit from 0 to 4";
+inline constexpr const char* StorageFailed = "The database failed: %s";
+inline constexpr const char* DailyFailed = "The daily puzzle could not be made: %s";
+}  // namespace Server
 }  // namespace Msg

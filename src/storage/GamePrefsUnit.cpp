@@ -4,8 +4,8 @@ namespace gridlark {
 
 void TGamePrefs::Assign(const TGamePrefs& Source) { *this = Source; }
 
-QString TGamePrefs::DefaultDailySudokuUrl() { return QStringLiteral("daily.gridlark.example/sudoku/img/today.png"); }
+QString TGamePrefs::DefaultDailySudokuUrl() { return QStringLiteral("localhost:8642/gridlark/daily.png"); }
 
-QString TGamePrefs::DefaultPublishUrl() { return QStringLiteral("publish.gridlark.example/cgi-bin/"); }
+QString TGamePrefs::DefaultPublishUrl() { return QStringLiteral("localhost:8642/gridlark/"); }
 
 }  // namespace gridlark

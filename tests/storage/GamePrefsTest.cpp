@@ -22,9 +22,9 @@ TEST(GamePrefs, StartsWithTheDefaults) {
     for (const auto& [Name, Values] : Colors) EXPECT_EQ(Values.first, Values.second) << Name;
     EXPECT_FALSE(Prefs.AutoStart);
     EXPECT_EQ(Prefs.GuiSystem, 0);
-    EXPECT_TRUE(Prefs.DailySudokuUrl.endsWith(QStringLiteral("/sudoku/img/today.png")));
-    EXPECT_FALSE(Prefs.DailySudokuUrl.contains(QStringLiteral("://")));
-    EXPECT_TRUE(Prefs.PublishUrl.endsWith(QStringLiteral("/cgi-bin/")));
+    // Both point at gridlark-server started on the player's own machine with its defaults.
+    EXPECT_EQ(Prefs.DailySudokuUrl, QStringLiteral("localhost:8642/gridlark/daily.png"));
+    EXPECT_EQ(Prefs.PublishUrl, QStringLiteral("localhost:8642/gridlark/"));
     EXPECT_FALSE(Prefs.ProxyEnabled);
     EXPECT_TRUE(Prefs.ProxyAddress.isEmpty() && Prefs.ProxyUserName.isEmpty() && Prefs.ProxyPassword.isEmpty());
     EXPECT_EQ(Prefs.ProxyPort, 8080);

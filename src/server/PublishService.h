@@ -1,0 +1,52 @@
+// TPublishService: the decisions of the publishing server. It checks a published grid against
+// the engine (clashes, the solution, the rating by the logic solver's own Solve) and lets the
+// store record the play; it lists the grids of a level.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+#include "GameStore.h"
+#include "SubsetTables.h"
+
+namespace gridlark {
+
+/// A request that breaks a rule; what() is the one-line reason answered with HTTP 400.
+class EBadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A publish whose fields are well-formed (the edge checked their syntax and ranges).
+struct TPublishRequest {
+    QString StartGrid;   ///< 81 characters "1".."9", "_" or "0"
+    QString SolvedGrid;  ///< 81 characters "1".."9"
+    int PlayerTime;      ///< 0..10,000,000
+    TDifficulty Hint;    ///< the level the client believes in; only a hint
+    QString PlayerName;  ///< checked by the edge
+};
+
+class TPublishService {
+public:
+    /// Store must outlive the service. Safe to call from several threads at once.
+    explicit TPublishService(TGameStore& Store);
+
+    /// Checks the grid, rates it with Solve(NotRated), records the play and answers its rank.
+    /// Throws EBadRequest for clashing givens, a solution that is not a complete valid grid
+    /// keeping the givens, a grid the solver cannot finish or whose logical solution differs;
+    /// EStorageError when the store fails. Nothing is recorded when it throws.
+    TPlayRank Publish(const TPublishRequest& Request);
+
+    /// Up to Count (1..50) grids of Level, the most recently played first. Throws EStorageError.
+    std::vector<TPublishedGame> Recent(TDifficulty Level, int Count);
+
+    /// The rating of StartGrid by the solver (0..4) and its solution as 81 digits. Throws
+    /// EBadRequest when the givens clash or the solver cannot finish the grid.
+    TDifficulty Rate(const QString& StartGrid, QString& Solution) const;
+
+private:
+    TGameStore& Store;
+    TSubsetTables Tables;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,65 @@
+// TSqlGameStore: the game store over Qt SQL, shared by the SQLite and PostgreSQL drivers.
+//
+// A Qt SQL connection may only be used by the thread that opened it, so every thread that calls
+// the store gets a connection of its own, opened on first use and kept until the store goes.
+// Every statement that carries outside values is prepared and bound; no value is ever glued into
+// SQL text.
+#pragma once
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include "GameStore.h"
+
+class QSqlQuery;
+
+namespace gridlark {
+
+class TSqlGameStore : public TGameStore {
+public:
+    ~TSqlGameStore() override;
+    TSqlGameStore(const TSqlGameStore&) = delete;
+    TSqlGameStore& operator=(const TSqlGameStore&) = delete;
+
+    TPlayRank RecordPlay(const TPlayRecord& Play) override;
+    std::vector<TPublishedGame> RecentGames(TDifficulty Level, int Count) override;
+    qint64 PlayCount() override;
+
+protected:
+    /// Driver: the Qt SQL driver name ("QSQLITE", "QPSQL").
+    explicit TSqlGameStore(const QString& Driver);
+
+    /// Sets the database, host, user and options of a new connection before it opens.
+    virtual void Configure(QSqlDatabase& Db) const = 0;
+    /// Runs once on every newly opened connection (session settings).
+    virtual void PrepareConnection(QSqlDatabase& Db) const { (void)Db; }
+    /// The statements that create the tables and indexes when they are missing, run in order
+    /// inside one transaction when the store opens.
+    virtual QStringList SchemaStatements() const = 0;
+    /// The statement opening a write transaction.
+    virtual QString BeginWrite() const = 0;
+    /// The statement that locks one grid's row until the end of the transaction (one bound
+    /// value: the start grid), or empty when BeginWrite already serialises writers.
+    virtual QString LockGrid() const = 0;
+
+    /// Opens this thread's connection and creates the schema. Drivers call it from their
+    /// constructors, once Configure can run. Throws EStorageError.
+    void Open();
+
+    /// This thread's open connection. Throws EStorageError when it cannot be opened.
+    QSqlDatabase Connection();
+
+    /// Runs Sql on Db with Values bound in order; throws EStorageError naming What on failure.
+    static void Run(QSqlQuery& Query, const QString& Sql, const QVariantList& Values, const char* What);
+    /// Runs a statement that carries no value (BEGIN, COMMIT, a schema statement).
+    static void RunPlain(QSqlDatabase& Db, const QString& Sql, const char* What);
+
+private:
+    QString Driver;
+    QString NamePrefix;
+    QMutex NamesLock;
+    QStringList Names;  ///< every connection opened, removed when the store goes
+};
+
+}  // namespace gridlark

@@ -1,0 +1,51 @@
+#include "ServerFixtures.h"
+
+#include "GridGenerator.h"
+#include "LogicSolver.h"
+#include "RandomSource.h"
+#include "SubsetTables.h"
+
+namespace gridlark::test {
+
+TPuzzle MakePuzzle(TDifficulty Level, std::uint64_t Seed) {
+    TSubsetTables Tables;
+    BuildSubsetTables(Tables);
+    TGridState Grids;
+    TLogicSolver Solver(Grids, Tables);
+    TSeededRandom Random(Seed * 10 + Level);
+    TFixedLevelHost Host(Level);
+    TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
+    return {QString::fromStdString(GridToString(Grids.Start)), QString::fromStdString(SolutionToString(Grids.Backup))};
+}
+
+QByteArray PublishBody(const TPuzzle& Puzzle, int Time, const QByteArray& Name, int Hint) {
+    return "startgrid=" + Puzzle.Start.toLatin1() + "&solvedgrid=" + Puzzle.Solution.toLatin1() +
+           "&playertime=" + QByteArray::number(Time) + "&difficulty=" + QByteArray::number(Hint) +
+           "&playername=" + Name.toPercentEncoding();
+}
+
+TServerUnderTest::TServerUnderTest(QDate Today, int IoTimeout) {
+    Store = std::make_unique<TSqliteGameStore>(Folder.filePath(QStringLiteral("published.sqlite")));
+    Service = std::make_unique<TPublishService>(*Store);
+    Daily = std::make_unique<TDailyPuzzle>([Today] { return Today; });
+    Edge = std::make_unique<THttpEdge>(*Service, *Daily, QStringLiteral("/gridlark/"));
+    Server = std::make_unique<THttpServer>(*Edge, 16, IoTimeout);
+    Port = Server->Bind(QStringLiteral("127.0.0.1"), 0);
+    Server->Start();
+}
+
+TServerUnderTest::~TServerUnderTest() { Server->Stop(); }
+
+std::unique_ptr<httplib::Client> TServerUnderTest::Client() const {
+    auto C = std::make_unique<httplib::Client>("127.0.0.1", Port);
+    C->set_connection_timeout(5, 0);
+    C->set_read_timeout(10, 0);
+    return C;
+}
+
+TServerResponse TServerUnderTest::Handle(const QByteArray& Method, const QByteArray& Target, const QByteArray& Body,
+                                         const QByteArray& ContentType) const {
+    return Edge->Handle({Method, Target, ContentType, Body});
+}
+
+}  // namespace gridlark::test
