@@ -59,7 +59,12 @@ struct TWorkGrid {
     bool IsEmpty(int Cell) const { return this->Cell[Cell] == EmptyCell; }
     void Place(int Cell, int N);
     int FilledInUnit(int Unit) const { return BitCount9(FilledPositions[Unit]); }
+    /// Empty cells of the whole grid.
+    int EmptyCount() const;
     void CopyTo(TGrid& Grid) const;
+    /// The candidates of the grid: for an empty cell every digit its row, column and box lack,
+    /// none for a filled cell.
+    TCandidateMasks Candidates() const;
 };
 
 }  // namespace gridlark

@@ -1,5 +1,8 @@
 #include "GridGenerator.h"
 
+#include <array>
+#include <bit>
+
 #include "resources/Messages.h"
 
 namespace gridlark {
@@ -53,12 +56,31 @@ bool TGridGenerator::PlaceRandomCandidate(int Col, int Row) {
 }
 
 void TGridGenerator::FillCompleteGrid() {
-    // No backtracking: a dead end starts the whole fill again.
+    // PlaceRandomCandidate step by step, on one 9-bit mask per cell instead of 729 flags: the
+    // same draws in the same order give the same grid. A complete fill clears every flag, so
+    // the pencil marks end all off, as after the last PlaceRandomCandidate.
+    std::array<std::array<std::uint16_t, 9>, 9> Marks;  // [col][row], bit d for digit d
+    Grids.ClearGrid(0);
     for (;;) {
-        Grids.ClearGrid(1);
+        for (auto& Column : Marks) Column.fill(0x1FF);
         bool Complete = true;
         for (int Col = 0; Col < 9 && Complete; ++Col)
-            for (int Row = 0; Row < 9 && Complete; ++Row) Complete = PlaceRandomCandidate(Col, Row);
+            for (int Row = 0; Row < 9 && Complete; ++Row) {
+                unsigned Left = Marks[Col][Row];
+                Complete = Left != 0;
+                if (!Complete) break;
+                // The Random(count)-th digit of the cell, counted upwards.
+                for (int Skip = Rng.Random(std::popcount(Left)); Skip > 0; --Skip) Left &= Left - 1;
+                const int D = std::countr_zero(Left);
+                const auto Keep = static_cast<std::uint16_t>(~(1u << D));
+                Marks[Col][Row] = 0;
+                for (int I = 0; I < 9; ++I) {
+                    Marks[I][Row] &= Keep;
+                    Marks[Col][I] &= Keep;
+                    Marks[(Col / 3) * 3 + I % 3][(Row / 3) * 3 + I / 3] &= Keep;
+                }
+                Grids.Current(Col, Row) = static_cast<std::int8_t>(D);
+            }
         if (Complete) return;
     }
 }

@@ -13,8 +13,10 @@ namespace {
 class TSingles {
 public:
     TSingles(const TCandidateMasks& Cube, const TWorkGrid& Work) {
-        for (int Cell = 0; Cell < 81; ++Cell)
-            if (Work.IsEmpty(Cell) && DigitCount(Cube.Mask[Cell]) == 1) Set(Cell);
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            const TDigitMask Mask = Cube.Mask[Cell];
+            if (Mask && !(Mask & (Mask - 1)) && Work.IsEmpty(Cell)) Set(Cell);
+        }
     }
     void Set(int Cell) { Words[Cell >> 6] |= Bit(Cell); }
     void Reset(int Cell) { Words[Cell >> 6] &= ~Bit(Cell); }
@@ -60,23 +62,7 @@ int ScanNakedSingles(TCandidateMasks& Cube, TWorkGrid& Work, TSingles& Singles) 
 
 }  // namespace
 
-void TLogicSolver::BuildCandidates(TCandidateMasks& Cube) const {
-    std::array<TDigitMask, 27> Used{};
-    const TGrid& Current = Grids.Current;
-    for (int Cell = 0; Cell < 81; ++Cell) {
-        const int N = Current(ColOf(Cell), RowOf(Cell));
-        if (N == EmptyCell) continue;
-        for (std::uint8_t Unit : Units.UnitsOfCell[Cell]) Used[Unit] |= DigitBit(N);
-    }
-    for (int Cell = 0; Cell < 81; ++Cell) {
-        if (!Current.IsEmpty(ColOf(Cell), RowOf(Cell))) {
-            Cube.Mask[Cell] = 0;
-            continue;
-        }
-        const auto& Of = Units.UnitsOfCell[Cell];
-        Cube.Mask[Cell] = static_cast<TDigitMask>(AllDigits & ~(Used[Of[0]] | Used[Of[1]] | Used[Of[2]]));
-    }
-}
+void TLogicSolver::BuildCandidates(TCandidateMasks& Cube) const { Cube = TWorkGrid(Grids.Current).Candidates(); }
 
 bool TLogicSolver::EliminateFromPeers(TCandidateMasks& Cube, int Col, int Row, int N) {
     bool Changed = false;
@@ -133,11 +119,9 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
 
 bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     TWorkGrid Work(Grids.Current);
-    TCandidateMasks Cube;
-    BuildCandidates(Cube);
+    TCandidateMasks Cube = Work.Candidates();
 
-    int Empty = 0;
-    for (int Cell = 0; Cell < 81; ++Cell) Empty += Work.IsEmpty(Cell);
+    int Empty = Work.EmptyCount();
     bool SparseBox = false;
     for (int Box = 0; Box < 9; ++Box) SparseBox |= Work.FilledInUnit(BoxUnit(Box)) < 2;
     Level = SparseBox ? Hard : Empty > 40 ? Easy : VeryEasy;

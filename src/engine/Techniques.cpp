@@ -1,41 +1,62 @@
 #include "Techniques.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace gridlark {
 
 namespace {
 
-/// Digits that are candidates of exactly one cell of the unit.
-TDigitMask DigitsOnceInUnit(const TCandidateMasks& Cube, int Unit) {
+/// Digits that are candidates of exactly one cell of the unit, less those of cells with no
+/// other candidate: reducing such a cell to its digit clears nothing, so it is no deduction.
+TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
     TDigitMask Once = 0;
     TDigitMask More = 0;
+    TDigitMask Alone = 0;
     for (std::uint8_t Cell : Units.Cells[Unit]) {
         const TDigitMask Mask = Cube.Mask[Cell];
         More |= Once & Mask;
         Once |= Mask;
+        Alone |= (Mask & (Mask - 1)) ? TDigitMask{0} : Mask;
     }
-    return static_cast<TDigitMask>(Once & ~More);
+    return static_cast<TDigitMask>(Once & ~More & ~Alone);
 }
 
-/// Bit r set for every row r of column Col in which N is a candidate.
-std::uint16_t RowsOfDigitInCol(const TCandidateMasks& Cube, int Col, int N) {
-    std::uint16_t Rows = 0;
-    for (int Row = 0; Row < 9; ++Row) Rows |= static_cast<std::uint16_t>(((Cube.Mask[CellIndex(Col, Row)] >> N) & 1u) << Row);
-    return Rows;
-}
+/// Where each digit can go, line by line: Cols[n][col] has bit r set when n is a candidate of
+/// (col, r), Rows[n][row] bit c when n is a candidate of (c, row). The X-wing keeps both current
+/// as it clears.
+struct TDigitPlanes {
+    std::array<std::array<std::uint16_t, 9>, 9> Cols{};
+    std::array<std::array<std::uint16_t, 9>, 9> Rows{};
 
-/// Bit c set for every column c of row Row in which N is a candidate.
-std::uint16_t ColsOfDigitInRow(const TCandidateMasks& Cube, int Row, int N) {
-    std::uint16_t Cols = 0;
-    for (int Col = 0; Col < 9; ++Col) Cols |= static_cast<std::uint16_t>(((Cube.Mask[CellIndex(Col, Row)] >> N) & 1u) << Col);
-    return Cols;
+    explicit TDigitPlanes(const TCandidateMasks& Cube) {
+        for (int Row = 0; Row < 9; ++Row)
+            for (int Col = 0; Col < 9; ++Col)
+                for (unsigned Mask = Cube.Mask[CellIndex(Col, Row)]; Mask; Mask &= Mask - 1) {
+                    const int N = std::countr_zero(Mask);
+                    Cols[N][Col] |= static_cast<std::uint16_t>(1u << Row);
+                    Rows[N][Row] |= static_cast<std::uint16_t>(1u << Col);
+                }
+    }
+};
+
+/// True when two lines hold the digit in exactly the same two crossing lines.
+bool HasXWingPair(const std::array<std::uint16_t, 9>& Lines) {
+    for (int J = 0; J < 9; ++J) {
+        if (BitCount9(Lines[J]) != 2) continue;
+        for (int K = J + 1; K < 9; ++K)
+            if (Lines[K] == Lines[J]) return true;
+    }
+    return false;
 }
 
 /// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
-/// candidate. At(line, crossing) maps to a cell. Clears keep Lines up to date.
+/// candidate, Crossings the same seen from the crossing lines. At(line, crossing) maps to a
+/// cell. Clears keep both up to date. Without a pair to start from nothing can be cleared.
 template <typename CellAt>
-bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines, CellAt At) {
+bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines,
+                    std::array<std::uint16_t, 9>& Crossings, CellAt At) {
+    if (!HasXWingPair(Lines)) return false;
     bool Changed = false;
     for (int J = 0; J < 9; ++J) {
         for (int K = 0; K < 9; ++K) {
@@ -48,6 +69,7 @@ bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& 
                     if (Cube.Clear(At(Line, Cross), DigitBit(N))) {
                         Changed = true;
                         Lines[Line] = static_cast<std::uint16_t>(Lines[Line] & ~(1u << Cross));
+                        Crossings[Cross] = static_cast<std::uint16_t>(Crossings[Cross] & ~(1u << Line));
                     }
                 }
             }
@@ -64,23 +86,24 @@ bool ReduceToSingle(TCandidateMasks& Cube, int Col, int Row, int N) {
 
 bool HiddenSingles(TCandidateMasks& Cube) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
-    // surveyed again at once, so every look-up sees the cube as it is at that moment.
-    std::array<TDigitMask, 27> Once{};
-    TDigitMask AnyOnce = 0;
-    for (int Unit = 0; Unit < 27; ++Unit) AnyOnce |= Once[Unit] = DigitsOnceInUnit(Cube, Unit);
+    // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
+    // keeps its places while it is being reduced to, so only later digits can gain new singles.
+    std::array<TDigitMask, 27> Hidden{};
+    TDigitMask AnyHidden = 0;
+    for (int Unit = 0; Unit < 27; ++Unit) AnyHidden |= Hidden[Unit] = HiddenInUnit(Cube, Unit);
 
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
         const TDigitMask Bit = DigitBit(N);
-        if (!(AnyOnce & Bit)) continue;
+        if (!(AnyHidden & Bit)) continue;
         for (int Unit = 0; Unit < 27; ++Unit) {
-            if (!(Once[Unit] & Bit)) continue;
+            if (!(Hidden[Unit] & Bit)) continue;
             for (std::uint8_t Cell : Units.Cells[Unit]) {
                 if (!(Cube.Mask[Cell] & Bit)) continue;
                 if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
                     Changed = true;
                     for (std::uint8_t Touched : Units.UnitsOfCell[Cell])
-                        AnyOnce |= Once[Touched] = DigitsOnceInUnit(Cube, Touched);
+                        AnyHidden |= Hidden[Touched] = HiddenInUnit(Cube, Touched);
                 }
                 break;
             }
@@ -108,6 +131,9 @@ TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
 }
 
 namespace {
+
+/// The six lines (rows or columns) outside each band of three.
+constexpr std::uint8_t OutsideBand[3][6] = {{3, 4, 5, 6, 7, 8}, {0, 1, 2, 6, 7, 8}, {0, 1, 2, 3, 4, 5}};
 
 /// Digits found in exactly one of three masks.
 TDigitMask InOnlyOne(TDigitMask A, TDigitMask B, TDigitMask C) {
@@ -152,11 +178,12 @@ bool PointingReduction(TCandidateMasks& Cube) {
         // outside the box, so these stay true for the whole box.
         std::array<TDigitMask, 3> InCol{};
         std::array<TDigitMask, 3> InRow{};
-        for (int P = 0; P < 9; ++P) {
-            const TDigitMask Mask = Cube.Mask[CellIndex(Col0 + P % 3, Row0 + P / 3)];
-            InCol[P % 3] |= Mask;
-            InRow[P / 3] |= Mask;
-        }
+        for (int R = 0; R < 3; ++R)
+            for (int C = 0; C < 3; ++C) {
+                const TDigitMask Mask = Cube.Mask[CellIndex(Col0 + C, Row0 + R)];
+                InCol[C] |= Mask;
+                InRow[R] |= Mask;
+            }
         // One column and more than one row; one row and more than one column. A digit with a
         // single place in the box is in one column and one row and points nowhere.
         const TDigitMask ColPointing = InOnlyOne(InCol[0], InCol[1], InCol[2]) & InAtLeastTwo(InRow[0], InRow[1], InRow[2]);
@@ -165,72 +192,98 @@ bool PointingReduction(TCandidateMasks& Cube) {
             const TDigitMask Bit = DigitBit(LowestDigit(Todo));
             if (ColPointing & Bit) {
                 const int Col = Col0 + WhichOfThree(InCol, Bit);
-                for (int Row = 0; Row < 9; ++Row)
-                    if (Row < Row0 || Row > Row0 + 2) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+                for (int Row : OutsideBand[Row0 / 3]) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
             }
             if (RowPointing & Bit) {
                 const int Row = Row0 + WhichOfThree(InRow, Bit);
-                for (int Col = 0; Col < 9; ++Col)
-                    if (Col < Col0 || Col > Col0 + 2) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+                for (int Col : OutsideBand[Col0 / 3]) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
             }
         }
     }
     return Changed;
 }
 
-bool ClaimingReduction(TCandidateMasks& Cube) {
-    // The claims of every line, kept current: a clear touches one box, so the box's three
-    // columns and three rows are surveyed again after it.
-    std::array<TLineClaims, 18> Claims{};
-    for (int Line = 0; Line < 18; ++Line) Claims[Line] = ClaimsOfLine(Cube, Line < 9 ? ColUnit(Line) : RowUnit(Line - 9));
-    const auto Resurvey = [&](int Box) {
-        for (int I = 0; I < 3; ++I) {
-            Claims[BoxCol(Box) + I] = ClaimsOfLine(Cube, ColUnit(BoxCol(Box) + I));
-            Claims[9 + BoxRow(Box) + I] = ClaimsOfLine(Cube, RowUnit(BoxRow(Box) + I));
-        }
-    };
+namespace {
 
+/// The claims of every line during one ClaimingReduction, kept current as it clears. Lines
+/// 0..8 are the columns, 9..17 the rows. Beside the claims of each line, Where[n] holds bit
+/// (line * 3 + band) for every claim of digit n, so the digit's claims are found in line order
+/// without looking at the others.
+class TClaimSurvey {
+public:
+    explicit TClaimSurvey(const TCandidateMasks& Cube) : Cube(Cube) {
+        for (int Line = 0; Line < 18; ++Line) Survey(Line);
+    }
+    /// Surveys again the three columns and three rows through a box.
+    void Resurvey(int Box) {
+        for (int I = 0; I < 3; ++I) {
+            Survey(BoxCol(Box) + I);
+            Survey(9 + BoxRow(Box) + I);
+        }
+    }
+    /// The first claim of digit N at or after Index (line * 3 + band), or -1.
+    int Next(int N, int Index) const {
+        const std::uint64_t Left = Where[N] & (~0ull << Index);
+        return Left ? std::countr_zero(Left) : -1;
+    }
+
+private:
+    void Survey(int Line) {
+        const TLineClaims Now = ClaimsOfLine(Cube, Line < 9 ? ColUnit(Line) : RowUnit(Line - 9));
+        for (int Band = 0; Band < 3; ++Band) {
+            for (unsigned Toggled = Claims[Line][Band] ^ Now[Band]; Toggled; Toggled &= Toggled - 1)
+                Where[std::countr_zero(Toggled)] ^= 1ull << (Line * 3 + Band);
+            Claims[Line][Band] = Now[Band];
+        }
+    }
+
+    const TCandidateMasks& Cube;
+    std::array<TLineClaims, 18> Claims{};
+    std::array<std::uint64_t, 9> Where{};
+};
+
+}  // namespace
+
+bool ClaimingReduction(TCandidateMasks& Cube) {
+    // A clear touches one box, so the box's three columns and three rows are surveyed again
+    // after it; claims that appear or vanish further on in the order are seen when reached.
+    TClaimSurvey Claims(Cube);
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
         const TDigitMask Bit = DigitBit(N);
-        for (int Col = 0; Col < 9; ++Col) {
-            for (int Band = 0; Band < 3; ++Band) {
-                if (!(Claims[Col][Band] & Bit)) continue;
+        for (int Index = Claims.Next(N, 0); Index >= 0; Index = Claims.Next(N, Index + 1)) {
+            const int Line = Index / 3;
+            const int Band = Index % 3;
+            bool Cleared = false;
+            if (Line < 9) {  // a column: clear the rest of the box outside it
+                const int Col = Line;
                 const int Box = Band * 3 + Col / 3;
-                bool Cleared = false;
-                for (int P = 0; P < 9; ++P) {
-                    const int C = BoxCol(Box) + P % 3;
-                    if (C != Col) Cleared |= Cube.Clear(CellIndex(C, BoxRow(Box) + P / 3), Bit);
-                }
-                if (Cleared) Resurvey(Box);
-                Changed |= Cleared;
-            }
-        }
-        for (int Row = 0; Row < 9; ++Row) {
-            for (int Band = 0; Band < 3; ++Band) {
-                if (!(Claims[9 + Row][Band] & Bit)) continue;
+                for (int R = BoxRow(Box); R < BoxRow(Box) + 3; ++R)
+                    for (int C = BoxCol(Box); C < BoxCol(Box) + 3; ++C)
+                        if (C != Col) Cleared |= Cube.Clear(CellIndex(C, R), Bit);
+                if (Cleared) Claims.Resurvey(Box);
+            } else {  // a row
+                const int Row = Line - 9;
                 const int Box = (Row / 3) * 3 + Band;
-                bool Cleared = false;
-                for (int P = 0; P < 9; ++P) {
-                    const int R = BoxRow(Box) + P / 3;
-                    if (R != Row) Cleared |= Cube.Clear(CellIndex(BoxCol(Box) + P % 3, R), Bit);
-                }
-                if (Cleared) Resurvey(Box);
-                Changed |= Cleared;
+                for (int R = BoxRow(Box); R < BoxRow(Box) + 3; ++R)
+                    for (int C = BoxCol(Box); C < BoxCol(Box) + 3 && R != Row; ++C)
+                        Cleared |= Cube.Clear(CellIndex(C, R), Bit);
+                if (Cleared) Claims.Resurvey(Box);
             }
+            Changed |= Cleared;
         }
     }
     return Changed;
 }
 
 bool XWing(TCandidateMasks& Cube) {
+    // A clear of digit n touches only n's planes, so the planes of every digit can be taken
+    // once, before the first digit.
+    TDigitPlanes Planes(Cube);
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
-        std::array<std::uint16_t, 9> Lines{};
-        for (int Col = 0; Col < 9; ++Col) Lines[Col] = RowsOfDigitInCol(Cube, Col, N);
-        Changed |= XWingDirection(Cube, N, Lines, [](int Col, int Row) { return CellIndex(Col, Row); });
-        for (int Row = 0; Row < 9; ++Row) Lines[Row] = ColsOfDigitInRow(Cube, Row, N);
-        Changed |= XWingDirection(Cube, N, Lines, [](int Row, int Col) { return CellIndex(Col, Row); });
+        Changed |= XWingDirection(Cube, N, Planes.Cols[N], Planes.Rows[N], [](int Col, int Row) { return CellIndex(Col, Row); });
+        Changed |= XWingDirection(Cube, N, Planes.Rows[N], Planes.Cols[N], [](int Row, int Col) { return CellIndex(Col, Row); });
     }
     return Changed;
 }
@@ -283,45 +336,60 @@ bool ClearOutside(TCandidateMasks& Cube, int Unit, std::uint16_t Entry, TDigitMa
     return Changed;
 }
 
+/// The cells of one unit that a size-Size entry may hold, in position order, for a walk of
+/// their combinations in table (lexicographic) order.
+struct TSubsetSearch {
+    TCandidateMasks& Cube;
+    int Unit;
+    int Size;
+    int Count = 0;
+    int Positions[9]{};
+    TDigitMask Masks[9]{};
+
+    /// Visits the combinations that extend Entry (whose union is Union) by Left more cells from
+    /// index From on. A union of more than Size digits only grows, so such a branch is dropped
+    /// whole. A combination whose union holds exactly Size digits is tried; the first that
+    /// clears something ends the walk and is returned, else 0.
+    std::uint16_t Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union) {
+        for (int I = From; I <= Count - Left; ++I) {
+            const TDigitMask Next = static_cast<TDigitMask>(Union | Masks[I]);
+            const int Digits = DigitCount(Next);
+            if (Digits > Size) continue;
+            const auto With = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
+            if (Left > 1) {
+                if (const std::uint16_t Found = Walk(I + 1, Left - 1, With, Next)) return Found;
+            } else if (Digits == Size && ClearOutside(Cube, Unit, With, Next)) {
+                return With;
+            }
+        }
+        return 0;
+    }
+};
+
 /// Tries the size-Size table in one unit, entry by entry in table order. An entry holding a
 /// cell with more than Size candidates cannot have a union of Size digits, so only the
-/// combinations of the other empty cells are visited, in the same (lexicographic) order. A
-/// clear can make more cells eligible; after the first one the rest of the table is walked
-/// entry by entry.
+/// combinations of the other empty cells are visited, in the same order. A clear can make more
+/// cells eligible; after the first one the rest of the table is walked entry by entry.
 bool TrySubsetSize(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int Size, const TSubsetTables& Tables) {
     const auto& Cells = Units.Cells[Unit];
-    int Positions[9];
-    int Count = 0;
-    for (int P = 0; P < 9; ++P)
-        if (!((Filled >> P) & 1u) && DigitCount(Cube.Mask[Cells[P]]) <= Size) Positions[Count++] = P;
-    if (Count < Size) return false;
-
-    int Index[TSubsetTables::LargestSize];
-    for (int I = 0; I < Size; ++I) Index[I] = I;
-    for (;;) {
-        std::uint16_t Entry = 0;
-        TDigitMask Union = 0;
-        for (int I = 0; I < Size; ++I) {
-            const int P = Positions[Index[I]];
-            Entry |= static_cast<std::uint16_t>(1u << P);
-            Union |= Cube.Mask[Cells[P]];
-        }
-        if (DigitCount(Union) == Size && ClearOutside(Cube, Unit, Entry, Union)) {
-            const auto& Masks = Tables.Masks(Size);
-            for (auto It = std::find(Masks.begin(), Masks.end(), Entry) + 1; It < Masks.end(); ++It) {
-                if (*It & Filled) continue;
-                const TDigitMask Next = CandidateUnion(Cube, Unit, *It);
-                if (DigitCount(Next) == Size) ClearOutside(Cube, Unit, *It, Next);
-            }
-            return true;
-        }
-        // The next combination in lexicographic order.
-        int I = Size - 1;
-        while (I >= 0 && Index[I] == Count - Size + I) --I;
-        if (I < 0) return false;
-        ++Index[I];
-        for (int J = I + 1; J < Size; ++J) Index[J] = Index[J - 1] + 1;
+    TSubsetSearch Search{Cube, Unit, Size};
+    for (int P = 0; P < 9; ++P) {
+        const TDigitMask Mask = Cube.Mask[Cells[P]];
+        if ((Filled >> P) & 1u || DigitCount(Mask) > Size) continue;
+        Search.Positions[Search.Count] = P;
+        Search.Masks[Search.Count++] = Mask;
     }
+    if (Search.Count < Size) return false;
+    const std::uint16_t First = Search.Walk(0, Size, 0, 0);
+    if (!First) return false;
+
+    const auto& Masks = Tables.Masks(Size);
+    for (auto It = std::find(Masks.begin(), Masks.end(), First) + 1; It < Masks.end(); ++It) {
+        if (*It & Filled) continue;
+        const TDigitMask Next = CandidateUnion(Cube, Unit, *It);
+        if (DigitCount(Next) == Size) ClearOutside(Cube, Unit, *It, Next);
+    }
+    return true;
 }
 
 }  // namespace
