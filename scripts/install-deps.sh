@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  tinyproxy
 )
 
 missing=()

@@ -7,10 +7,13 @@
 
 #include "MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 
-TfrmGameComplete::TfrmGameComplete(QWidget* Parent) : QDialog(Parent) {
+TfrmGameComplete::TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPublicationSource Source,
+                                   QWidget* Parent)
+    : QDialog(Parent), Dialogs(Dialogs), Client(Client), Source(std::move(Source)) {
     setWindowTitle(QString::fromUtf8("ゲーム終了"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -21,16 +24,20 @@ TfrmGameComplete::TfrmGameComplete(QWidget* Parent) : QDialog(Parent) {
     lblName = new QLabel(QString::fromUtf8("お名前:"), this);
     txtName = new QLineEdit(this);
     txtName->setMaxLength(64);
+    btnPublish = new QPushButton(QStringLiteral("Publish"), this);
+    btnPublish->setAutoDefault(false);
+    connect(btnPublish, &QPushButton::clicked, this, &TfrmGameComplete::btnPublishClick);
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* Layout = new QGridLayout(this);
     Layout->setContentsMargins(20, 8, 20, 8);
-    Layout->addWidget(lblMain, 0, 0, 1, 3);
+    Layout->addWidget(lblMain, 0, 0, 1, 4);
     Layout->addWidget(lblName, 1, 0);
     Layout->addWidget(txtName, 1, 1);
-    Layout->addWidget(btnOk, 1, 2);
+    Layout->addWidget(btnPublish, 1, 2);
+    Layout->addWidget(btnOk, 1, 3);
     Layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -55,6 +62,22 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
         txtName->setFocus();
     }
     return exec() == QDialog::Accepted;
+}
+
+void TfrmGameComplete::btnPublishClick() {
+    static const TGamePrefs Defaults;
+    try {
+        TPublication Publication = Source();
+        Publication.PlayerTime = Time;
+        if (txtName->isVisibleTo(this)) Publication.PlayerName = txtName->text().trimmed();
+        if (Publication.PlayerName.isEmpty()) Publication.PlayerName = MsgText(Msg::UnknownRecordHolder);
+        const TPublishAnswer Answer = PublishGame(Client, Prefs ? *Prefs : Defaults, Publication);
+        Dialogs.Message(TMsgIcon::Information, PublishAnswerMessage(Answer));
+    } catch (const std::exception& Error) {
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::PublishFailed) + QStringLiteral(": ") + QString::fromUtf8(Error.what()));
+        return;
+    }
+    accept();
 }
 
 void TfrmGameComplete::StoreHolder(bool ClosedWithOk, QString& BestName, QString& LastUserName) const {

@@ -1,9 +1,13 @@
 // TfrmGameComplete: the dialog that tells a single player the outcome of a solved grid, with a
-// name field and OK for a new record.
+// name field and OK for a new record, and Publish to send the grid and the time to the
+// publishing server.
 #pragma once
 
 #include <QDialog>
 
+#include <functional>
+
+#include "online/PublishRequest.h"
 #include "storage/GamePrefsUnit.h"
 
 class QLabel;
@@ -12,11 +16,20 @@ class QPushButton;
 
 namespace gridlark {
 
+class TDialogs;
+class THttpClient;
+
 class TfrmGameComplete final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmGameComplete(QWidget* Parent = nullptr);
+    /// Reads the solved grid when Publish is pressed: its start grid, the player's board, the
+    /// level ticked and the name last used for a record; the time and the name typed are the
+    /// dialog's.
+    using TPublicationSource = std::function<TPublication()>;
+
+    /// Dialogs shows the outcome of publishing; Client sends it. Both must outlive the dialog.
+    TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPublicationSource Source, QWidget* Parent = nullptr);
 
     /// The first solve of a grid, in T seconds. OK stores the typed name (prefilled with
     /// LastUserName) as BestName and keeps it as LastUserName; any other close stores "Unknown".
@@ -30,9 +43,15 @@ public:
     int PublishTime() const { return Time; }
     const TGamePrefs* PublishPrefs() const { return Prefs; }
 
+    /// Publishes the grid with the time and the player's name (typed, or else the name last
+    /// used; "Unknown" when empty), tells the rank and closes with Ok. A failure shows
+    /// "グリッドエラーが発生しました: <reason>" and leaves the dialog open.
+    void btnPublishClick();
+
     QLabel* lblMain = nullptr;
     QLabel* lblName = nullptr;
     QLineEdit* txtName = nullptr;
+    QPushButton* btnPublish = nullptr;
     QPushButton* btnOk = nullptr;
 
 private:
@@ -42,6 +61,9 @@ private:
     /// Stores the outcome of a record form.
     void StoreHolder(bool ClosedWithOk, QString& BestName, QString& LastUserName) const;
 
+    TDialogs& Dialogs;
+    THttpClient& Client;
+    TPublicationSource Source;
     int Time = 0;
     const TGamePrefs* Prefs = nullptr;
 };

@@ -170,10 +170,7 @@ void TfrmMain::actMultiExecute() {
 
 void TfrmMain::actExitExecute() { close(); }
 
-// Commands that come with the saved-game files, printing and the online puzzles; they keep
-// their places in the menus and do nothing yet.
+// Commands that come with printing; they keep their places in the menus and do nothing yet.
 void TfrmMain::actPrintExecute() {}
-void TfrmMain::actDailySudokuExecute() {}
-void TfrmMain::actPublishedGamesExecute() {}
 
 }  // namespace gridlark

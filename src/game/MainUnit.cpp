@@ -22,6 +22,8 @@
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
+#include "online/HttpClient.h"
+#include "online/PublishedGamesUnit.h"
 #include "resources/Messages.h"
 #include "SetupPrefsUnit.h"
 
@@ -73,7 +75,9 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPlayerScores = new TfrmPlayerScores(this);
     frmPlayerScores->setWindowFlag(Qt::Tool);
     frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, this);
-    frmGameComplete = new TfrmGameComplete(this);
+    Http = new THttpClient(this);
+    frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
+    frmPublished = new TfrmPublished(Dialogs, *Http, this);
     frmPrefs = new TfrmPrefs(Dialogs, this);
 
     BuildActions();

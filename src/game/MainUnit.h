@@ -20,6 +20,7 @@
 #include "RandomSource.h"
 #include "SubsetTables.h"
 #include "storage/GamePrefsUnit.h"
+#include "online/PublishRequest.h"
 #include "storage/SavedGameFile.h"
 
 class QAction;
@@ -39,6 +40,8 @@ class TCursorFrame;
 class TDialogs;
 class TfrmGameComplete;
 class TfrmMultiplayerSetup;
+class TfrmPublished;
+class THttpClient;
 class TfrmPlayerScores;
 class TfrmPrefs;
 class TPreferencesStore;
@@ -132,8 +135,12 @@ public:
     void actExitExecute();
     void actPlayExecute();
     void actSetPreferencesExecute();
+    // ---- Online puzzles (MainOnline.cpp) --------------------------------------------------------
     void actDailySudokuExecute();
+    /// Lets the player pick a published game and plays it against the server's record. Both
+    /// grid strings are checked before anything changes.
     void actPublishedGamesExecute();
+
     void actMultiExecute();
 
     // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
@@ -200,6 +207,9 @@ public:
     TfrmPlayerScores& PlayerScores() const { return *frmPlayerScores; }
     TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
     TfrmPrefs& PrefsDialog() const { return *frmPrefs; }
+    TfrmPublished& Published() const { return *frmPublished; }
+    /// The HTTP client of every online feature, with its cookies for the run.
+    THttpClient& HttpClient() const { return *Http; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -268,6 +278,10 @@ private:
     /// Play while designing: validates and rates the design, then starts it.
     void StartDesign(bool FromDaily);
 
+    // MainOnline.cpp.
+    /// The start grid, the board, the level ticked and LastUserName, for the Publish button.
+    TPublication SolvedGridForPublishing() const;
+
     // MainStatus.cpp.
     void ReportCompletion();
     void ReportBattleEnd(int T);
@@ -300,6 +314,8 @@ private:
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
     TfrmGameComplete* frmGameComplete = nullptr;
     TfrmPrefs* frmPrefs = nullptr;
+    TfrmPublished* frmPublished = nullptr;
+    THttpClient* Http = nullptr;
 };
 
 }  // namespace gridlark

@@ -87,6 +87,26 @@ inline constexpr const char* GameLoadedInPlay = "ロードが終わりました�
 inline constexpr const char* GameLoadedWithRecord =
     "ロードが終了しました\r\nThe current record is %d seconds by %s.\r\nOKボタンを押せばゲームはRetryされます";
 
+// The HTTP client's reasons for a failed request.
+inline constexpr const char* HttpStatusFailed = "The server answered HTTP %d %s";
+inline constexpr const char* HttpTimedOut = "No answer within %s seconds";
+inline constexpr const char* HttpAnswerTooLarge = "The answer is larger than %d bytes";
+
+// Reading answers.
+inline constexpr const char* NotAnInteger = "'%s' is not a valid integer value";
+inline constexpr const char* XmlParseError = "%s (line %d, column %d)";
+
+// Published games.
+inline constexpr const char* DownloadFailed = "ダウンロードに失敗しました";
+inline constexpr const char* NoGridlarkElement = "Error parsing published sudokus - main gridlark element not found";
+
+// Publishing a solved grid.
+inline constexpr const char* PublishFailed = "グリッドエラーが発生しました";
+inline constexpr const char* PublishAnswerShort = "The answer has %d lines, not the two of rank and total";
+inline constexpr const char* PublishedFirstPlayer =
+    "グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です";
+inline constexpr const char* PublishedRank = "グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。";
+
 // The publishing server's answers: one line each, sent with the HTTP status.
 namespace Server {
 inline constexpr const char* NotFound = "Not found";

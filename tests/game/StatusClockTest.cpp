@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 #include "GameCompleteUnit.h"
 #include "MainFixture.h"
 #include "netplay/MultiPlayerSetupUnit.h"
@@ -224,7 +226,10 @@ TEST_F(TClock, TheGameCompleteDialogIsCentredOnTheMainWindow) {
     });
     AnswerGameComplete(false);
     Main().CheckCompletion();
-    EXPECT_LE((Centre - Main().frameGeometry().center()).manhattanLength(), 1);
+    // Integer halves: each axis may be a pixel off when the sizes differ in parity.
+    const QPoint Off = Centre - Main().frameGeometry().center();
+    EXPECT_LE(std::abs(Off.x()), 1);
+    EXPECT_LE(std::abs(Off.y()), 1);
 }
 
 }  // namespace

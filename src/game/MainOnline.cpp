@@ -1,0 +1,48 @@
+// TfrmMain: the online puzzles: playing a published game and what the Publish button sends.
+#include "MainUnit.h"
+
+#include "ui/Dialogs.h"
+#include "MessageFormat.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "online/PublishedGame.h"
+#include "online/PublishedGamesUnit.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+void TfrmMain::actDailySudokuExecute() {}
+
+void TfrmMain::actPublishedGamesExecute() {
+    TPublishedChoice Choice;
+    if (!Published().SelectGame(Prefs, Choice)) return;
+    // The server's strings are checked whole before the game in hand is touched.
+    if (!IsPlayableGame(Choice.StartGrid, Choice.SolvedGrid)) {
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::InvalidGridString));
+        return;
+    }
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
+    MultiplayerSetup().StopMultiplayerGame();
+    State = Playing;
+    GameType = SinglePlayer;
+    SelectDifficulty(Choice.Level);
+    StringToGrid(Choice.StartGrid.toStdString(), Grids.Current);
+    StringToGrid(Choice.SolvedGrid.toStdString(), Grids.Solution);
+    TGridState::CopyGrid(Grids.Current, Grids.Start);
+    Grids.PencilMarks.Fill(0);  // the last game's marks do not belong to this grid
+    PaintBoard(false);
+    ElapsedTime = 0;
+    BestTime = Choice.BestTime;
+    BestName = Choice.BestName;
+    EnterPlaying();
+}
+
+TPublication TfrmMain::SolvedGridForPublishing() const {
+    TPublication Publication;
+    Publication.StartGrid = QString::fromStdString(GridToString(Grids.Start));
+    Publication.SolvedGrid = QString::fromStdString(GridToString(Grids.Current));
+    Publication.Level = SelectedDifficulty();
+    Publication.PlayerName = LastUserName;
+    return Publication;
+}
+
+}  // namespace gridlark

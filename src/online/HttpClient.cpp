@@ -1,0 +1,104 @@
+#include "HttpClient.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopedPointer>
+
+#include "Grid.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+#include "storage/GamePrefsUnit.h"
+
+namespace gridlark {
+
+namespace {
+
+/// The busy cursor for as long as it lives.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+[[noreturn]] void Fail(const QString& Reason) { throw EGridLarkError(Reason.toStdString()); }
+
+}  // namespace
+
+THttpClient::THttpClient(QObject* Parent) : QObject(Parent), Manager(new QNetworkAccessManager(this)) {
+    Manager->setCookieJar(new QNetworkCookieJar(Manager));
+    Manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+void THttpClient::ApplyProxy(const TGamePrefs& Prefs) {
+    if (!Prefs.ProxyEnabled) {
+        Manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        return;
+    }
+    // A port outside 1..65535 becomes 0, which no connection reaches: the request then fails
+    // with the system's reason instead of going somewhere unintended.
+    const bool PortValid = Prefs.ProxyPort > 0 && Prefs.ProxyPort <= 65535;
+    Manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, Prefs.ProxyAddress,
+                                    PortValid ? static_cast<quint16>(Prefs.ProxyPort) : quint16(0),
+                                    Prefs.ProxyUserName, Prefs.ProxyPassword));
+}
+
+QNetworkRequest THttpClient::NewRequest(const QUrl& Url) const {
+    QNetworkRequest Request(Url);
+    Request.setRawHeader("Accept", "text/html, */*");
+    Request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    Request.setTransferTimeout(TimeoutMs);
+    return Request;
+}
+
+QByteArray THttpClient::Get(const QUrl& Url) { return Finish(Manager->get(NewRequest(Url))); }
+
+QByteArray THttpClient::PostForm(const QUrl& Url, const QByteArray& Body) {
+    QNetworkRequest Request = NewRequest(Url);
+    Request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return Finish(Manager->post(Request, Body));
+}
+
+QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> Reply(NewReply);
+    const TBusyCursor Busy;
+    bool TooLarge = false;
+    const auto Watch = [&](qint64 Received, qint64 Total) {
+        if (TooLarge || (Received <= MaxAnswerBytes && Total <= MaxAnswerBytes)) return;
+        TooLarge = true;
+        Reply->abort();
+    };
+    connect(Reply.data(), &QNetworkReply::downloadProgress, this, Watch);
+    if (!Reply->isFinished()) {
+        // The windows keep painting and the sockets keep working, but no click or key reaches a
+        // command until the answer is in.
+        QEventLoop Loop;
+        connect(Reply.data(), &QNetworkReply::finished, &Loop, &QEventLoop::quit);
+        Loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (TooLarge) Fail(FormatMsg(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)}));
+    const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (Status.isValid() && Status.toInt() >= 400) {
+        const QString Phrase = Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        Fail(FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed());
+    }
+    switch (Reply->error()) {
+        case QNetworkReply::NoError: break;
+        case QNetworkReply::OperationCanceledError:  // only the transfer timeout cancels here
+        case QNetworkReply::TimeoutError:
+            Fail(FormatMsg(Msg::HttpTimedOut, {QString::number(TimeoutMs / 1000.0)}));
+        default: Fail(Reply->errorString());
+    }
+    QByteArray Body = Reply->readAll();
+    if (Body.size() > MaxAnswerBytes) Fail(FormatMsg(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)}));
+    return Body;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,224 @@
+// The window's online commands against a local server: playing a published game against its
+// record, and publishing a solved grid from the game-complete dialog.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+#include "GameCompleteUnit.h"
+#include "LocalHttpServer.h"
+#include "MainFixture.h"
+#include "online/PublishedGamesUnit.h"
+
+namespace gridlark::test {
+namespace {
+
+QString U(const char* Text) { return QString::fromUtf8(Text); }
+
+/// Runs Act on the modal dialog of type T as soon as it is up, looking again a little later
+/// (up to five seconds) while it is not.
+template <typename T>
+void WhenModal(std::function<void(T&)> Act, int Left = 500) {
+    QTimer::singleShot(10, [Act, Left] {
+        if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) Act(*Dialog);
+        else if (Left > 0) WhenModal<T>(Act, Left - 1);
+    });
+}
+
+QByteArray Game(const QByteArray& StartGrid, const QByteArray& SolvedGrid, const char* Time, const char* Name) {
+    return "<game startgrid=\"" + StartGrid + "\" solvedgrid=\"" + SolvedGrid + "\" besttime=\"" + Time +
+           "\" bestname=\"" + Name + "\" playcount=\"3\"/>";
+}
+
+/// The grid string of a TGrid for comparisons.
+QString Text(const TGrid& Grid) { return QString::fromStdString(GridToString(Grid)); }
+
+class TOnlineCommands : public TMainFixture {
+protected:
+    void SetUp() override {
+        TMainFixture::SetUp();
+        Main().Prefs.PublishUrl = Server.HostAndPath(QStringLiteral("gridlark/"));
+    }
+
+    /// Opens Published Games, picks Level (1..5 in the list), selects Row and presses Play.
+    void PlayPublished(int Level, int Row) {
+        WhenModal<TfrmPublished>([Level, Row](TfrmPublished& Dialog) {
+            Dialog.cboDifficulty->setCurrentIndex(Level);
+            Dialog.grdGames->selectRow(Row);
+            if (Dialog.btnPlay->isEnabled()) Dialog.btnPlay->click();
+            else Dialog.btnClose->click();
+        });
+        Main().actPublishedGames->trigger();
+    }
+
+    TLocalHttpServer Server;
+};
+
+TEST_F(TOnlineCommands, APublishedGameIsPlayedAgainstItsRecord) {
+    Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Game(Puzzle, Solved, "95", "R&#233;mi") + "</gridlark>"));
+    Main().Grids.PencilMarks(0, 0, 3) = 1;  // a mark of the design in hand
+    PlayPublished(4, 0);  // Hard
+
+    EXPECT_TRUE(Dialogs.Questions.empty());  // an empty design needs no question
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().GameType, SinglePlayer);
+    EXPECT_EQ(Main().SelectedDifficulty(), Hard);
+    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
+    EXPECT_EQ(Text(Main().Grids.Current), U(Puzzle));
+    EXPECT_EQ(Text(Main().Grids.Solution), U(Solved));
+    EXPECT_EQ(Main().Grids.PencilMarks, TCandidateCube{});
+    EXPECT_EQ(Main().ElapsedTime, 0);
+    EXPECT_EQ(Main().BestTime, 95);
+    EXPECT_EQ(Main().BestName, U("Rémi"));
+    EXPECT_TRUE(Main().Timer1->isActive());
+    EXPECT_EQ(Main().StatusText(2), U("Best Time: 95"));
+
+    // Solved faster than the record: the new-record form names the server's holder.
+    SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
+    Main().ElapsedTime = 80.5;
+    const QString Name = U("Ann");
+    AnswerGameComplete(true, &Name);
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    EXPECT_EQ(Main().State, Finished);
+    EXPECT_TRUE(Main().GameComplete().lblMain->text().contains(U("was 95 seconds by Rémi.")));
+    EXPECT_EQ(Main().BestTime, 80);
+    EXPECT_EQ(Main().BestName, Name);
+}
+
+TEST_F(TOnlineCommands, AGameThatCannotBePlayedChangesNothing) {
+    QByteArray Letter = Puzzle;
+    Letter[5] = 'x';
+    QByteArray Clashing = Solved;
+    std::swap(Clashing[0], Clashing[1]);
+    const std::tuple<const char*, QByteArray, int> Rows[] = {
+        {"letter in the start grid", Game(Letter, Solved, "5", "A"), 0},
+        {"short solution", Game(Puzzle, QByteArray(Solved).left(80), "5", "A"), 0},
+        {"solution that clashes", Game("_" + QByteArray(Puzzle).mid(1), Clashing, "5", "A"), 0},
+        {"an n/a row before a game", "<other/>" + Game(Puzzle, Solved, "5", "A"), 0},
+    };
+    for (const auto& [Name, Children, Row] : Rows) {
+        StartGame();
+        Main().ElapsedTime = 42;
+        Dialogs.Clear();
+        Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Children + "</gridlark>"));
+        PlayPublished(1, Row);
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{U("This is not a valid grid string")}) << Name;
+        EXPECT_TRUE(Dialogs.Questions.empty()) << Name;
+        EXPECT_EQ(Main().State, Playing) << Name;
+        EXPECT_EQ(Main().ElapsedTime, 42) << Name;
+        EXPECT_EQ(Main().SelectedDifficulty(), Easy) << Name;
+        EXPECT_EQ(Text(Main().Grids.Solution), U(Solved)) << Name;
+    }
+}
+
+TEST_F(TOnlineCommands, DecliningTheQuestionKeepsTheGameInProgress) {
+    Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Game(QByteArray(81, '_').replace(0, 1, "5"), Solved, "5", "A") +
+                                             "</gridlark>"));
+    StartGame();
+    Main().ElapsedTime = 42;
+    Dialogs.Answers = {TAnswer::No};
+    PlayPublished(5, 0);
+    EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
+    EXPECT_EQ(Dialogs.Questions[0].Icon, TMsgIcon::Warning);
+    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
+    EXPECT_EQ(Main().ElapsedTime, 42);
+    EXPECT_EQ(Main().SelectedDifficulty(), Easy);
+
+    Dialogs.Clear();
+    PlayPublished(5, 0);  // Yes this time
+    EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
+    EXPECT_EQ(Main().Grids.FilledCount(), 1);
+    EXPECT_EQ(Main().SelectedDifficulty(), VeryHard);
+    EXPECT_EQ(Main().BestTime, 5);
+}
+
+TEST_F(TOnlineCommands, ClosingTheBrowserChangesNothing) {
+    StartGame();
+    Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark/>"));
+    PlayPublished(2, 0);  // no games: Play stays disabled, the helper closes
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
+}
+
+/// Publishing from the game-complete dialog: the answer, the messages, the dialog's fate.
+struct TPublishRow {
+    const char* Name;
+    double BestTime;  ///< the record before the game; -1 none
+    const char* Typed;  ///< typed into the name field; nullptr when the field is hidden
+    TLocalHttpServer::TResponse Response;
+    const char* Message;
+    bool Closed;  ///< the dialog closed with Ok
+    const char* SentName;
+};
+
+/// Rows print as their names in test listings.
+inline void PrintTo(const TPublishRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class TPublishing : public TOnlineCommands, public ::testing::WithParamInterface<TPublishRow> {};
+
+TEST_P(TPublishing, PublishSendsTheGameAndTellsTheOutcome) {
+    const TPublishRow& Row = GetParam();
+    Server.AnswerAlways(Row.Response);
+    StartGame();
+    Main().SelectDifficulty(Medium);
+    Main().BestTime = static_cast<int>(Row.BestTime);
+    Main().BestName = U("Old");
+    Main().LastUserName = U("Carol");
+    Main().ElapsedTime = 61.7;
+    SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
+    bool StillOpen = false;
+    const char* Typed = Row.Typed;
+    WhenModal<TfrmGameComplete>([&StillOpen, Typed](TfrmGameComplete& Dialog) {
+        if (Typed) Dialog.txtName->setText(U(Typed));
+        if (qEnvironmentVariableIsSet("GRIDLARK_SHOT_DIR"))
+            Dialog.grab().save(qEnvironmentVariable("GRIDLARK_SHOT_DIR") + QStringLiteral("/game-complete.png"));
+        Dialog.btnPublish->click();
+        StillOpen = Dialog.isVisible();
+        if (StillOpen) Dialog.btnOk->click();
+    });
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{U(Row.Message)});
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, Row.Closed ? TMsgIcon::Information : TMsgIcon::Error);
+    EXPECT_EQ(StillOpen, !Row.Closed);
+    ASSERT_EQ(Server.Requests.size(), 1);
+    const auto& Request = Server.Requests[0];
+    EXPECT_EQ(Request.Method, "POST");
+    EXPECT_EQ(Request.Target, "/gridlark/publishgame.pl");
+    EXPECT_EQ(Request.Body, QByteArray("startgrid=") + Puzzle + "&solvedgrid=" + Solved +
+                                "&playertime=61&difficulty=2&playername=" + Row.SentName);
+    if (Row.Typed && Row.Closed) {
+        EXPECT_EQ(Main().BestName, QUrl::fromPercentEncoding(Row.SentName));  // stored as OK stores it
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameComplete, TPublishing,
+    ::testing::Values(
+        TPublishRow{"FirstPlayer", -1, "Ann", TLocalHttpServer::Ok("1\r\n1\r\n"),
+                    "グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です", true, "Ann"},
+        TPublishRow{"Ranked", 100, "Ann Lee", TLocalHttpServer::Ok("3\r\n17\r\n"),
+                    "グリッド の発行に成功しました。あなたのランキングは 3人/17人中です。", true, "Ann%20Lee"},
+        TPublishRow{"NoRecordSendsTheLastName", 10, nullptr, TLocalHttpServer::Ok("1\r\n5\r\n"),
+                    "グリッド の発行に成功しました。あなたのランキングは 1人/5人中です。", true, "Carol"},
+        TPublishRow{"EmptyNameIsUnknown", -1, "  ", TLocalHttpServer::Ok("2\r\n2\r\n"),
+                    "グリッド の発行に成功しました。あなたのランキングは 2人/2人中です。", true, "Unknown"},
+        TPublishRow{"ServerRefuses", -1, "Ann", TLocalHttpServer::Reply(400, "Bad Request", "bad grid\n"),
+                    "グリッドエラーが発生しました: The server answered HTTP 400 Bad Request", false, "Ann"},
+        TPublishRow{"EmptyAnswer", -1, "Ann", TLocalHttpServer::Ok(""),
+                    "グリッドエラーが発生しました: The answer has 0 lines, not the two of rank and total", false, "Ann"},
+        TPublishRow{"NotANumber", -1, "Ann", TLocalHttpServer::Ok("first\r\n1\r\n"),
+                    "グリッドエラーが発生しました: 'first' is not a valid integer value", false, "Ann"}),
+    [](const ::testing::TestParamInfo<TPublishRow>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+}  // namespace gridlark::test
