@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -14,6 +15,13 @@ namespace gridlark {
 
 namespace {
 
+/// The library listens with a backlog of 5, which drops the connections of a burst of clients
+/// (they retry a second later); a listening socket takes a longer queue by listening again.
+class TBackloggedServer final : public httplib::Server {
+public:
+    void Deepen(int Backlog) { ::listen(svr_sock_, Backlog); }
+};
+
 QByteArray Bytes(const std::string& Text) { return QByteArray(Text.data(), qsizetype(Text.size())); }
 
 void Answer(const TServerResponse& Response, httplib::Response& Out) {
@@ -24,7 +32,7 @@ void Answer(const TServerResponse& Response, httplib::Response& Out) {
 
 }  // namespace
 
-THttpServer::THttpServer(const THttpEdge& Edge, int Threads, int IoTimeout) : Edge(Edge), Server(std::make_unique<httplib::Server>()) {
+THttpServer::THttpServer(const THttpEdge& Edge, int Threads, int IoTimeout) : Edge(Edge), Server(std::make_unique<TBackloggedServer>()) {
     const std::size_t Pool = std::size_t(std::max(1, Threads));
     Server->new_task_queue = [Pool] { return new httplib::ThreadPool(Pool); };
     Server->set_read_timeout(IoTimeout, 0);
@@ -63,6 +71,7 @@ int THttpServer::Bind(const QString& Host, int Port) {
     const std::string Address = Host.toStdString();
     const int Bound = Port == 0 ? Server->bind_to_any_port(Address) : (Server->bind_to_port(Address, Port) ? Port : -1);
     if (Bound <= 0) throw std::runtime_error("cannot listen on " + Address + ":" + std::to_string(Port));
+    static_cast<TBackloggedServer&>(*Server).Deepen(ListenBacklog);
     return Bound;
 }
 

@@ -20,7 +20,9 @@ public:
     /// Seconds a client may stay silent while sending a request or taking an answer.
     static constexpr int IoTimeoutSeconds = 5;
     /// Requests one kept-alive connection may carry.
-    static constexpr int KeepAliveRequests = 100;
+    static constexpr int KeepAliveRequests = 1000;
+    /// Connections the system queues before the server accepts them.
+    static constexpr int ListenBacklog = 1024;
 
     /// Edge must outlive the server. Threads: the worker pool, one per open connection.
     /// IoTimeout: seconds of silence after which a client is cut off (tests shorten it).

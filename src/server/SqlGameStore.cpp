@@ -88,39 +88,41 @@ TPlayRank TSqlGameStore::RecordPlay(const TPlayRecord& Play) {
     QSqlDatabase Db = Connection();
     RunPlain(Db, BeginWrite(), "begin a transaction");
     try {
-        TPlayRank Result{};
-        {
-            QSqlQuery Query(Db);
-            Run(Query,
-                QStringLiteral("INSERT INTO published_grids (start_grid, solved_grid, level, best_time, best_name, "
-                               "play_count, last_play) VALUES (?, ?, ?, ?, ?, 0, 0) ON CONFLICT (start_grid) DO NOTHING"),
-                {Play.StartGrid, Play.SolvedGrid, int(Play.Level), Play.PlayerTime, TextValue(Play.PlayerName)}, "file the grid");
-            if (!LockGrid().isEmpty()) Run(Query, LockGrid(), {Play.StartGrid}, "lock the grid");
-            Run(Query, QStringLiteral("SELECT count(*) FROM plays WHERE start_grid = ? AND player_time < ?"),
-                {Play.StartGrid, Play.PlayerTime}, "rank the play");
-            if (!Query.next()) throw EStorageError("rank the play: no answer");
-            Result.Rank = Query.value(0).toLongLong() + 1;
-            Run(Query,
-                QStringLiteral("INSERT INTO plays (start_grid, player_time, player_name) VALUES (?, ?, ?) RETURNING id"),
-                {Play.StartGrid, Play.PlayerTime, TextValue(Play.PlayerName)}, "record the play");
-            if (!Query.next()) throw EStorageError("record the play: no id");
-            const qint64 PlayId = Query.value(0).toLongLong();
-            Run(Query,
-                QStringLiteral("UPDATE published_grids SET play_count = play_count + 1, last_play = ?, "
-                               "best_name = CASE WHEN ? < best_time THEN ? ELSE best_name END, "
-                               "best_time = CASE WHEN ? < best_time THEN ? ELSE best_time END "
-                               "WHERE start_grid = ? RETURNING play_count"),
-                {PlayId, Play.PlayerTime, TextValue(Play.PlayerName), Play.PlayerTime, Play.PlayerTime, Play.StartGrid},
-                "update the record");
-            if (!Query.next()) throw EStorageError("update the record: the grid is missing");
-            Result.Total = Query.value(0).toLongLong();
-        }
+        const TPlayRank Result = RecordInTransaction(Db, Play);
         RunPlain(Db, QStringLiteral("COMMIT"), "commit the play");
         return Result;
     } catch (...) {
         QSqlQuery(QStringLiteral("ROLLBACK"), Db);
         throw;
     }
+}
+
+TPlayRank TSqlGameStore::RecordInTransaction(QSqlDatabase& Db, const TPlayRecord& Play) {
+    TPlayRank Result{};
+    QSqlQuery Query(Db);
+    Run(Query,
+        QStringLiteral("INSERT INTO published_grids (start_grid, solved_grid, level, best_time, best_name, "
+                       "play_count, last_play) VALUES (?, ?, ?, ?, ?, 0, 0) ON CONFLICT (start_grid) DO NOTHING"),
+        {Play.StartGrid, Play.SolvedGrid, int(Play.Level), Play.PlayerTime, TextValue(Play.PlayerName)}, "file the grid");
+    if (!LockGrid().isEmpty()) Run(Query, LockGrid(), {Play.StartGrid}, "lock the grid");
+    Run(Query, QStringLiteral("SELECT count(*) FROM plays WHERE start_grid = ? AND player_time < ?"),
+        {Play.StartGrid, Play.PlayerTime}, "rank the play");
+    if (!Query.next()) throw EStorageError("rank the play: no answer");
+    Result.Rank = Query.value(0).toLongLong() + 1;
+    Run(Query, QStringLiteral("INSERT INTO plays (start_grid, player_time, player_name) VALUES (?, ?, ?) RETURNING id"),
+        {Play.StartGrid, Play.PlayerTime, TextValue(Play.PlayerName)}, "record the play");
+    if (!Query.next()) throw EStorageError("record the play: no id");
+    const qint64 PlayId = Query.value(0).toLongLong();
+    Run(Query,
+        QStringLiteral("UPDATE published_grids SET play_count = play_count + 1, last_play = ?, "
+                       "best_name = CASE WHEN ? < best_time THEN ? ELSE best_name END, "
+                       "best_time = CASE WHEN ? < best_time THEN ? ELSE best_time END "
+                       "WHERE start_grid = ? RETURNING play_count"),
+        {PlayId, Play.PlayerTime, TextValue(Play.PlayerName), Play.PlayerTime, Play.PlayerTime, Play.StartGrid},
+        "update the record");
+    if (!Query.next()) throw EStorageError("update the record: the grid is missing");
+    Result.Total = Query.value(0).toLongLong();
+    return Result;
 }
 
 std::vector<TPublishedGame> TSqlGameStore::RecentGames(TDifficulty Level, int Count) {

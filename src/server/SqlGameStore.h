@@ -50,6 +50,10 @@ protected:
     /// This thread's open connection. Throws EStorageError when it cannot be opened.
     QSqlDatabase Connection();
 
+    /// The statements of one play inside an open write transaction: files the grid when new,
+    /// ranks and adds the play, updates the record. Throws EStorageError; the caller rolls back.
+    TPlayRank RecordInTransaction(QSqlDatabase& Db, const TPlayRecord& Play);
+
     /// Runs Sql on Db with Values bound in order; throws EStorageError naming What on failure.
     static void Run(QSqlQuery& Query, const QString& Sql, const QVariantList& Values, const char* What);
     /// Runs a statement that carries no value (BEGIN, COMMIT, a schema statement).

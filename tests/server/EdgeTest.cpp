@@ -88,6 +88,8 @@ struct TBadRequest {
     QByteArray ContentType = "application/x-www-form-urlencoded";
 };
 
+void PrintTo(const TBadRequest& Row, std::ostream* Out) { *Out << Row.Name; }
+
 std::vector<TBadRequest> BadRequests() {
     const QByteArray P = "/gridlark/publishgame.pl", Q = "/gridlark/querygames.pl";
     using namespace Msg::Server;
@@ -221,6 +223,8 @@ struct THostile {
     const char* Name;
     std::string Bytes;
 };
+
+void PrintTo(const THostile& Row, std::ostream* Out) { *Out << Row.Name; }
 
 std::vector<THostile> HostileInputs() {
     return {

@@ -27,6 +27,8 @@ TPlayRecord Play(int GridNo, int Time, const QString& Name, TDifficulty Level = 
 
 enum class TDriver { Sqlite, Postgres };
 
+void PrintTo(TDriver Driver, std::ostream* Out) { *Out << (Driver == TDriver::Sqlite ? "Sqlite" : "Postgres"); }
+
 class StoreTest : public ::testing::TestWithParam<TDriver> {
 protected:
     void SetUp() override {
