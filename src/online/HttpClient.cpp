@@ -30,6 +30,15 @@ public:
 
 [[noreturn]] void Fail(const QString& Reason) { throw EGridLarkError(Reason.toStdString()); }
 
+/// The first line of a plain-text answer, as a server's own word on a refusal; at most 200
+/// characters. Empty for any other kind of answer.
+QString PlainTextLine(QNetworkReply& Reply) {
+    const QString Type = Reply.header(QNetworkRequest::ContentTypeHeader).toString();
+    if (!Type.startsWith(QLatin1String("text/plain"), Qt::CaseInsensitive)) return QString();
+    const QString Text = QString::fromUtf8(Reply.read(4096));
+    return Text.section(QLatin1Char('\n'), 0, 0).trimmed().left(200);
+}
+
 }  // namespace
 
 THttpClient::THttpClient(QObject* Parent) : QObject(Parent), Manager(new QNetworkAccessManager(this)) {
@@ -87,7 +96,9 @@ QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && Status.toInt() >= 400) {
         const QString Phrase = Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        Fail(FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed());
+        const QString Reason = FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed();
+        const QString Detail = PlainTextLine(*Reply);
+        Fail(Detail.isEmpty() ? Reason : Reason + QStringLiteral(": ") + Detail);
     }
     switch (Reply->error()) {
         case QNetworkReply::NoError: break;

@@ -33,7 +33,8 @@ public:
 
     /// GETs Url and returns the body of the answer. Throws EGridLarkError with a reason when the
     /// request fails: no connection, an HTTP status of 400 or more (the status and its phrase in
-    /// the reason), no data for the timeout, an answer over MaxAnswerBytes.
+    /// the reason, then the first line of a plain-text answer), no data for the timeout, an
+    /// answer over MaxAnswerBytes.
     QByteArray Get(const QUrl& Url);
 
     /// POSTs Body as an application/x-www-form-urlencoded form to Url; answers and failures as Get.

@@ -117,6 +117,8 @@ TEST_F(THttpClientTest, FailuresCarryTheirReason) {
     const TResponse TooLarge = TLocalHttpServer::Ok(QByteArray(THttpClient::MaxAnswerBytes + 1, 'x'));
     TResponse Stalled;
     Stalled.Stall = true;
+    TResponse Explained = TLocalHttpServer::Reply(400, "Bad Request", "  solvedgrid is wrong  \nsecond line\n");
+    Explained.Headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/plain; charset=utf-8")));
     TResponse Late = TLocalHttpServer::Ok("late");
     Late.DelayMs = 1500;
     const TRow Rows[] = {
@@ -124,6 +126,7 @@ TEST_F(THttpClientTest, FailuresCarryTheirReason) {
         {"server error", TLocalHttpServer::Reply(500, "Internal Server Error", ""),
          "The server answered HTTP 500 Internal Server Error"},
         {"bad request", TLocalHttpServer::Reply(400, "Bad Request", "bad grid"), "The server answered HTTP 400 Bad Request"},
+        {"explained in plain text", Explained, "The server answered HTTP 400 Bad Request: solvedgrid is wrong"},
         {"too large", TooLarge, "The answer is larger than 1048576 bytes"},
         {"stalled", Stalled, "No answer within 0.3 seconds"},
         {"late", Late, "No answer within 0.3 seconds"},
