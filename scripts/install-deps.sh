@@ -7,7 +7,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   dbus-daemon gnome-keyring
-  fonts-liberation2 fonts-noto-cjk
+  libopencv-dev
+  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy

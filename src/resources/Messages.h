@@ -132,4 +132,22 @@ inline constexpr const char* BadLevel = "difficulty is not a level name or a dig
 inline constexpr const char* StorageFailed = "The database failed: %s";
 inline constexpr const char* DailyFailed = "The daily puzzle could not be made: %s";
 }  // namespace Server
+
+// The converter Scangrid: why a picture gave no grid (on standard error).
+inline constexpr const char* ScangridUsage = "Usage: Scangrid PICTURE OUTPUT.glg";
+inline constexpr const char* ScangridCannotRead = "Cannot read the picture \"%s\": %s";
+inline constexpr const char* ScangridEmptyFile = "the file is empty";
+inline constexpr const char* ScangridFileTooLarge = "the file is larger than %d MiB";
+inline constexpr const char* ScangridNotAPicture = "the file is no PNG or JPEG picture";
+inline constexpr const char* ScangridIncomplete = "the picture file is incomplete";
+inline constexpr const char* ScangridTooManyPixels = "the picture measures %s pixels, more than the %s this program reads";
+inline constexpr const char* ScangridTooSmall = "the picture measures %s pixels, too small to hold a readable grid";
+inline constexpr const char* ScangridUndecodable = "the picture data cannot be decoded";
+inline constexpr const char* ScangridNoGrid = "No Sudoku grid was found in the picture";
+inline constexpr const char* ScangridUnreadableCell = "The cell in row %d, column %d cannot be read with certainty";
+inline constexpr const char* ScangridClash = "The digits read clash: %d appears twice in %s";
+inline constexpr const char* ScangridUnitRow = "row %d";
+inline constexpr const char* ScangridUnitColumn = "column %d";
+inline constexpr const char* ScangridUnitBox = "box %d";
+inline constexpr const char* ScangridTooFewDigits = "Only %d digits were read; a Sudoku puzzle has at least 17";
 }  // namespace Msg

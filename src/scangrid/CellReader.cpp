@@ -1,0 +1,148 @@
+#include "CellReader.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace gridlark::scangrid {
+
+namespace {
+
+// Proportions of the cell side.
+constexpr double EdgeBand = 0.06;        // a band along the edges that belongs to the grid lines
+constexpr double MinLineLength = 0.6;    // a straight run this long is a grid line, not a stroke
+constexpr double LineZone = 0.22;        // grid lines are looked for this far into the cell
+constexpr double MinDigitHeight = 0.20;  // a digit is at least this tall
+constexpr double MaxDigitHeight = 0.92;
+constexpr double SpeckHeight = 0.12;     // marks below this height and SpeckArea are specks
+constexpr double SpeckArea = 0.006;
+
+struct TMark {
+    cv::Rect Box;
+    int Area;
+};
+
+/// Long straight runs of ink near the edges: the grid lines, wherever the straightening left them.
+cv::Mat GridLineInk(const cv::Mat& Ink) {
+    const int Length = static_cast<int>(CellSide * MinLineLength);
+    cv::Mat Across, Down;
+    cv::morphologyEx(Ink, Across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(Length, 1)));
+    cv::morphologyEx(Ink, Down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, Length)));
+    cv::Mat Lines = Across | Down;
+    // Widen by a pixel to take the lines' soft edges; a digit's long stroke in the middle stays.
+    cv::dilate(Lines, Lines, cv::Mat());
+    const int Inner = static_cast<int>(CellSide * LineZone);
+    Lines(cv::Rect(Inner, Inner, CellSide - 2 * Inner, CellSide - 2 * Inner)).setTo(0);
+    return Lines;
+}
+
+cv::Mat Binarise(const cv::Mat& CellGrey) {
+    cv::Mat Smooth, Ink;
+    cv::GaussianBlur(CellGrey, Smooth, cv::Size(3, 3), 0);
+    cv::adaptiveThreshold(Smooth, Ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, CellSide / 2 | 1, 14);
+    Ink.setTo(0, GridLineInk(Ink));
+    const int Band = static_cast<int>(CellSide * EdgeBand + 0.5);
+    Ink.rowRange(0, Band).setTo(0);
+    Ink.rowRange(CellSide - Band, CellSide).setTo(0);
+    Ink.colRange(0, Band).setTo(0);
+    Ink.colRange(CellSide - Band, CellSide).setTo(0);
+    return Ink;
+}
+
+std::vector<TMark> FindMarks(const cv::Mat& Ink, cv::Mat& Labels) {
+    cv::Mat Stats, Centroids;
+    const int Count = cv::connectedComponentsWithStats(Ink, Labels, Stats, Centroids, 8, CV_32S);
+    std::vector<TMark> Marks;
+    for (int I = 1; I < Count; ++I)
+        Marks.push_back({cv::Rect(Stats.at<int>(I, cv::CC_STAT_LEFT), Stats.at<int>(I, cv::CC_STAT_TOP),
+                                  Stats.at<int>(I, cv::CC_STAT_WIDTH), Stats.at<int>(I, cv::CC_STAT_HEIGHT)),
+                         Stats.at<int>(I, cv::CC_STAT_AREA)});
+    return Marks;
+}
+
+bool IsSpeck(const TMark& Mark) {
+    return Mark.Box.height < CellSide * SpeckHeight && Mark.Box.width < CellSide * SpeckHeight &&
+           Mark.Area < CellSide * CellSide * SpeckArea;
+}
+
+/// A long thin mark along the edge it runs beside: what is left of a grid line when the grid
+/// is not quite square. A digit "1" is as thin, but stands away from the side edges.
+bool IsLineRemnant(const TMark& Mark) {
+    const int Band = static_cast<int>(CellSide * EdgeBand + 0.5) + 1;
+    const cv::Rect& B = Mark.Box;
+    const bool Vertical = B.width * 4 <= B.height && B.height >= CellSide / 3;
+    const bool Horizontal = B.height * 4 <= B.width && B.width >= CellSide / 3;
+    return (Vertical && (B.x <= Band || B.br().x >= CellSide - Band)) ||
+           (Horizontal && (B.y <= Band || B.br().y >= CellSide - Band));
+}
+
+/// A mark that stays in the ring along the edges, where the grid lines run: a digit always
+/// reaches into the middle of its cell.
+bool InEdgeRing(const TMark& Mark) {
+    const cv::Rect Middle(static_cast<int>(CellSide * LineZone), static_cast<int>(CellSide * LineZone),
+                          CellSide - 2 * static_cast<int>(CellSide * LineZone), CellSide - 2 * static_cast<int>(CellSide * LineZone));
+    return (Mark.Box & Middle).area() == 0;
+}
+
+bool NearCentre(const cv::Rect& Box) {
+    const double X = Box.x + Box.width / 2.0, Y = Box.y + Box.height / 2.0;
+    return X > CellSide * 0.2 && X < CellSide * 0.8 && Y > CellSide * 0.2 && Y < CellSide * 0.8;
+}
+
+/// How much ink each pixel of Box holds, 0 (paper) to 1 (ink), from the grey levels: small
+/// digits keep their counters, which a black-and-white picture of them may close.
+cv::Mat Inkness(const cv::Mat& CellGrey, const cv::Mat& Ink, const cv::Rect& Box) {
+    const int Band = static_cast<int>(CellSide * EdgeBand + 0.5);
+    const cv::Rect Inside(Band, Band, CellSide - 2 * Band, CellSide - 2 * Band);
+    cv::Mat Paper;
+    cv::dilate(Ink(Inside), Paper, cv::Mat());
+    const double PaperLevel = cv::mean(CellGrey(Inside), Paper == 0)[0];
+    const double InkLevel = cv::mean(CellGrey(Box), Ink(Box))[0];
+    cv::Mat Result;
+    CellGrey(Box).convertTo(Result, CV_32F, -1.0 / std::max(1.0, PaperLevel - InkLevel),
+                            PaperLevel / std::max(1.0, PaperLevel - InkLevel));
+    cv::threshold(Result, Result, 1.0, 1.0, cv::THRESH_TRUNC);
+    cv::threshold(Result, Result, 0.0, 0.0, cv::THRESH_TOZERO);
+    return Result;
+}
+
+}  // namespace
+
+cv::Mat GlyphFeatures(const cv::Mat& Inkness) {
+    const int Longest = std::max(Inkness.cols, Inkness.rows);
+    const int W = std::max(1, Inkness.cols * GlyphSide / Longest), H = std::max(1, Inkness.rows * GlyphSide / Longest);
+    cv::Mat Scaled, Square = cv::Mat::zeros(GlyphSide, GlyphSide, CV_32F);
+    cv::resize(Inkness, Scaled, cv::Size(W, H), 0, 0, cv::INTER_AREA);
+    Scaled.copyTo(Square(cv::Rect((GlyphSide - W) / 2, (GlyphSide - H) / 2, W, H)));
+    // Softened, a stroke a pixel thicker or further along costs little; a missing stroke a lot.
+    cv::GaussianBlur(Square, Square, cv::Size(5, 5), 1.0);
+    return Square.reshape(1, 1).clone();
+}
+
+TCellInk ReadCellInk(const cv::Mat& CellGrey) {
+    CV_Assert(CellGrey.type() == CV_8U && CellGrey.cols == CellSide && CellGrey.rows == CellSide);
+    cv::Mat Labels;
+    const cv::Mat Ink = Binarise(CellGrey);
+    std::vector<TMark> Marks = FindMarks(Ink, Labels);
+    std::erase_if(Marks, [](const TMark& M) { return IsSpeck(M) || IsLineRemnant(M) || InEdgeRing(M); });
+    if (Marks.empty()) return {};
+
+    // The digit is the largest mark centred in the cell; pieces of a broken stroke lie inside
+    // its box, anything else is a second mark that makes the cell unclear.
+    const auto Main = std::max_element(Marks.begin(), Marks.end(),
+                                       [](const TMark& A, const TMark& B) { return A.Area < B.Area; });
+    if (!NearCentre(Main->Box) || Main->Box.height < CellSide * MinDigitHeight ||
+        Main->Box.height > CellSide * MaxDigitHeight)
+        return {TCellInk::Unclear, {}};
+    cv::Rect Box = Main->Box;
+    const cv::Rect Around(Box.x - 2, Box.y - 2, Box.width + 4, Box.height + 4);
+    for (const TMark& M : Marks) {
+        if (&M == &*Main) continue;
+        if ((M.Box & Around).area() == 0) return {TCellInk::Unclear, {}};
+        Box |= M.Box;
+    }
+    return {TCellInk::Glyph, GlyphFeatures(Inkness(CellGrey, Ink, Box))};
+}
+
+}  // namespace gridlark::scangrid

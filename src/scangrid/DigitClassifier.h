@@ -1,0 +1,39 @@
+// TDigitClassifier: tells printed digits 1..9 apart by their nearest neighbours among digits
+// rendered from several fonts when the program was built.
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <opencv2/ml.hpp>
+
+namespace gridlark::scangrid {
+
+/// The verdict on one glyph.
+struct TDigitGuess {
+    int Digit = 0;          ///< 1..9, or 0 when the classifier is not sure
+    int Best = 0;           ///< the digit of the nearest training glyph, sure or not
+    float Nearest = 0;      ///< squared distance to the nearest training glyph
+    float Rival = 0;        ///< squared distance to the nearest glyph of another digit (-1: none near)
+    int RivalDigit = 0;     ///< that other digit
+};
+
+class TDigitClassifier {
+public:
+    /// Neighbours that must all agree, and how far away the nearest other digit must lie.
+    static constexpr int Agreeing = 3;
+    static constexpr int Looked = 25;
+    static constexpr float MaxNearest = 8.0f;
+    static constexpr float MinRivalRatio = 1.3f;
+
+    /// Trained on the built-in glyphs (see TrainingGlyphs.h).
+    TDigitClassifier();
+
+    /// Classifies one glyph (GlyphFeatures). Sure only when the Agreeing nearest glyphs name
+    /// the same digit, the nearest lies within MaxNearest, and the nearest glyph of any other
+    /// digit among the Looked nearest is at least MinRivalRatio times as far.
+    TDigitGuess Classify(const cv::Mat& Features) const;
+
+private:
+    cv::Ptr<cv::ml::KNearest> Model;
+};
+
+}  // namespace gridlark::scangrid

@@ -1,0 +1,76 @@
+#include "GridReader.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "CellReader.h"
+#include "Grid.h"
+#include "GridLocator.h"
+#include "MessageFormat.h"
+#include "PictureFile.h"
+#include "resources/Messages.h"
+
+namespace gridlark::scangrid {
+
+namespace {
+
+[[noreturn]] void Fail(const char* Message, const QStringList& Args = {}) {
+    throw EGridLarkError(FormatMsg(Message, Args).toStdString());
+}
+
+char ReadCell(const cv::Mat& Grid, int Col, int Row, const TDigitClassifier& Classifier) {
+    const TCellInk Ink = ReadCellInk(Grid(cv::Rect(Col * CellSide, Row * CellSide, CellSide, CellSide)));
+    if (Ink.Kind == TCellInk::Empty) return '_';
+    const TDigitGuess Guess = Ink.Kind == TCellInk::Glyph ? Classifier.Classify(Ink.Features) : TDigitGuess{};
+    return Guess.Digit == 0 ? '?' : static_cast<char>('0' + Guess.Digit);
+}
+
+}  // namespace
+
+void CheckNoClash(const std::string& Grid) {
+    const auto At = [&](int Col, int Row) { return Grid[static_cast<size_t>(Row * 9 + Col)]; };
+    for (int Unit = 0; Unit < 27; ++Unit) {
+        const int Kind = Unit / 9, N = Unit % 9;
+        unsigned Seen = 0;
+        for (int I = 0; I < 9; ++I) {
+            const int Col = Kind == 0 ? I : Kind == 1 ? N : BoxCol(N) + I % 3;
+            const int Row = Kind == 0 ? N : Kind == 1 ? I : BoxRow(N) + I / 3;
+            const char C = At(Col, Row);
+            if (C < '1' || C > '9') continue;
+            const unsigned Bit = 1u << (C - '1');
+            if (Seen & Bit) {
+                const char* UnitName = Kind == 0 ? Msg::ScangridUnitRow : Kind == 1 ? Msg::ScangridUnitColumn : Msg::ScangridUnitBox;
+                Fail(Msg::ScangridClash, {QString(QLatin1Char(C)), FormatMsg(UnitName, {QString::number(N + 1)})});
+            }
+            Seen |= Bit;
+        }
+    }
+}
+
+std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
+    const std::optional<cv::Mat> Grid = LocateGrid(Picture);
+    if (!Grid) return std::nullopt;
+    std::string Text;
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col) Text += ReadCell(*Grid, Col, Row, Classifier);
+    return Text;
+}
+
+std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
+    const std::optional<std::string> Cells = ReadCells(Picture, Classifier);
+    if (!Cells) Fail(Msg::ScangridNoGrid);
+    const std::string& Text = *Cells;
+    if (const auto Unsure = Text.find('?'); Unsure != std::string::npos)
+        Fail(Msg::ScangridUnreadableCell, {QString::number(Unsure / 9 + 1), QString::number(Unsure % 9 + 1)});
+    CheckNoClash(Text);
+    const auto Digits = std::count_if(Text.begin(), Text.end(), [](char C) { return C != '_'; });
+    if (Digits < MinGivens) Fail(Msg::ScangridTooFewDigits, {QString::number(Digits)});
+    return Text;
+}
+
+std::string ReadGridFile(const std::string& FileName, const TDigitClassifier& Classifier) {
+    return ReadGrid(LoadGreyPicture(FileName), Classifier);
+}
+
+}  // namespace gridlark::scangrid

@@ -1,0 +1,33 @@
+// Reading a whole grid from a picture: locate, straighten, read the 81 cells, check the digits.
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <optional>
+#include <string>
+
+#include "DigitClassifier.h"
+
+namespace gridlark::scangrid {
+
+/// Fewer digits than this cannot make a Sudoku puzzle with one solution.
+inline constexpr int MinGivens = 17;
+
+/// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,
+/// "?" for a cell that cannot be read with certainty. Nothing when no grid is found.
+std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
+
+/// The grid string (81 characters row by row, "_" for an empty cell) of the Sudoku grid in
+/// Picture (8-bit grey). Never guesses: throws EGridLarkError with the reason when no grid is
+/// found, when a cell cannot be read with certainty (row and column counted from 1), when a
+/// digit appears twice in a row, column or box, or when fewer than MinGivens digits were read.
+std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier);
+
+/// ReadGrid on the PNG or JPEG file FileName (LoadGreyPicture).
+std::string ReadGridFile(const std::string& FileName, const TDigitClassifier& Classifier);
+
+/// Throws EGridLarkError naming the first clash when Grid (a grid string) holds a digit twice
+/// in a row, column or box (units counted from 1).
+void CheckNoClash(const std::string& Grid);
+
+}  // namespace gridlark::scangrid

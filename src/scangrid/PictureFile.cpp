@@ -1,0 +1,127 @@
+#include "PictureFile.h"
+
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "Grid.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark::scangrid {
+
+namespace {
+
+const std::string PngSignature("\x89PNG\r\n\x1a\n", 8);
+
+unsigned Byte(const std::string& Bytes, size_t At) { return static_cast<unsigned char>(Bytes[At]); }
+unsigned BigEndian16(const std::string& Bytes, size_t At) { return Byte(Bytes, At) << 8 | Byte(Bytes, At + 1); }
+unsigned long BigEndian32(const std::string& Bytes, size_t At) {
+    return static_cast<unsigned long>(BigEndian16(Bytes, At)) << 16 | BigEndian16(Bytes, At + 2);
+}
+
+bool IsPng(const std::string& Bytes) { return Bytes.compare(0, 8, PngSignature) == 0; }
+bool IsJpeg(const std::string& Bytes) { return Bytes.size() >= 4 && Byte(Bytes, 0) == 0xFF && Byte(Bytes, 1) == 0xD8; }
+
+bool ReadPngSize(const std::string& Bytes, int& Width, int& Height) {
+    if (Bytes.size() < 24 || Bytes.compare(12, 4, "IHDR") != 0) return false;
+    const unsigned long W = BigEndian32(Bytes, 16), H = BigEndian32(Bytes, 20);
+    if (W == 0 || H == 0 || W > 0x7FFFFFFF || H > 0x7FFFFFFF) return false;
+    Width = static_cast<int>(W), Height = static_cast<int>(H);
+    return true;
+}
+
+/// Walks the marker segments up to the first frame header (SOF0..SOF15 but DHT, JPG and DAC).
+bool ReadJpegSize(const std::string& Bytes, int& Width, int& Height) {
+    size_t At = 2;
+    while (At + 4 <= Bytes.size()) {
+        if (Byte(Bytes, At) != 0xFF) return false;
+        const unsigned Marker = Byte(Bytes, At + 1);
+        if (Marker == 0xFF) { ++At; continue; }  // fill bytes
+        if (Marker == 0xD8 || Marker == 0x01 || (Marker >= 0xD0 && Marker <= 0xD7)) { At += 2; continue; }
+        const unsigned Length = BigEndian16(Bytes, At + 2);
+        if (Length < 2) return false;
+        const bool Frame = Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 && Marker != 0xCC;
+        if (Frame) {
+            if (At + 9 > Bytes.size()) return false;
+            Height = static_cast<int>(BigEndian16(Bytes, At + 5));
+            Width = static_cast<int>(BigEndian16(Bytes, At + 7));
+            return Width > 0 && Height > 0;
+        }
+        At += 2 + Length;
+    }
+    return false;
+}
+
+[[noreturn]] void Refuse(const std::string& FileName, const QString& Reason) {
+    throw EGridLarkError(FormatMsg(Msg::ScangridCannotRead, {QString::fromStdString(FileName), Reason}).toStdString());
+}
+
+QString SizeText(long long Width, long long Height) {
+    return QStringLiteral("%1 × %2").arg(Width).arg(Height);
+}
+
+std::string ReadWholeFile(const std::string& FileName) {
+    std::ifstream In(FileName, std::ios::binary);
+    if (!In) Refuse(FileName, QString::fromLocal8Bit(std::strerror(errno)));
+    In.seekg(0, std::ios::end);
+    const std::streamoff Size = In.tellg();
+    if (Size < 0) Refuse(FileName, MsgText(Msg::ScangridNotAPicture));
+    if (Size == 0) Refuse(FileName, MsgText(Msg::ScangridEmptyFile));
+    if (Size > TPictureLimits::MaxFileBytes)
+        Refuse(FileName, FormatMsg(Msg::ScangridFileTooLarge, {QString::number(TPictureLimits::MaxFileBytes >> 20)}));
+    std::string Bytes(static_cast<size_t>(Size), '\0');
+    In.seekg(0);
+    if (!In.read(Bytes.data(), Size)) Refuse(FileName, QString::fromLocal8Bit(std::strerror(errno)));
+    return Bytes;
+}
+
+}  // namespace
+
+bool ReadPictureSize(const std::string& Bytes, int& Width, int& Height) {
+    if (IsPng(Bytes)) return ReadPngSize(Bytes, Width, Height);
+    if (IsJpeg(Bytes)) return ReadJpegSize(Bytes, Width, Height);
+    return false;
+}
+
+bool PictureLooksComplete(const std::string& Bytes) {
+    const size_t Tail = std::min<size_t>(Bytes.size(), 1024);
+    const std::string End = Bytes.substr(Bytes.size() - Tail);
+    if (IsPng(Bytes)) return End.find("IEND") != std::string::npos;
+    if (IsJpeg(Bytes)) return End.find("\xFF\xD9") != std::string::npos;
+    return false;
+}
+
+cv::Mat LoadGreyPicture(const std::string& FileName) {
+    const std::string Bytes = ReadWholeFile(FileName);
+    int Width = 0, Height = 0;
+    if (!ReadPictureSize(Bytes, Width, Height)) Refuse(FileName, MsgText(Msg::ScangridNotAPicture));
+    if (Width > TPictureLimits::MaxSide || Height > TPictureLimits::MaxSide ||
+        static_cast<long long>(Width) * Height > TPictureLimits::MaxPixels)
+        Refuse(FileName, FormatMsg(Msg::ScangridTooManyPixels,
+                                   {SizeText(Width, Height), QStringLiteral("%1 Mpx").arg(TPictureLimits::MaxPixels / 1000000)}));
+    if (Width < TPictureLimits::MinSide || Height < TPictureLimits::MinSide)
+        Refuse(FileName, FormatMsg(Msg::ScangridTooSmall, {SizeText(Width, Height)}));
+    if (!PictureLooksComplete(Bytes)) Refuse(FileName, MsgText(Msg::ScangridIncomplete));
+    // The decoders' own warnings would only repeat the message below.
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    cv::Mat Picture;
+    try {
+        const cv::Mat Raw(1, static_cast<int>(Bytes.size()), CV_8U, const_cast<char*>(Bytes.data()));
+        Picture = cv::imdecode(Raw, cv::IMREAD_GRAYSCALE);
+    } catch (const cv::Exception&) {
+        Picture.release();
+    }
+    if (Picture.empty() || Picture.cols != Width || Picture.rows != Height)
+        Refuse(FileName, MsgText(Msg::ScangridUndecodable));
+    return Picture;
+}
+
+}  // namespace gridlark::scangrid

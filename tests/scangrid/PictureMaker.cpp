@@ -1,0 +1,185 @@
+#include "PictureMaker.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+#include "GridGenerator.h"
+#include "SubsetTables.h"
+#include "ui/BoardPainter.h"
+
+namespace gridlark::scangrid::testing {
+
+namespace {
+
+/// A uniform double in [Low, High] from the one random source.
+double Uniform(TRandomSource& Random, double Low, double High) {
+    return Low + (High - Low) * Random.Random(10001) / 10000.0;
+}
+
+TColor ToTColor(const QColor& C) { return QColorToColor(C); }
+
+void PaintBoardStyle(QPainter& Painter, const TPictureSpec& Spec, int Side) {
+    TGamePrefs Prefs;
+    Prefs.GridBackground = ToTColor(Spec.Paper);
+    Prefs.FixedNumbers = ToTColor(Spec.Ink);
+    TGridState Grids;
+    StringToGrid(Spec.Grid, Grids.Start);
+    StringToGrid(Spec.Grid, Grids.Current);
+    TBoardGeometry Geometry = TBoardGeometry::ForPicture(Side, Side, 96);
+    // The board's fonts are sized in points; scale them with the board like a zoomed window.
+    Geometry.Dpi = std::max(20, 96 * Geometry.CellWidth / 50);
+    TBoardPainter(Painter, Geometry, Prefs).PaintBoard(Grids, Designing, false);
+}
+
+void PaintPrintedStyle(QPainter& Painter, const TPictureSpec& Spec, int Side) {
+    const double Cell = Side / 9.0;
+    Painter.fillRect(QRectF(0, 0, Side, Side), Spec.Paper);
+    QFont Font(Spec.Family);
+    Font.setPixelSize(std::max(6, static_cast<int>(Cell * Spec.DigitShare)));
+    Font.setBold(Spec.Bold);
+    Painter.setFont(Font);
+    Painter.setPen(Spec.Ink);
+    const QFontMetricsF Metrics(Font, Painter.device());
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col) {
+            const char C = Spec.Grid[static_cast<size_t>(Row * 9 + Col)];
+            if (C == '_') continue;
+            // Centred by the digit's own outline, as printed puzzles set them.
+            const QString Digit = QString(QLatin1Char(C));
+            const QRectF Ink = Metrics.tightBoundingRect(Digit);
+            const QPointF Centre((Col + 0.5) * Cell, (Row + 0.5) * Cell);
+            Painter.drawText(Centre - Ink.center(), Digit);
+        }
+    for (int I = 0; I <= 9; ++I) {
+        Painter.setPen(QPen(Spec.Ink, I % 3 == 0 ? Spec.ThickLine : Spec.ThinLine, Qt::SolidLine, Qt::SquareCap));
+        Painter.drawLine(QPointF(I * Cell, 0), QPointF(I * Cell, Side));
+        Painter.drawLine(QPointF(0, I * Cell), QPointF(Side, I * Cell));
+    }
+}
+
+void PaintTextAround(QPainter& Painter, const TPictureSpec& Spec, const QRect& Grid, int Height) {
+    QFont Font(Spec.Family);
+    Font.setPixelSize(std::max(8, Grid.width() / 22));
+    Painter.setFont(Font);
+    Painter.setPen(Spec.Ink);
+    const int Above = Grid.top(), Below = Height - Grid.bottom();
+    Painter.drawText(QRect(0, 0, Spec.Width, Above), Qt::AlignCenter,
+                     QStringLiteral("Daily Sudoku No. 4821 – Level 3 – 16 December 2026"));
+    Painter.drawText(QRect(0, Grid.bottom(), Spec.Width, Below), Qt::AlignCenter,
+                     QStringLiteral("Fill every row, column and 3×3 box with 1 to 9. Solution tomorrow, page 12."));
+}
+
+}  // namespace
+
+std::string TPictureSpec::Describe() const {
+    char Text[256];
+    std::snprintf(Text, sizeof Text, "%s w=%d grid=%.2f font=%s%s digit=%.2f lines=%.1f/%.1f angle=%.1f blur=%.1f noise=%.0f jpeg=%d",
+                  Style == Painted ? "painted" : "printed", Width, GridShare, qPrintable(Family), Bold ? " bold" : "",
+                  DigitShare, ThinLine, ThickLine, Angle, Blur, Noise, JpegQuality);
+    return Text;
+}
+
+std::string RandomPuzzle(TRandomSource& Random, int Level) {
+    TSubsetTables Tables;
+    BuildSubsetTables(Tables);
+    TGridState Grids;
+    TLogicSolver Solver(Grids, Tables);
+    TFixedLevelHost Host(Level);
+    TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
+    return GridToString(Grids.Start);
+}
+
+QStringList PrintedFamilies() {
+    QStringList Families;
+    for (const char* F : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans", "Liberation Serif",
+                          "Liberation Mono", "Noto Sans CJK JP", "Noto Serif CJK JP", "Noto Sans Mono CJK JP"})
+        if (QFontDatabase::families().contains(QString::fromLatin1(F))) Families << QString::fromLatin1(F);
+    return Families;
+}
+
+TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid) {
+    static const QStringList Families = PrintedFamilies();
+    static const QColor Papers[] = {Qt::white, QColor(255, 255, 128), QColor(128, 255, 255), QColor(225, 225, 225),
+                                    QColor(250, 240, 215), QColor(200, 200, 200), QColor(235, 245, 255)};
+    static const QColor Inks[] = {Qt::black, QColor(20, 20, 90), QColor(60, 60, 60)};
+    TPictureSpec Spec;
+    Spec.Grid = Grid;
+    Spec.Style = Random.Random(3) == 0 ? TPictureSpec::Painted : TPictureSpec::Printed;
+    Spec.Width = 250 + Random.Random(1751);
+    Spec.TextAround = Random.Random(3) != 0;
+    // The grid keeps at least 230 pixels, so that a small picture is mostly grid.
+    Spec.GridShare = std::max(Uniform(Random, 0.55, 0.92), std::min(0.95, 230.0 / Spec.Width));
+    Spec.Family = Families[Random.Random(static_cast<int>(Families.size()))];
+    Spec.Bold = Random.Random(4) == 0;
+    Spec.DigitShare = Uniform(Random, 0.45, 0.75);
+    const double Cell = Spec.Width * Spec.GridShare / 9;
+    Spec.ThinLine = std::max(1.0, Cell * Uniform(Random, 0.01, 0.05));
+    Spec.ThickLine = Spec.ThinLine * Uniform(Random, 1.5, 4);
+    Spec.Paper = Papers[Random.Random(7)];
+    Spec.Ink = Inks[Random.Random(3)];
+    Spec.Angle = Uniform(Random, -4, 4);
+    Spec.Blur = Random.Random(2) ? Uniform(Random, 0.3, 1.2) * std::max(1.0, Cell / 40) : 0;
+    Spec.Noise = Random.Random(2) ? Uniform(Random, 2, 10) : 0;
+    Spec.JpegQuality = Random.Random(2) ? 50 + Random.Random(46) : 0;
+    Spec.NoiseSeed = static_cast<std::uint64_t>(Random.Random(1 << 30));
+    return Spec;
+}
+
+QImage PaintPicture(const TPictureSpec& Spec) {
+    // The game's board is nine whole cells wide.
+    const int Side = static_cast<int>(Spec.Width * Spec.GridShare) / 9 * 9;
+    // Room above and below for the lines of text, turned with the picture, clear of the grid.
+    const int TextRoom = Spec.TextAround ? 3 * std::max(8, Side / 22) + Spec.Width * 5 / 100 : 0;
+    const int Height = Side + std::max(static_cast<int>((Spec.Width - Side) * 1.4), 2 * TextRoom);
+    QImage Image(Spec.Width, Height, QImage::Format_RGB32);
+    Image.fill(Spec.Paper);
+    const QRect Grid((Spec.Width - Side) / 2, (Height - Side) / 2, Side, Side);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.translate(Spec.Width / 2.0, Height / 2.0);
+    Painter.rotate(Spec.Angle);
+    Painter.translate(-Spec.Width / 2.0, -Height / 2.0);
+    if (Spec.TextAround) PaintTextAround(Painter, Spec, Grid, Height);
+    Painter.translate(Grid.topLeft());
+    if (Spec.Style == TPictureSpec::Painted) PaintBoardStyle(Painter, Spec, Side);
+    else PaintPrintedStyle(Painter, Spec, Side);
+    return Image;
+}
+
+std::vector<unsigned char> EncodePicture(const TPictureSpec& Spec) {
+    const QImage Image = PaintPicture(Spec).convertToFormat(QImage::Format_BGR888);
+    cv::Mat Picture = cv::Mat(Image.height(), Image.width(), CV_8UC3, const_cast<uchar*>(Image.constBits()),
+                              static_cast<size_t>(Image.bytesPerLine())).clone();
+    if (Spec.Blur > 0) cv::GaussianBlur(Picture, Picture, cv::Size(0, 0), Spec.Blur);
+    if (Spec.Noise > 0) {
+        cv::Mat Noise(Picture.size(), CV_16SC3);
+        cv::RNG Rng(Spec.NoiseSeed);
+        Rng.fill(Noise, cv::RNG::NORMAL, 0, Spec.Noise);
+        cv::Mat Wide;
+        Picture.convertTo(Wide, CV_16SC3);
+        Wide += Noise;
+        Wide.convertTo(Picture, CV_8UC3);
+    }
+    std::vector<unsigned char> Bytes;
+    if (Spec.JpegQuality > 0) cv::imencode(".jpg", Picture, Bytes, {cv::IMWRITE_JPEG_QUALITY, Spec.JpegQuality});
+    else cv::imencode(".png", Picture, Bytes);
+    return Bytes;
+}
+
+bool WritePicture(const TPictureSpec& Spec, const QString& FileName) {
+    const std::vector<unsigned char> Bytes = EncodePicture(Spec);
+    QFile File(FileName);
+    return File.open(QIODevice::WriteOnly) &&
+           File.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<qint64>(Bytes.size())) ==
+               static_cast<qint64>(Bytes.size());
+}
+
+}  // namespace gridlark::scangrid::testing

@@ -1,0 +1,63 @@
+// Test pictures of Sudoku grids for the converter's tests and benchmark: boards painted by the
+// game's board painter and printed-style grids, with the defects of real pictures. Needs a
+// QGuiApplication (fonts).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "RandomSource.h"
+
+namespace gridlark::scangrid::testing {
+
+/// How one test picture looks.
+struct TPictureSpec {
+    enum TStyle { Painted, Printed };
+    /// Grid string (81 characters, "_" empty); may clash on purpose, and a printed grid shows
+    /// any other character as it is (a letter for a cell no digit reader should accept).
+    std::string Grid;
+    TStyle Style = Printed;
+    int Width = 600;                ///< width of the whole picture in pixels
+    double GridShare = 0.8;         ///< grid width / picture width
+    QString Family = QStringLiteral("DejaVu Sans");  ///< digits of a printed grid
+    bool Bold = false;
+    double DigitShare = 0.6;        ///< digit font pixel size / cell side (printed)
+    double ThinLine = 1;            ///< line widths in pixels (printed)
+    double ThickLine = 3;
+    QColor Paper = Qt::white;       ///< the background of picture and grid
+    QColor Ink = Qt::black;
+    bool TextAround = true;         ///< lines of text above and below the grid
+    double Angle = 0;               ///< rotation in degrees
+    double Blur = 0;                ///< Gaussian sigma in pixels
+    double Noise = 0;               ///< grey-level sigma of added noise
+    int JpegQuality = 0;            ///< 0: PNG; else JPEG at this quality
+    std::uint64_t NoiseSeed = 1;
+
+    /// A one-line description for tables and failure messages.
+    std::string Describe() const;
+};
+
+/// A random puzzle from the game's generator at Level (0..4).
+std::string RandomPuzzle(TRandomSource& Random, int Level);
+
+/// A random spec for Grid covering the benchmark's range: both styles, widths 250..2000, the
+/// installed fonts, rotation within 4 degrees, blur, noise, JPEG, tints, text margins.
+TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid);
+
+/// The picture before blur, noise and encoding.
+QImage PaintPicture(const TPictureSpec& Spec);
+
+/// The encoded file bytes of the picture with its defects.
+std::vector<unsigned char> EncodePicture(const TPictureSpec& Spec);
+
+/// Writes EncodePicture(Spec) to FileName; false on failure.
+bool WritePicture(const TPictureSpec& Spec, const QString& FileName);
+
+/// The font families printed grids are drawn with (those installed).
+QStringList PrintedFamilies();
+
+}  // namespace gridlark::scangrid::testing

@@ -1,0 +1,184 @@
+// The converter on generated pictures: the recognition in process, and the Scangrid executable
+// on good, hostile and doubtful pictures.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "GridReader.h"
+#include "PictureMaker.h"
+#include "SavedGameFile.h"
+
+namespace gridlark::scangrid::testing {
+namespace {
+
+const TDigitClassifier& Classifier() {
+    static const TDigitClassifier Instance;
+    return Instance;
+}
+
+const std::string& Puzzle(int Index) {
+    static const std::vector<std::string> Puzzles = [] {
+        TSeededRandom Random(9001);
+        std::vector<std::string> List;
+        for (int Level = 0; Level < 5; ++Level) List.push_back(RandomPuzzle(Random, Level));
+        return List;
+    }();
+    return Puzzles[static_cast<size_t>(Index) % Puzzles.size()];
+}
+
+/// A spec with the defaults of TPictureSpec and Grid.
+TPictureSpec Spec(const std::string& Grid, TPictureSpec::TStyle Style, int Width) {
+    TPictureSpec S;
+    S.Grid = Grid, S.Style = Style, S.Width = Width;
+    return S;
+}
+
+struct TRun {
+    int ExitCode = -1;
+    QString Errors;
+};
+
+/// Runs the real executable with Args, bounded in time.
+TRun RunScangrid(const QStringList& Args) {
+    QProcess Process;
+    Process.start(QStringLiteral(SCANGRID_EXE), Args);
+    const bool Ended = Process.waitForFinished(60000);
+    if (!Ended) Process.kill(), Process.waitForFinished();
+    return {Ended && Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1,
+            QString::fromUtf8(Process.readAllStandardError())};
+}
+
+TEST(ScangridReading, GeneratedPicturesAreReadCell_for_cell) {
+    struct TRow { const char* Name; TPictureSpec Spec; };
+    std::vector<TRow> Rows;
+    Rows.push_back({"game board 450 px, PNG", Spec(Puzzle(0), TPictureSpec::Painted, 450)});
+    TPictureSpec Turned = Spec(Puzzle(1), TPictureSpec::Painted, 1100);
+    Turned.Angle = 3.5, Turned.JpegQuality = 70, Turned.Paper = QColor(128, 255, 255);
+    Rows.push_back({"game board turned, tinted, JPEG", Turned});
+    TPictureSpec Small = Spec(Puzzle(2), TPictureSpec::Printed, 260);
+    Small.GridShare = 0.9, Small.Family = QStringLiteral("DejaVu Serif"), Small.Noise = 6, Small.Angle = -2;
+    Rows.push_back({"printed 260 px, serif, noise", Small});
+    TPictureSpec Large = Spec(Puzzle(3), TPictureSpec::Printed, 1900);
+    Large.Family = QStringLiteral("Liberation Mono"), Large.ThinLine = 3, Large.ThickLine = 12, Large.Blur = 2;
+    Large.Paper = QColor(225, 225, 225), Large.JpegQuality = 80;
+    Rows.push_back({"printed 1900 px, thick lines, blur, grey, JPEG", Large});
+    TPictureSpec Cjk = Spec(Puzzle(4), TPictureSpec::Printed, 700);
+    Cjk.Family = QStringLiteral("Noto Sans CJK JP"), Cjk.Bold = true, Cjk.Angle = 4, Cjk.GridShare = 0.6;
+    Cjk.Paper = QColor(250, 240, 215), Cjk.Ink = QColor(20, 20, 90);
+    Rows.push_back({"printed CJK bold, turned, text around", Cjk});
+    QTemporaryDir Folder;
+    for (const TRow& Row : Rows) {
+        const QString File = Folder.filePath(QString::fromLatin1(Row.Name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        ASSERT_TRUE(WritePicture(Row.Spec, File)) << Row.Name;
+        std::string Read;
+        EXPECT_NO_THROW(Read = ReadGridFile(File.toStdString(), Classifier())) << Row.Name;
+        EXPECT_EQ(Read, Row.Spec.Grid) << Row.Name << ": " << Row.Spec.Describe();
+    }
+}
+
+TEST(ScangridProgram, WritesTheGridAsADesign) {
+    QTemporaryDir Folder;
+    const QString Picture = Folder.filePath(QStringLiteral("today.png")), Output = Folder.filePath(QStringLiteral("today.glg"));
+    ASSERT_TRUE(WritePicture(Spec(Puzzle(2), TPictureSpec::Painted, 500), Picture));
+    const TRun Run = RunScangrid({Picture, Output});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Errors.toStdString();
+    TSavedGame Expected;
+    Expected.StartGrid = QString::fromStdString(Puzzle(2));
+    QFile File(Output);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), FormatSavedGame(Expected, GridDesign));
+    const TSavedGame Read = ReadSavedGameFile(Output);
+    EXPECT_EQ(Read.StartGrid.toStdString(), Puzzle(2));
+    EXPECT_TRUE(Read.SolvedGrid.isEmpty());
+}
+
+/// A PNG whose header declares Width x Height, with a token data chunk and its end chunk.
+QByteArray PngClaiming(quint32 Width, quint32 Height) {
+    auto Be32 = [](quint32 V) {
+        const char Bytes[] = {char(V >> 24), char(V >> 16), char(V >> 8), char(V)};
+        return QByteArray(Bytes, 4);
+    };
+    QByteArray Png("\x89PNG\r\n\x1a\n", 8);
+    Png += Be32(13) + "IHDR" + Be32(Width) + Be32(Height) + QByteArray("\x08\x00\x00\x00\x00", 5) + Be32(0);
+    Png += Be32(2) + "IDAT" + QByteArray("\x78\x9c", 2) + Be32(0);
+    Png += Be32(0) + "IEND" + QByteArray("\xae\x42\x60\x82", 4);
+    return Png;
+}
+
+/// A JPEG start with a frame header declaring Width x Height, then its end marker.
+QByteArray JpegClaiming(quint16 Width, quint16 Height) {
+    QByteArray Jpeg("\xff\xd8\xff\xc0\x00\x0b\x08", 7);
+    Jpeg += char(Height >> 8), Jpeg += char(Height & 0xff), Jpeg += char(Width >> 8), Jpeg += char(Width & 0xff);
+    Jpeg += QByteArray("\x01\x01\x11\x00\xff\xd9", 6);
+    return Jpeg;
+}
+
+QByteArray EncodedBytes(const TPictureSpec& S) {
+    const std::vector<unsigned char> Bytes = EncodePicture(S);
+    return QByteArray(reinterpret_cast<const char*>(Bytes.data()), static_cast<qsizetype>(Bytes.size()));
+}
+
+TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
+    const QByteArray Png = EncodedBytes(Spec(Puzzle(0), TPictureSpec::Painted, 450));
+    TPictureSpec AsJpeg = Spec(Puzzle(0), TPictureSpec::Printed, 450);
+    AsJpeg.JpegQuality = 80;
+    const QByteArray Jpeg = EncodedBytes(AsJpeg);
+    TPictureSpec NoGrid = Spec(std::string(81, '_'), TPictureSpec::Printed, 450);
+    NoGrid.ThinLine = NoGrid.ThickLine = 0.01, NoGrid.Ink = NoGrid.Paper;  // paper with only the text around
+    std::string Clash = Puzzle(0);
+    Clash[Clash.find('_')] = Clash[Clash.find_first_of("123456789")];
+    const size_t FirstEmpty = Puzzle(1).find('_');
+    std::string Letter = Puzzle(1);
+    Letter[FirstEmpty] = 'K';
+    std::string Few(81, '_');
+    for (size_t Col = 0; Col < 9; ++Col) Few[Col * 10] = static_cast<char>('1' + Col);  // the diagonal only
+
+    struct TRow { const char* Name; QByteArray Bytes; const char* Reason; };
+    const TRow Rows[] = {
+        {"empty file", QByteArray(), "the file is empty"},
+        {"text named .png", "This is no picture, only text.\n", "no PNG or JPEG picture"},
+        {"truncated PNG", Png.left(Png.size() / 2), "incomplete"},
+        {"truncated JPEG", Jpeg.left(Jpeg.size() * 2 / 3), "incomplete"},
+        {"PNG of 20000 x 20000", PngClaiming(20000, 20000), "20000 × 20000"},
+        {"JPEG of 20000 x 20000", JpegClaiming(20000, 20000), "20000 × 20000"},
+        {"PNG of 1 x 1", PngClaiming(1, 1), "too small"},
+        {"PNG with broken data", Png.left(200) + QByteArray(400, 'x') + Png.right(100), "cannot be decoded"},
+        {"picture without a grid", EncodedBytes(NoGrid), "No Sudoku grid"},
+        {"digits that clash", EncodedBytes(Spec(Clash, TPictureSpec::Printed, 500)), "clash"},
+        {"a letter in a cell", EncodedBytes(Spec(Letter, TPictureSpec::Printed, 500)), "cannot be read"},
+        {"too few digits", EncodedBytes(Spec(Few, TPictureSpec::Printed, 500)), "at least 17"},
+    };
+    QTemporaryDir Folder;
+    for (const TRow& Row : Rows) {
+        const QString Picture = Folder.filePath(QStringLiteral("picture.png")), Output = Folder.filePath(QStringLiteral("out.glg"));
+        QFile File(Picture);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Row.Bytes);
+        File.close();
+        const TRun Run = RunScangrid({Picture, Output});
+        EXPECT_EQ(Run.ExitCode, 1) << Row.Name;
+        EXPECT_TRUE(Run.Errors.contains(QString::fromUtf8(Row.Reason))) << Row.Name << ": " << Run.Errors.toStdString();
+        EXPECT_FALSE(QFile::exists(Output)) << Row.Name;
+    }
+}
+
+TEST(ScangridProgram, MissingFileAndWrongArguments) {
+    QTemporaryDir Folder;
+    const QString Output = Folder.filePath(QStringLiteral("out.glg"));
+    TRun Run = RunScangrid({Folder.filePath(QStringLiteral("absent.png")), Output});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_TRUE(Run.Errors.contains(QStringLiteral("absent.png"))) << Run.Errors.toStdString();
+    Run = RunScangrid({Folder.path(), Output});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_FALSE(QFile::exists(Output));
+    Run = RunScangrid({Output});
+    EXPECT_EQ(Run.ExitCode, 2);
+    EXPECT_TRUE(Run.Errors.contains(QStringLiteral("Usage: Scangrid PICTURE OUTPUT.glg")));
+}
+
+}  // namespace
+}  // namespace gridlark::scangrid::testing
