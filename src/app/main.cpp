@@ -4,11 +4,9 @@
 #include <QIcon>
 
 #include "MainUnit.h"
-#include "MessageFormat.h"
 #include "ui/QtDialogs.h"
 #include "RandomSource.h"
 #include "Resources.h"
-#include "resources/Messages.h"
 #include "storage/FileAssociation.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
@@ -17,7 +15,8 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));
     QApplication::setOrganizationName(QStringLiteral("GridLark"));
-    QApplication::setApplicationDisplayName(gridlark::MsgText(Msg::AppTitle));
+    // No application display name: the platform would append it to every dialog's caption. The
+    // main window's caption is the program's title.
     gridlark::LoadResources();
     QApplication::setWindowIcon(QIcon(gridlark::IconResourcePath()));
 
@@ -29,8 +28,13 @@ int main(int argc, char** argv) {
 
     gridlark::TfrmMain Main(Dialogs, Random);
     Dialogs.SetParent(&Main);
+    // QApplication has taken its own options out of argv; what is left matches arguments().
+    QList<QByteArray> NativeParameters;
+#ifndef Q_OS_WIN
+    for (int Index = 1; Index < argc; ++Index) NativeParameters << QByteArray(argv[Index]);
+#endif
     Main.SetServices({&Preferences, [] { gridlark::RegisterFileType(gridlark::DefaultAssociationTarget()); },
-                      QApplication::arguments().mid(1)});
+                      QApplication::arguments().mid(1), NativeParameters});
     Main.show();
     return QApplication::exec();
 }

@@ -4,12 +4,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
 
 #include "MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/IniFile.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
+
+namespace {
+
+constexpr int MessageWidth = 277;
+/// The label widens up to this for a message whose lines are longer, then wraps them.
+constexpr int MaxMessageWidth = 520;
+
+/// A name is one line: typed or pasted line breaks and other control characters become blanks.
+class TSingleLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& Input, int&) const override {
+        Input = SingleLineText(Input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
 
 TfrmGameComplete::TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPublicationSource Source,
                                    QWidget* Parent)
@@ -20,10 +42,11 @@ TfrmGameComplete::TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPubl
     lblMain = new QLabel(this);
     lblMain->setWordWrap(true);
     lblMain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMain->setMinimumSize(277, 57);
+    lblMain->setMinimumSize(MessageWidth, 57);
     lblName = new QLabel(QString::fromUtf8("お名前:"), this);
     txtName = new QLineEdit(this);
     txtName->setMaxLength(64);
+    txtName->setValidator(new TSingleLineValidator(txtName));
     btnPublish = new QPushButton(QStringLiteral("Publish"), this);
     btnPublish->setAutoDefault(false);
     connect(btnPublish, &QPushButton::clicked, this, &TfrmGameComplete::btnPublishClick);
@@ -43,7 +66,14 @@ TfrmGameComplete::TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPubl
 
 bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& NewPrefs, int T, bool AskName,
                                    const QString& Name) {
-    lblMain->setText(QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString Text = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblMain->setText(Text);
+    // The message breaks its lines itself: the label is as wide as its longest line, so that
+    // word wrap does not break them again and leave a word alone on a line.
+    int Widest = 0;
+    for (const QString& Line : Text.split(u'\n'))
+        Widest = std::max(Widest, lblMain->fontMetrics().horizontalAdvance(Line) + 1);
+    lblMain->setFixedWidth(std::clamp(Widest, MessageWidth, MaxMessageWidth));
     Time = T;
     Prefs = &NewPrefs;
     lblName->setVisible(AskName);
@@ -81,7 +111,7 @@ void TfrmGameComplete::btnPublishClick() {
 }
 
 void TfrmGameComplete::StoreHolder(bool ClosedWithOk, QString& BestName, QString& LastUserName) const {
-    const QString Typed = txtName->text().trimmed();
+    const QString Typed = SingleLineText(txtName->text()).trimmed();
     if (!ClosedWithOk || Typed.isEmpty()) {
         BestName = MsgText(Msg::UnknownRecordHolder);
         return;

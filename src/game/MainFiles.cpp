@@ -75,11 +75,20 @@ void TfrmMain::SaveGameFile(const QString& FileName, TSaveKind Kind) {
 }
 
 void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
-    const TSavedGame Saved = ReadSavedGameFile(FileName);
+    LoadGameContent(FileName, ReadGameFileContent(FileName), Quiet);
+}
+
+void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Content, bool Quiet) {
+    const TSavedGame Saved = ParseSavedGame(Content.Bytes);
     BestTime = Saved.BestTime;
     BestName = Saved.BestName;
     QString Start = Saved.StartGrid;
-    if (!Saved.HasGridKeys) Start = ReadFirstLine(FileName);  // a plain text file of one grid
+    if (!Saved.HasGridKeys) {
+        // A plain text file of one grid.
+        if (!Content.Opened)
+            throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, Content.Error}).toStdString());
+        Start = FirstLine(Content.Bytes);
+    }
     if (Start.isEmpty()) return;
 
     StringToGrid(ToStd(Start), Grids.Start);

@@ -61,6 +61,8 @@ void TfrmMain::actHintExecute() {
     UpdateStatusBar();
     UpdateHintEnabled();
     Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintRevealed));
+    // The revealed digit may be the last one, as a placed digit may.
+    CheckCompletion();
 }
 
 void TfrmMain::UpdateHintEnabled() { actHint->setEnabled(Grids.FilledCount() != 80); }

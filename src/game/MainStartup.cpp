@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -38,6 +39,16 @@ void TfrmMain::FormActivate() {
         LoadGameFile(File, false);
         return;
     }
+#ifndef Q_OS_WIN
+    // A name that is no text in the system's encoding (an old archive's Shift_JIS, say) lost
+    // characters on its way to File; its bytes still name the file. When even they open nothing,
+    // the player learns why the board stays empty.
+    const QByteArray Native = Services.NativeParameters.value(0);
+    if (!Native.isEmpty() && QFile::encodeName(File) != Native) {
+        LoadGameContent(File, ReadGameFileContent(Native, File), false);
+        return;
+    }
+#endif
     if (Prefs.AutoStart) actGenerateGridExecute();
 }
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/Dialogs.h"
@@ -29,13 +30,17 @@ const char* StateName(TGameState State) {
     return "";
 }
 
+/// The clock stops counting here rather than run past the 32-bit whole seconds it is shown and
+/// scored in.
+constexpr double ClockLimit = 2147483647.0;
+
 /// The clock as shown and compared: its whole seconds, truncated.
-int WholeSeconds(double Seconds) { return static_cast<int>(std::trunc(Seconds)); }
+int WholeSeconds(double Seconds) { return static_cast<int>(std::trunc(std::clamp(Seconds, 0.0, ClockLimit))); }
 
 }  // namespace
 
 void TfrmMain::Timer1Timer() {
-    if (State == Playing) ElapsedTime += Timer1->interval() / 1000.0;
+    if (State == Playing) ElapsedTime = std::min(ElapsedTime + Timer1->interval() / 1000.0, ClockLimit);
     UpdateStatusBar();
     if (State == Paused) ScrambleBoard();
 }

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -14,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 #include "CursorFrame.h"
@@ -47,19 +51,35 @@ QWidget* Gap(int Width, QWidget* Parent) {
     return Widget;
 }
 
-/// A hidden panel over the board with a large caption.
+/// A hidden panel over the board with a large caption, in the ordinary panel colour whatever
+/// colour the board's surround takes.
 QLabel* OverlayPanel(const QString& Caption, const QRect& Geometry, QWidget* Parent) {
     auto* Panel = new QLabel(Caption, Parent);
     Panel->setGeometry(Geometry);
     Panel->setAlignment(Qt::AlignCenter);
     Panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel->setLineWidth(2);
+    QPalette Palette = Panel->palette();
+    Palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Panel->setPalette(Palette);
     Panel->setAutoFillBackground(true);
     QFont Font(QStringLiteral("Arial"));
     Font.setPixelSize(29);
     Panel->setFont(Font);
     Panel->hide();
     return Panel;
+}
+
+/// Font, made just small enough that the widest of Texts fits into Width pixels.
+QFont FittingFont(QFont Font, const QStringList& Texts, int Width) {
+    for (int Pixels = QFontInfo(Font).pixelSize(); Pixels > 6; --Pixels) {
+        Font.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Font);
+        if (std::all_of(Texts.begin(), Texts.end(),
+                        [&Metrics, Width](const QString& Text) { return Metrics.horizontalAdvance(Text) <= Width; }))
+            break;
+    }
+    return Font;
 }
 
 }  // namespace
@@ -216,6 +236,9 @@ void TfrmMain::BuildToolBars() {
     tbNumbers = new QToolBar(this);
     tbNumbers->setGeometry(0, MenuBarHeight, ClientWidth, NumberBarHeight);
     tbNumbers->setMovable(false);
+    // The buttons sit at exact places: no margins or spacing of the style's own.
+    tbNumbers->layout()->setContentsMargins(0, 0, 0, 0);
+    tbNumbers->layout()->setSpacing(0);
     QFont ButtonFont(QStringLiteral("Arial"));
     ButtonFont.setPixelSize(13);
     const auto NumberButton = [this, &ButtonFont](const QString& Caption) {
@@ -288,6 +311,11 @@ void TfrmMain::BuildStatusBar() {
         StatusBar1->addWidget(Panel);
         StatusPanels[static_cast<std::size_t>(Index)] = Panel;
     }
+    // The panels keep their widths; the font shrinks until every state text fits the state panel.
+    const QStringList StateTexts = {MsgText(Msg::StateDesigning), MsgText(Msg::StatePlaying),
+                                    MsgText(Msg::StatePaused), MsgText(Msg::StateFinished),
+                                    MsgText(Msg::GeneratingStatus)};
+    StatusBar1->setFont(FittingFont(StatusBar1->font(), StateTexts, StatusPanels[3]->contentsRect().width()));
 }
 
 QString TfrmMain::StatusText(int Index) const { return StatusPanels.at(static_cast<std::size_t>(Index))->text(); }

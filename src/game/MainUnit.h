@@ -55,6 +55,10 @@ struct TWindowServices {
     std::function<void()> RegisterFileType;
     /// The command-line parameters, without the program's name.
     QStringList Parameters;
+    /// The same parameters as the bytes the system passed, where it passes bytes (Unix); empty
+    /// where it passes text. A file name that is no text in the system's encoding is opened
+    /// from these.
+    QList<QByteArray> NativeParameters;
 };
 
 class TfrmMain : public QWidget, public TGeneratorHost {
@@ -272,6 +276,11 @@ private:
 
     /// Runs a command, a click, a key or a tick; an error is shown in an error box and ends it.
     void Guarded(const std::function<void()>& Run);
+
+    // MainFiles.cpp.
+    /// LoadGameFile on what was read of FileName; a file that could not be opened fails when
+    /// its first line is wanted.
+    void LoadGameContent(const QString& FileName, const TFileContent& Content, bool Quiet);
 
     // MainCommands.cpp.
     void EnterState(TGameState NewState);

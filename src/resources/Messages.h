@@ -73,6 +73,8 @@ inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲー
 // Saved-game files.
 inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
 inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
+inline constexpr const char* NotARegularFile = "Cannot open file \"%s\". It is no ordinary file.";
+inline constexpr const char* FileTooLarge = "Cannot open file \"%s\". It is larger than 1 MiB, too large for a saved game.";
 
 // Loading and saving games.
 inline constexpr const char* LoadTitle = "Load grid";

@@ -30,6 +30,17 @@ QString DecodeLegacyText(const QByteArray& Bytes) {
     return QString::fromLatin1(Bytes);
 }
 
+QString SingleLineText(const QString& Value) {
+    QString Text = Value;
+    for (QChar& Char : Text) {
+        const QChar::Category Category = Char.category();
+        if (Category == QChar::Other_Control || Category == QChar::Separator_Line ||
+            Category == QChar::Separator_Paragraph)
+            Char = u' ';
+    }
+    return Text;
+}
+
 bool ParseIniInteger(const QString& Text, int& Value) {
     const QString Trimmed = Text.trimmed();
     bool Ok = false;

@@ -52,6 +52,10 @@ private:
 /// else CP932.
 QString DecodeLegacyText(const QByteArray& Bytes);
 
+/// Value as text that stays on one line: every control character (line breaks, tabs, NUL) and
+/// every Unicode line or paragraph separator becomes a blank.
+QString SingleLineText(const QString& Value);
+
 /// Integer parsing of the INI reader: decimal with an optional sign, or "0x" and hexadecimal.
 /// False when Text is no such number.
 bool ParseIniInteger(const QString& Text, int& Value);

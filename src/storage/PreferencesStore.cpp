@@ -77,12 +77,32 @@ void TPreferencesStore::Load(TGamePrefs& Prefs, TWindowSettings& Window) {
     if (const auto Number = ReadNumber(Settings, Name("ProxyPort"))) Prefs.ProxyPort = static_cast<std::int32_t>(*Number);
     if (const auto Text = ReadText(Settings, Name("ProxyUserName"))) Prefs.ProxyUserName = *Text;
 
+    LoadPassword(Prefs);
+}
+
+void TPreferencesStore::LoadPassword(TGamePrefs& Prefs) {
     const QVariant Password = Settings.value(Name("ProxyPassword"));
     if (Password.typeId() == QMetaType::QByteArray) {
-        if (const auto Secret = Secrets.UnprotectSecret(Password.toByteArray())) Prefs.ProxyPassword = *Secret;
+        LoadedProtected = Password.toByteArray();
+        const auto Secret = Secrets.UnprotectSecret(LoadedProtected);
+        PasswordUnread = !Secret;
+        if (Secret) Prefs.ProxyPassword = *Secret;
     } else if (Password.typeId() == QMetaType::QString) {
         Prefs.ProxyPassword = Password.toString();
     }
+    LoadedPassword = Prefs.ProxyPassword;
+}
+
+void TPreferencesStore::SavePassword(const QString& Password) {
+    const QString Key = Name("ProxyPassword");
+    const bool Unchanged = Password == LoadedPassword;
+    // A password that could not be read stays as found, ready for a run that reaches the store.
+    if (PasswordUnread && Unchanged) return;
+    if (Password.isEmpty() && !LoadedProtected.isEmpty()) Secrets.ForgetSecret(LoadedProtected);
+    if (const auto Protected = Secrets.ProtectSecret(Password))
+        Settings.setValue(Key, *Protected);
+    else if (!Unchanged)
+        Settings.remove(Key);  // without a secret store a new password is not kept, never in the clear
 }
 
 void TPreferencesStore::Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck) {
@@ -98,11 +118,7 @@ void TPreferencesStore::Save(const TGamePrefs& Prefs, int Difficulty, const QStr
     Settings.setValue(Name("ProxyAddress"), Prefs.ProxyAddress);
     Settings.setValue(Name("ProxyPort"), Prefs.ProxyPort);
     Settings.setValue(Name("ProxyUserName"), Prefs.ProxyUserName);
-    // Without a secret store the password is not kept at all, never in the clear.
-    if (const auto Protected = Secrets.ProtectSecret(Prefs.ProxyPassword))
-        Settings.setValue(Name("ProxyPassword"), *Protected);
-    else
-        Settings.remove(Name("ProxyPassword"));
+    SavePassword(Prefs.ProxyPassword);
     Settings.sync();  // a failure (no rights, a full disk) is not reported
 }
 

@@ -26,7 +26,10 @@ struct TWindowSettings {
 /// "AutoCheck", the eight colours, "AutoStart", "GuiSystem", "DailySudokuUrl", "PublishUrl",
 /// "ProxyEnabled", "ProxyAddress", "ProxyPort", "ProxyUserName", "ProxyPassword". The password
 /// is kept as the bytes the secret store hands back, never in the clear; a plain string found
-/// there (an older setting) is read as the password and replaced at the next save.
+/// there (an older setting) is read as the password and replaced at the next save. A stored
+/// password that could not be read (no secret store reachable) is left exactly as found unless a
+/// new password replaces it, so a later run that reaches the store has it again; clearing a
+/// stored password removes it from the secret store too.
 class TPreferencesStore {
 public:
     TPreferencesStore(QSettings& Settings, TSecretStore& Secrets) : Settings(Settings), Secrets(Secrets) {}
@@ -43,8 +46,14 @@ public:
     void Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck);
 
 private:
+    void LoadPassword(TGamePrefs& Prefs);
+    void SavePassword(const QString& Password);
+
     QSettings& Settings;
     TSecretStore& Secrets;
+    QString LoadedPassword;        ///< the password Load read; empty when none or unreadable
+    QByteArray LoadedProtected;    ///< the protected bytes Load found, empty when none
+    bool PasswordUnread = false;   ///< a stored password could not be read
 };
 
 }  // namespace gridlark

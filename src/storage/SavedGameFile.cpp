@@ -1,9 +1,18 @@
 #include "SavedGameFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "Grid.h"
 #include "IniFile.h"
@@ -19,7 +28,21 @@ const QString GridsSection = QStringLiteral("Grids");
 
 void AddLine(QByteArray& Text, const char* Line) { Text += QByteArray(Line) + "\r\n"; }
 void AddKey(QByteArray& Text, const char* Key, const QString& Value) {
-    Text += QByteArray(Key) + '=' + Value.toUtf8() + "\r\n";
+    Text += QByteArray(Key) + '=' + SingleLineText(Value).toUtf8() + "\r\n";
+}
+
+[[noreturn]] void Refuse(const char* Message, const QString& Shown) {
+    throw EGridLarkError(FormatMsg(Message, {Shown}).toStdString());
+}
+
+/// Reads an opened ordinary file of at most MaxSavedGameSize bytes; a file that grew past the
+/// size since it was measured is refused all the same.
+TFileContent ReadOpened(QFile& File, const QString& Shown) {
+    TFileContent Content;
+    Content.Opened = true;
+    Content.Bytes = File.read(MaxSavedGameSize + 1);
+    if (Content.Bytes.size() > MaxSavedGameSize) Refuse(Msg::FileTooLarge, Shown);
+    return Content;
 }
 
 }  // namespace
@@ -60,14 +83,54 @@ void WriteSavedGameFile(const QString& FileName, const QByteArray& Text) {
         throw EGridLarkError(FormatMsg(Msg::SaveFailed, {FileName, Written ? File.errorString() : Reason}).toStdString());
 }
 
-TSavedGame ReadSavedGameFile(const QString& FileName) {
-    const TIniFile Ini = TIniFile::FromFile(FileName);
+#ifdef Q_OS_WIN
+
+TFileContent ReadGameFileContent(const QString& FileName) {
+    const QFileInfo Info(FileName);
+    if (Info.exists() && !Info.isFile()) Refuse(Msg::NotARegularFile, FileName);
+    if (Info.size() > MaxSavedGameSize) Refuse(Msg::FileTooLarge, FileName);
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly)) return {false, File.errorString(), {}};
+    return ReadOpened(File, FileName);
+}
+
+#else
+
+TFileContent ReadGameFileContent(const QString& FileName) {
+    return ReadGameFileContent(QFile::encodeName(FileName), FileName);
+}
+
+TFileContent ReadGameFileContent(const QByteArray& NativeName, const QString& Shown) {
+    // Opened without blocking and measured on the open handle: a FIFO neither waits for a
+    // writer here nor can take the place of a file between a check and the opening.
+    const int Handle = ::open(NativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Handle < 0) return {false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+    struct stat Status {};
+    const bool Measured = ::fstat(Handle, &Status) == 0;
+    if (!Measured || !S_ISREG(Status.st_mode) || Status.st_size > MaxSavedGameSize) ::close(Handle);
+    if (!Measured) return {false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+    if (!S_ISREG(Status.st_mode)) Refuse(Msg::NotARegularFile, Shown);
+    if (Status.st_size > MaxSavedGameSize) Refuse(Msg::FileTooLarge, Shown);
+    QFile File;
+    if (!File.open(Handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(Handle);
+        return {false, File.errorString(), {}};
+    }
+    return ReadOpened(File, Shown);
+}
+
+#endif
+
+TSavedGame ReadSavedGameFile(const QString& FileName) { return ParseSavedGame(ReadGameFileContent(FileName).Bytes); }
+
+TSavedGame ParseSavedGame(const QByteArray& Bytes) {
+    const TIniFile Ini = TIniFile::FromBytes(Bytes);
     TSavedGame Game;
     Game.InPlay = Ini.ReadBool(GameSection, QStringLiteral("InPlay"), false);
     Game.Timer = Ini.ReadFloat(GameSection, QStringLiteral("Timer"), 0);
-    // The clock is shown and compared in whole seconds of 32 bits; a time beyond that is no
-    // time a game took.
-    if (std::abs(Game.Timer) >= 2147483647.0) Game.Timer = 0;
+    // No game takes a negative time or decades; such a clock would soon overflow the 32-bit
+    // whole seconds it is shown and scored in.
+    if (!(Game.Timer >= 0 && Game.Timer < MaxSavedTimer)) Game.Timer = 0;
     Game.BestTime = Ini.ReadInteger(GameSection, QStringLiteral("BestTime"), -1);
     Game.BestName = Ini.ReadString(GameSection, QStringLiteral("BestName"), Game.BestName);
     Game.Difficulty = Ini.ReadInteger(GameSection, QStringLiteral("Difficulty"), 0);
@@ -80,11 +143,14 @@ TSavedGame ReadSavedGameFile(const QString& FileName) {
 }
 
 QString ReadFirstLine(const QString& FileName) {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, File.errorString()}).toStdString());
+    const TFileContent Content = ReadGameFileContent(FileName);
+    if (!Content.Opened)
+        throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, Content.Error}).toStdString());
+    return FirstLine(Content.Bytes);
+}
+
+QString FirstLine(const QByteArray& Text) {
     // A line ends at a carriage return, a line feed or both.
-    const QByteArray Text = File.readAll();
     qsizetype End = 0;
     while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n') ++End;
     return DecodeLegacyText(Text.left(End));

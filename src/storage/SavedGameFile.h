@@ -27,8 +27,23 @@ struct TSavedGame {
     bool HasGridKeys = false;       ///< the file has a [Grids] section with at least one key
 };
 
+/// The largest file the loader reads, saved game or plain text grid: 1 MiB.
+inline constexpr qint64 MaxSavedGameSize = 1024 * 1024;
+
+/// The saved clock is taken when 0 <= Timer < MaxSavedTimer (about 31 years), which leaves the
+/// clock decades to run before its whole seconds reach 2^31 - 1.
+inline constexpr double MaxSavedTimer = 1e9;
+
+/// What the loader reads of one file.
+struct TFileContent {
+    bool Opened = false;  ///< false: the file is missing or cannot be opened; Error says why
+    QString Error;
+    QByteArray Bytes;
+};
+
 /// The file text of Game as Kind: the [Game] keys for kinds 2 and 3, then StartGrid, then for
 /// kinds 2 and 3 CurrentGrid and SolvedGrid, for kind 3 ScratchData. UTF-8, CRLF line ends.
+/// Each value stays on its key's line whatever it holds (SingleLineText).
 QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind);
 
 /// The Timer text: trunc(Seconds * 100) / 100 with up to 15 significant digits and no trailing
@@ -39,13 +54,32 @@ QString FormatTimer(double Seconds);
 /// Throws EGridLarkError("Unable to write to <file>: <reason>").
 void WriteSavedGameFile(const QString& FileName, const QByteArray& Text);
 
+/// The whole of FileName for the loader. Only an ordinary file of at most MaxSavedGameSize bytes
+/// is read: anything else (a FIFO, a device, a folder) and larger files are refused before
+/// reading with EGridLarkError(NotARegularFile / FileTooLarge), so the loader never blocks or
+/// fills the memory. A missing or unreadable file comes back not Opened.
+TFileContent ReadGameFileContent(const QString& FileName);
+#ifndef Q_OS_WIN
+/// The same for a file named in the file system's own bytes, such as a command-line argument
+/// that is no text in the system's encoding; Shown names it in messages.
+TFileContent ReadGameFileContent(const QByteArray& NativeName, const QString& Shown);
+#endif
+
+/// The keys of a saved-game file's text with their defaults; text without keys (also an empty
+/// one) gives the defaults.
+TSavedGame ParseSavedGame(const QByteArray& Bytes);
+
+/// The first line of a text, without its line end (CR, LF or CR LF).
+QString FirstLine(const QByteArray& Bytes);
+
 /// Reads the keys of a saved-game file with their defaults. A missing or unreadable file reads
-/// as one without keys.
+/// as one without keys; other files are refused as ReadGameFileContent says.
 TSavedGame ReadSavedGameFile(const QString& FileName);
 
 /// The first line of a plain text file, without its line end (CR, LF or CR LF); empty for an
 /// empty file. Throws
-/// EGridLarkError("Cannot open file "<file>". <reason>") when the file cannot be opened.
+/// EGridLarkError("Cannot open file "<file>". <reason>") when the file cannot be opened, and
+/// refuses files as ReadGameFileContent says.
 QString ReadFirstLine(const QString& FileName);
 
 }  // namespace gridlark

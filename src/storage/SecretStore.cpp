@@ -34,6 +34,9 @@ std::optional<QString> TSystemSecretStore::UnprotectSecret(const QByteArray& Pro
     return Result;
 }
 
+// The protected bytes are the secret itself; replacing them in the settings removes it.
+bool TSystemSecretStore::ForgetSecret(const QByteArray&) { return true; }
+
 #else
 
 namespace {
@@ -62,17 +65,27 @@ std::optional<QByteArray> TSystemSecretStore::ProtectSecret(const QString& Secre
     Job.setKey(Key);
     Job.setTextData(Secret);
     if (!RunJob(Job)) return std::nullopt;
-    return ReferencePrefix + Service.toUtf8() + '/' + Key.toUtf8();
+    return Reference();
 }
+
+QByteArray TSystemSecretStore::Reference() const { return ReferencePrefix + Service.toUtf8() + '/' + Key.toUtf8(); }
 
 std::optional<QString> TSystemSecretStore::UnprotectSecret(const QByteArray& Protected) {
     if (Protected.isEmpty()) return QString();
-    if (Protected != ReferencePrefix + Service.toUtf8() + '/' + Key.toUtf8()) return std::nullopt;
+    if (Protected != Reference()) return std::nullopt;
     QKeychain::ReadPasswordJob Job(Service);
     Job.setInsecureFallback(false);
     Job.setKey(Key);
     if (!RunJob(Job)) return std::nullopt;
     return Job.textData();
+}
+
+bool TSystemSecretStore::ForgetSecret(const QByteArray& Protected) {
+    if (Protected != Reference()) return true;
+    QKeychain::DeletePasswordJob Job(Service);
+    Job.setInsecureFallback(false);
+    Job.setKey(Key);
+    return RunJob(Job) || Job.error() == QKeychain::EntryNotFound;
 }
 
 #endif

@@ -17,6 +17,10 @@ public:
     virtual std::optional<QByteArray> ProtectSecret(const QString& Secret) = 0;
     /// The secret behind bytes that ProtectSecret returned; nullopt when it cannot be had.
     virtual std::optional<QString> UnprotectSecret(const QByteArray& Protected) = 0;
+    /// Removes the secret behind bytes that ProtectSecret returned from the store, when the store
+    /// keeps it apart from them; false when the store could not be reached. Bytes that hold the
+    /// secret themselves, or name no entry, need no removal.
+    virtual bool ForgetSecret(const QByteArray& Protected) = 0;
 };
 
 /// The platform's store: the Secret Service (through QtKeychain) on Linux, the data protection
@@ -30,8 +34,12 @@ public:
         : Service(std::move(Service)), Key(std::move(Key)) {}
     std::optional<QByteArray> ProtectSecret(const QString& Secret) override;
     std::optional<QString> UnprotectSecret(const QByteArray& Protected) override;
+    bool ForgetSecret(const QByteArray& Protected) override;
 
 private:
+    /// The bytes the settings keep for this store's entry.
+    QByteArray Reference() const;
+
     QString Service;
     QString Key;
 };

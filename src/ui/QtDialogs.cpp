@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+
 namespace gridlark {
 
 namespace {
@@ -66,12 +69,12 @@ QString Shown(const QString& Text) { return QString(Text).replace(QStringLiteral
 }  // namespace
 
 void TQtDialogs::Message(TMsgIcon Icon, const QString& Text) {
-    QMessageBox Box(BoxIcon(Icon), QApplication::applicationDisplayName(), Shown(Text), QMessageBox::Ok, Parent);
+    QMessageBox Box(BoxIcon(Icon), MsgText(Msg::AppTitle), Shown(Text), QMessageBox::Ok, Parent);
     Box.exec();
 }
 
 TAnswer TQtDialogs::Ask(TMsgIcon Icon, const QString& Text) {
-    TQuestionBox Box(BoxIcon(Icon), QApplication::applicationDisplayName(), Shown(Text),
+    TQuestionBox Box(BoxIcon(Icon), MsgText(Msg::AppTitle), Shown(Text),
                      QMessageBox::Yes | QMessageBox::No, Parent);
     Box.setDefaultButton(QMessageBox::Yes);
     Box.setEscapeButton(QMessageBox::No);

@@ -1,5 +1,6 @@
 // Hint, Check and Auto check.
 #include <QAction>
+#include <QTimer>
 
 #include "ui/BoardPainter.h"
 #include "MainFixture.h"
@@ -77,6 +78,22 @@ TEST_F(THints, AHintThatLeavesOneCellSwitchesHintOffAndDoesNotFinish) {
     EXPECT_EQ(Main().Grids.FilledCount(), 80);
     EXPECT_FALSE(Main().actHint->isEnabled());
     EXPECT_EQ(Main().State, Playing);
+}
+
+TEST_F(THints, AHintThatCompletesTheGridFinishesTheGame) {
+    // A design of 80 givens started with Play: Hint is on, and its digit is the last one.
+    QString Design = QString::fromLatin1(Solved);
+    Design[40] = QLatin1Char('_');
+    StartGame(Design.toLatin1().constData());
+    Main().ElapsedTime = 12.5;
+    ASSERT_TRUE(Main().actHint->isEnabled());
+    AnswerGameComplete(false);
+    Main().actHint->trigger();
+    EXPECT_EQ(Main().Grids.Current, Main().Grids.Solution);
+    EXPECT_EQ(Main().State, Finished);
+    EXPECT_FALSE(Main().Timer1->isActive()) << "the clock stops";
+    EXPECT_EQ(Main().BestTime, 12) << "scored as a first record";
+    EXPECT_EQ(Main().StatusText(3), QString::fromUtf8("ゲームが終了しました"));
 }
 
 TEST_F(THints, CheckAndAutoCheckMarkWrongDigitsOnlyWhereTheyShould) {

@@ -6,6 +6,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include "MainFixture.h"
 #include "MessageFormat.h"
 #include "resources/Messages.h"
@@ -19,6 +22,7 @@ class TNoSecretStore final : public TSecretStore {
 public:
     std::optional<QByteArray> ProtectSecret(const QString&) override { return std::nullopt; }
     std::optional<QString> UnprotectSecret(const QByteArray&) override { return std::nullopt; }
+    bool ForgetSecret(const QByteArray&) override { return false; }
 };
 
 class TStartup : public TMainFixture {
@@ -38,11 +42,12 @@ protected:
         File.write(Text);
     }
     /// Shows a window over the settings file and Parameters, then lets its first activation run.
-    void Start(const QStringList& Parameters = {}) {
+    /// Native: the parameters as the system's bytes, when the test gives them.
+    void Start(const QStringList& Parameters = {}, const QList<QByteArray>& Native = {}) {
         Settings = std::make_unique<QSettings>(SettingsFile, QSettings::IniFormat);
         Store = std::make_unique<TPreferencesStore>(*Settings, Secrets);
         auto Window = std::make_unique<TfrmMain>(Dialogs, Random);
-        Window->SetServices({Store.get(), [this] { ++Registrations; }, Parameters});
+        Window->SetServices({Store.get(), [this] { ++Registrations; }, Parameters, Native});
         UseWindow(std::move(Window));
         QCoreApplication::processEvents();
     }
@@ -124,6 +129,34 @@ TEST_F(TStartup, TheFirstParameterNamesAGameToLoad) {
         EXPECT_EQ(Main().Grids.Current, Before) << Case.Name;
     }
 }
+
+#ifndef Q_OS_WIN
+TEST_F(TStartup, AFileNameThatIsNoTextIsOpenedFromItsBytes) {
+    // "ゲーム.glg" in Shift_JIS, as an old archive unpacks it; the system's encoding is UTF-8, so
+    // the text of the parameter has lost the name.
+    const QByteArray Native = QFile::encodeName(Dir.path()) + "/\x83\x51\x81\x5B\x83\x80.glg";
+    const QString Decoded = QString::fromLocal8Bit(Native);
+    ASSERT_NE(QFile::encodeName(Decoded), Native);
+    const QString Game = WriteGame();
+    ASSERT_EQ(::rename(QFile::encodeName(Game).constData(), Native.constData()), 0);
+
+    Start({Decoded}, {Native});
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
+    EXPECT_EQ(Dialogs.Messages.size(), 1u) << "the loader's message, not quietly";
+
+    // Gone: the player is told instead of meeting an empty board without a word.
+    ASSERT_EQ(::unlink(Native.constData()), 0);
+    Dialogs.Clear();
+    WriteSettings("[General]\nAutoStart=1\n");
+    Start({Decoded}, {Native});
+    EXPECT_EQ(Main().State, Designing);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(QStringLiteral("Cannot open file \"") + Decoded))
+        << Dialogs.Messages[0].Text.toStdString();
+}
+#endif
 
 TEST_F(TStartup, AFileThatFailsToLoadIsReportedOnce) {
     const QString Bad = Dir.filePath(QStringLiteral("bad.glg"));

@@ -34,6 +34,20 @@ TEST_F(TClock, TicksAddATenthInFloatingPointAndShowWholeSeconds) {
     EXPECT_EQ(Main().ElapsedTime, Sum);  // frozen once finished
 }
 
+TEST_F(TClock, TheClockSaturatesInsteadOfOverflowing) {
+    QString LastMissing = QString::fromLatin1(Solved);
+    LastMissing[0] = QLatin1Char('_');
+    StartGame(LastMissing.toLatin1().constData());
+    Main().ElapsedTime = 2147483646.99;
+    for (int Tick = 0; Tick < 30; ++Tick) Main().Timer1Timer();
+    EXPECT_EQ(Main().StatusText(1), QStringLiteral("Time: 2147483647"));
+    EXPECT_LE(Main().ElapsedTime, 2147483647.0);
+    AnswerGameComplete(false);
+    Main().PlaceDigit(0, 0, SolvedDigit(0, 0));
+    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().BestTime, 2147483647) << "scored with the saturated clock";
+}
+
 TEST_F(TClock, StatusPanelsFollowTheState) {
     struct TRow {
         const char* Name;

@@ -2,7 +2,9 @@
 // Service that the test command starts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "PreferencesStore.h"
@@ -16,6 +18,7 @@ class TNoSecretStore final : public TSecretStore {
 public:
     std::optional<QByteArray> ProtectSecret(const QString&) override { return std::nullopt; }
     std::optional<QString> UnprotectSecret(const QByteArray&) override { return std::nullopt; }
+    bool ForgetSecret(const QByteArray&) override { return false; }
 };
 
 class PreferencesStore : public testing::Test {
@@ -32,6 +35,20 @@ protected:
         QFile File(FileName);
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write(Text);
+    }
+    /// Saves Prefs with Secrets into the settings file and returns what it stored as the password.
+    QVariant SaveWith(TSecretStore& Secrets, const TGamePrefs& Prefs) {
+        auto Settings = Open();
+        TPreferencesStore(*Settings, Secrets).Save(Prefs, 0, QString(), false);
+        return Settings->value(QStringLiteral("ProxyPassword"));
+    }
+    /// The password a fresh run reads from the settings file with Secrets.
+    QString LoadWith(TSecretStore& Secrets) {
+        auto Settings = Open();
+        TGamePrefs Prefs;
+        TWindowSettings Window;
+        TPreferencesStore(*Settings, Secrets).Load(Prefs, Window);
+        return Prefs.ProxyPassword;
     }
     /// The real secret store; null when none runs (a failure under the test command, which
     /// starts one).
@@ -124,6 +141,78 @@ TEST_F(PreferencesStore, AnEmptyPasswordNeedsNoKeyring) {
     EXPECT_EQ(Store.ProtectSecret(QString()), std::optional<QByteArray>(QByteArray()));
     EXPECT_EQ(Store.UnprotectSecret(QByteArray()), std::optional<QString>(QString()));
     EXPECT_EQ(Store.UnprotectSecret("something else"), std::nullopt);
+}
+#endif
+
+#ifndef Q_OS_WIN
+TEST_F(PreferencesStore, APasswordThatCouldNotBeReadIsKeptForTheNextRun) {
+    TSecretStore* Store = RealSecrets();
+    if (!Store) GTEST_SKIP() << "no Secret Service";
+    TGamePrefs Prefs;
+    Prefs.ProxyPassword = QStringLiteral("kept-through");
+    const QVariant Stored = SaveWith(*Store, Prefs);
+    ASSERT_EQ(Stored.typeId(), QMetaType::QByteArray);
+
+    // One run of the program where no secret store can be reached: its session bus is gone.
+    QProcess Child;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("GRIDLARK_PREFS_CHILD"), FileName);
+    Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Dir.filePath(QStringLiteral("no-bus")));
+    Child.setProcessEnvironment(Environment);
+    Child.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(Child.waitForFinished(60000));
+    EXPECT_EQ(Child.exitCode(), 3) << "the child read the password: " << Child.readAllStandardError().constData();
+
+    EXPECT_EQ(Open()->value(QStringLiteral("ProxyPassword")), Stored) << "left as found";
+    EXPECT_EQ(LoadWith(*Store), QStringLiteral("kept-through"));
+}
+
+TEST_F(PreferencesStore, AnUnreadablePasswordIsReplacedOnlyByANewOne) {
+    // A reference that this store does not know is unreadable for it.
+    WriteFile("[General]\nProxyPassword=@ByteArray(secret-service:elsewhere/ProxyPassword)\n");
+    TSystemSecretStore Secrets(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
+    const QVariant Found = Open()->value(QStringLiteral("ProxyPassword"));
+    {
+        auto Settings = Open();
+        TPreferencesStore Store(*Settings, Secrets);
+        TGamePrefs Prefs;
+        TWindowSettings Window;
+        Store.Load(Prefs, Window);
+        EXPECT_TRUE(Prefs.ProxyPassword.isEmpty());
+        Store.Save(Prefs, 0, QString(), false);
+    }
+    EXPECT_EQ(Open()->value(QStringLiteral("ProxyPassword")), Found);
+
+    TSecretStore* Store = RealSecrets();
+    if (!Store) GTEST_SKIP() << "no Secret Service";
+    auto Settings = Open();
+    TPreferencesStore Second(*Settings, *Store);
+    TGamePrefs Prefs;
+    TWindowSettings Window;
+    Second.Load(Prefs, Window);
+    Prefs.ProxyPassword = QStringLiteral("new-one");
+    Second.Save(Prefs, 0, QString(), false);
+    EXPECT_NE(Settings->value(QStringLiteral("ProxyPassword")), Found);
+    EXPECT_EQ(LoadWith(*Store), QStringLiteral("new-one"));
+}
+
+TEST_F(PreferencesStore, ClearingThePasswordRemovesItFromTheSecretStore) {
+    TSecretStore* Store = RealSecrets();
+    if (!Store) GTEST_SKIP() << "no Secret Service";
+    TGamePrefs Prefs;
+    Prefs.ProxyPassword = QStringLiteral("to-be-cleared");
+    const QByteArray Reference = SaveWith(*Store, Prefs).toByteArray();
+    ASSERT_EQ(Store->UnprotectSecret(Reference), std::optional<QString>(QStringLiteral("to-be-cleared")));
+    {
+        auto Settings = Open();
+        TPreferencesStore Run(*Settings, *Store);
+        TWindowSettings Window;
+        Run.Load(Prefs, Window);
+        Prefs.ProxyPassword.clear();
+        Run.Save(Prefs, 0, QString(), false);
+    }
+    EXPECT_EQ(Store->UnprotectSecret(Reference), std::nullopt) << "the secret is still in the keyring";
+    EXPECT_EQ(LoadWith(*Store), QString());
 }
 #endif
 

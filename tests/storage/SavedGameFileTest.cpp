@@ -5,14 +5,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "Grid.h"
+#include "MessageFormat.h"
 #include "SavedGameFile.h"
+#include "resources/Messages.h"
 
 namespace gridlark {
 namespace {
+
+constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
 
 TSavedGame SampleGame() {
     TSavedGame Game;
@@ -71,11 +82,81 @@ TEST(SavedGameFile, TimersNoGameCanTakeReadAsZero) {
     QTemporaryDir Dir;
     const QString Name = Dir.filePath(QStringLiteral("t.glg"));
     const std::pair<const char*, double> Cases[] = {
-        {"83.5", 83.5}, {"2147483646", 2147483646}, {"2147483647", 0}, {"1e300", 0}, {"-1e12", 0}, {"nan", 0}};
+        {"83.5", 83.5},        {"0", 0},         {"999999999.99", 999999999.99}, {"1e9", 0},
+        {"2147483646.99", 0},  {"2147483647", 0}, {"1e300", 0},                   {"-5", 0},
+        {"-0.01", 0},          {"-1e12", 0},      {"nan", 0}};
     for (const auto& [Text, Expected] : Cases) {
         WriteSavedGameFile(Name, QByteArray("[Game]\r\nTimer=") + Text + "\r\n");
         EXPECT_DOUBLE_EQ(ReadSavedGameFile(Name).Timer, Expected) << Text;
     }
+}
+
+TEST(SavedGameFile, NoValueBreaksItsLine) {
+    // A record holder's name pasted with line breaks must not add lines, sections or keys.
+    TSavedGame Game = SampleGame();
+    Game.BestName = QStringLiteral("Eve\n[Grids]\r\nStartGrid=\rX\u2028Y\tZ\x01");
+    const QByteArray Text = FormatSavedGame(Game, GameWithScratch);
+    EXPECT_EQ(Text.count('\n'), 12) << Text.constData();
+    EXPECT_EQ(Text.count('\r'), 12) << Text.constData();
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("eve.glg"));
+    WriteSavedGameFile(Name, Text);
+    const TSavedGame Read = ReadSavedGameFile(Name);
+    EXPECT_EQ(Read.BestName, QStringLiteral("Eve [Grids]  StartGrid= X Y Z"));
+    EXPECT_EQ(Read.StartGrid, Game.StartGrid);
+    EXPECT_EQ(Read.SolvedGrid, Game.SolvedGrid);
+    EXPECT_EQ(Read.Difficulty, Game.Difficulty);
+}
+
+TEST(SavedGameFile, SpecialAndOversizedFilesAreRefusedUnread) {
+    QTemporaryDir Dir;
+    const QString Fifo = Dir.filePath(QStringLiteral("fifo.glg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Fifo).constData(), 0600), 0);
+    const QString Big = Dir.filePath(QStringLiteral("big.glg"));
+    const QString Limit = Dir.filePath(QStringLiteral("limit.glg"));
+    const QByteArray Head = "[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\n";
+    {
+        QFile File(Big);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Head + QByteArray(MaxSavedGameSize + 1 - Head.size(), ';'));
+        QFile Exact(Limit);
+        ASSERT_TRUE(Exact.open(QIODevice::WriteOnly));
+        Exact.write(Head + QByteArray(MaxSavedGameSize - Head.size(), ';'));
+    }
+    // Were the loader to open the FIFO it would wait for a writer: this one comes after a while
+    // and ends the wait, so a wrong loader fails instead of hanging.
+    std::atomic<bool> Done = false;
+    std::atomic<bool> ReaderSeen = false;
+    std::thread Writer([&] {
+        for (int Try = 0; Try < 100 && !Done; ++Try) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const int Fd = ::open(QFile::encodeName(Fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (Fd >= 0) {
+                ReaderSeen = true;
+                ::close(Fd);
+                return;
+            }
+        }
+    });
+    const auto Refusal = [](const std::function<void()>& Read) -> QString {
+        try {
+            Read();
+        } catch (const EGridLarkError& Error) {
+            return QString::fromUtf8(Error.what());
+        }
+        return QString();
+    };
+    const QString FifoRefusal = Refusal([&] { ReadSavedGameFile(Fifo); });
+    const QString FifoLineRefusal = Refusal([&] { ReadFirstLine(Fifo); });
+    Done = true;
+    Writer.join();
+    EXPECT_FALSE(ReaderSeen) << "the FIFO was opened";
+    EXPECT_EQ(FifoRefusal, FormatMsg(Msg::NotARegularFile, {Fifo}));
+    EXPECT_EQ(FifoLineRefusal, FifoRefusal);
+    EXPECT_EQ(Refusal([&] { ReadSavedGameFile(Dir.path()); }), FormatMsg(Msg::NotARegularFile, {Dir.path()}));
+    EXPECT_EQ(Refusal([&] { ReadSavedGameFile(Big); }), FormatMsg(Msg::FileTooLarge, {Big}));
+    EXPECT_EQ(Refusal([&] { ReadFirstLine(Big); }), FormatMsg(Msg::FileTooLarge, {Big}));
+    EXPECT_EQ(ReadSavedGameFile(Limit).StartGrid, QLatin1String(Puzzle)) << "1 MiB itself is taken";
 }
 
 TEST(SavedGameFile, MissingAndEmptyFilesReadAsNoKeys) {

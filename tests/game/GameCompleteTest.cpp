@@ -1,0 +1,97 @@
+// The game-complete dialog as the player meets it: the name field and the layout of the messages.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "GameCompleteUnit.h"
+#include "MainFixture.h"
+
+namespace gridlark::test {
+namespace {
+
+/// Runs Act on the game-complete dialog once it is up (a repaint may come first), then closes it
+/// with OK.
+void WithGameComplete(const std::function<void(TfrmGameComplete&)>& Act, int Left = 500) {
+    auto* Dialog = qobject_cast<TfrmGameComplete*>(QApplication::activeModalWidget());
+    if (!Dialog) {
+        if (Left > 0) QTimer::singleShot(10, [Act, Left] { WithGameComplete(Act, Left - 1); });
+        return;
+    }
+    Act(*Dialog);
+    Dialog->btnOk->click();
+}
+
+class TGameComplete : public TMainFixture {
+protected:
+    /// Puts the last digit of a game whose (2, 0) is still empty, against the given record.
+    void FinishGame(int BestTime, const QString& BestName, double Elapsed) {
+        StartGame();
+        SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
+        Main().BestTime = BestTime;
+        Main().BestName = BestName;
+        Main().ElapsedTime = Elapsed;
+        Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    }
+};
+
+TEST_F(TGameComplete, APastedNameStaysOnOneLineAndTheSavedGameLoads) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("Eve\n[Grids]\r\nStartGrid=\t"));
+    QString Shown;
+    WithGameComplete([&Shown](TfrmGameComplete& Dialog) {
+        Dialog.txtName->clear();
+        Dialog.txtName->paste();
+        Shown = Dialog.txtName->text();
+    });
+    FinishGame(-1, QString(), 42);
+    EXPECT_EQ(Shown, QStringLiteral("Eve [Grids]  StartGrid= "));
+    EXPECT_EQ(Main().BestName, QStringLiteral("Eve [Grids]  StartGrid="));
+    EXPECT_EQ(Main().LastUserName, Main().BestName);
+
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(QStringLiteral("eve.glg"));
+    Main().SaveGameFile(File, GameWithScratch);
+    Main().actNewGridExecute();
+    Main().LoadGameFile(File, true);
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
+    EXPECT_EQ(Main().BestName, QStringLiteral("Eve [Grids]  StartGrid="));
+}
+
+TEST_F(TGameComplete, AStoredNameWithALineBreakIsOfferedOnOneLine) {
+    Main().LastUserName = QStringLiteral("Ann\nBee");
+    QString Offered;
+    WithGameComplete([&Offered](TfrmGameComplete& Dialog) { Offered = Dialog.txtName->text(); });
+    FinishGame(-1, QString(), 42);
+    EXPECT_EQ(Offered, QStringLiteral("Ann Bee"));
+    EXPECT_EQ(Main().BestName, QStringLiteral("Ann Bee"));
+}
+
+TEST_F(TGameComplete, EachMessageLineFitsWithoutAnExtraBreak) {
+    struct TRow {
+        const char* Name;
+        int BestTime;
+        double Elapsed;
+    };
+    const TRow Rows[] = {{"first record", -1, 42}, {"new record", 1234, 999}, {"no record", 80, 1234}};
+    for (const TRow& Row : Rows) {
+        QStringList Overflowing;
+        WithGameComplete([&Overflowing](TfrmGameComplete& Dialog) {
+            const QLabel& Label = *Dialog.lblMain;
+            const QFontMetrics Metrics(Label.font());
+            for (const QString& Line : Label.text().split(u'\n'))
+                if (Metrics.horizontalAdvance(Line) > Label.contentsRect().width()) Overflowing << Line;
+        });
+        FinishGame(Row.BestTime, QStringLiteral("Bob"), Row.Elapsed);
+        EXPECT_TRUE(Overflowing.isEmpty()) << Row.Name << ": " << Overflowing.join(u'|').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace gridlark::test
