@@ -17,11 +17,11 @@ namespace gridlark::test {
 namespace {
 
 /// Runs Act on the game-complete dialog once it is up (a repaint may come first), then closes it
-/// with OK.
-void WithGameComplete(const std::function<void(TfrmGameComplete&)>& Act, int Left = 500) {
+/// with OK. The waiting ends with Window, so it never outlives its test.
+void WithGameComplete(QObject* Window, const std::function<void(TfrmGameComplete&)>& Act, int Left = 500) {
     auto* Dialog = qobject_cast<TfrmGameComplete*>(QApplication::activeModalWidget());
     if (!Dialog) {
-        if (Left > 0) QTimer::singleShot(10, [Act, Left] { WithGameComplete(Act, Left - 1); });
+        if (Left > 0) QTimer::singleShot(10, Window, [Window, Act, Left] { WithGameComplete(Window, Act, Left - 1); });
         return;
     }
     Act(*Dialog);
@@ -44,7 +44,7 @@ protected:
 TEST_F(TGameComplete, APastedNameStaysOnOneLineAndTheSavedGameLoads) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Eve\n[Grids]\r\nStartGrid=\t"));
     QString Shown;
-    WithGameComplete([&Shown](TfrmGameComplete& Dialog) {
+    WithGameComplete(&Main(), [&Shown](TfrmGameComplete& Dialog) {
         Dialog.txtName->clear();
         Dialog.txtName->paste();
         Shown = Dialog.txtName->text();
@@ -67,7 +67,7 @@ TEST_F(TGameComplete, APastedNameStaysOnOneLineAndTheSavedGameLoads) {
 TEST_F(TGameComplete, AStoredNameWithALineBreakIsOfferedOnOneLine) {
     Main().LastUserName = QStringLiteral("Ann\nBee");
     QString Offered;
-    WithGameComplete([&Offered](TfrmGameComplete& Dialog) { Offered = Dialog.txtName->text(); });
+    WithGameComplete(&Main(), [&Offered](TfrmGameComplete& Dialog) { Offered = Dialog.txtName->text(); });
     FinishGame(-1, QString(), 42);
     EXPECT_EQ(Offered, QStringLiteral("Ann Bee"));
     EXPECT_EQ(Main().BestName, QStringLiteral("Ann Bee"));
@@ -82,7 +82,7 @@ TEST_F(TGameComplete, EachMessageLineFitsWithoutAnExtraBreak) {
     const TRow Rows[] = {{"first record", -1, 42}, {"new record", 1234, 999}, {"no record", 80, 1234}};
     for (const TRow& Row : Rows) {
         QStringList Overflowing;
-        WithGameComplete([&Overflowing](TfrmGameComplete& Dialog) {
+        WithGameComplete(&Main(), [&Overflowing](TfrmGameComplete& Dialog) {
             const QLabel& Label = *Dialog.lblMain;
             const QFontMetrics Metrics(Label.font());
             for (const QString& Line : Label.text().split(u'\n'))

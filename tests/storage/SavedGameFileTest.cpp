@@ -123,18 +123,17 @@ TEST(SavedGameFile, SpecialAndOversizedFilesAreRefusedUnread) {
         ASSERT_TRUE(Exact.open(QIODevice::WriteOnly));
         Exact.write(Head + QByteArray(MaxSavedGameSize - Head.size(), ';'));
     }
-    // Were the loader to open the FIFO it would wait for a writer: this one comes after a while
-    // and ends the wait, so a wrong loader fails instead of hanging.
+    // Were the loader to open the FIFO it would wait for a writer: this one comes every 50 ms
+    // (for at most 10 s) and ends each wait, so a wrong loader fails instead of hanging.
     std::atomic<bool> Done = false;
     std::atomic<bool> ReaderSeen = false;
     std::thread Writer([&] {
-        for (int Try = 0; Try < 100 && !Done; ++Try) {
+        for (int Try = 0; Try < 200 && !Done; ++Try) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const int Fd = ::open(QFile::encodeName(Fifo).constData(), O_WRONLY | O_NONBLOCK);
             if (Fd >= 0) {
                 ReaderSeen = true;
                 ::close(Fd);
-                return;
             }
         }
     });
