@@ -62,14 +62,17 @@ bool IsGridText(const QByteArray& Bytes, const char* Allowed) {
     return true;
 }
 
-/// The player's name: strict UTF-8, at most MaxNameChars characters, no control characters.
+/// The player's name: strict UTF-8, at most MaxNameChars characters, no control characters, and
+/// nothing XML 1.0 cannot carry (U+FFFE, U+FFFF), which would spoil the level's document for
+/// every reader.
 QString PlayerName(const QByteArray& Bytes) {
     const std::optional<QString> Name = StrictUtf8(Bytes);
     if (!Name) throw EBadRequest(Msg::Server::BadPlayerName);
     int Chars = 0;
     for (const char32_t C : Name->toStdU32String()) {
         ++Chars;
-        if (C < 0x20 || (C >= 0x7F && C < 0xA0) || C == 0x2028 || C == 0x2029 || C == 0xFEFF)
+        if (C < 0x20 || (C >= 0x7F && C < 0xA0) || C == 0x2028 || C == 0x2029 || C == 0xFEFF || C == 0xFFFE ||
+            C == 0xFFFF)
             throw EBadRequest(Msg::Server::BadPlayerName);
     }
     if (Chars > THttpEdge::MaxNameChars) throw EBadRequest(Msg::Server::BadPlayerName);

@@ -114,6 +114,7 @@ std::vector<TBadRequest> BadRequests() {
         {"NameNewline", "POST", P, Form(Start(), Solved(), "10", "1", "a%0Ab"), 400, BadPlayerName},
         {"NameDelete", "POST", P, Form(Start(), Solved(), "10", "1", "a%7F"), 400, BadPlayerName},
         {"NameC1", "POST", P, Form(Start(), Solved(), "10", "1", "a%C2%85"), 400, BadPlayerName},
+        {"NameNotXmlText", "POST", P, Form(Start(), Solved(), "10", "1", "a%EF%BF%BE"), 400, BadPlayerName},
         {"NameBadUtf8", "POST", P, Form(Start(), Solved(), "10", "1", "a%FF"), 400, BadPlayerName},
         {"NameOverlongUtf8", "POST", P, Form(Start(), Solved(), "10", "1", "%C0%AF"), 400, BadPlayerName},
         {"MissingTime", "POST", P, "startgrid=" + Start() + "&solvedgrid=" + Solved() + "&difficulty=1", 400, nullptr},
