@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   dbus-daemon gnome-keyring
   fonts-liberation2 fonts-noto-cjk
+  poppler-utils
   xvfb xauth
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy
