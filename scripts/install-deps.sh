@@ -9,6 +9,7 @@ PACKAGES=(
   dbus-daemon gnome-keyring
   libopencv-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  poppler-utils
   xvfb xauth
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy

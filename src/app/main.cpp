@@ -1,9 +1,15 @@
 // The gridlark program: the game window over the real message boxes, a clock-seeded random
-// source, the user's settings with the system's secret store, and the desktop's file type.
+// source, the user's settings with the system's secret store, and the desktop's file type; or,
+// with --print-pdf, a batch of puzzles printed into a PDF file without any window.
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstring>
 
 #include "MainUnit.h"
+#include "MessageFormat.h"
+#include "PrintPdfCommand.h"
 #include "ui/QtDialogs.h"
 #include "RandomSource.h"
 #include "Resources.h"
@@ -11,7 +17,20 @@
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
 
+namespace {
+
+/// The batch PDF: no window, so no display is needed unless the caller chose a platform.
+int PrintPdf(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+    QTextStream Err(stderr);
+    return gridlark::RunPrintPdf(QGuiApplication::arguments().mid(1), Err);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0) return PrintPdf(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));
     QApplication::setOrganizationName(QStringLiteral("GridLark"));

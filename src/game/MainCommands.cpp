@@ -170,7 +170,4 @@ void TfrmMain::actMultiExecute() {
 
 void TfrmMain::actExitExecute() { close(); }
 
-// Commands that come with printing; they keep their places in the menus and do nothing yet.
-void TfrmMain::actPrintExecute() {}
-
 }  // namespace gridlark

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "netplay/PlayerScoresUnit.h"
 #include "online/HttpClient.h"
 #include "online/PublishedGamesUnit.h"
+#include "print/PrintUnit.h"
 #include "resources/Messages.h"
 #include "SetupPrefsUnit.h"
 
@@ -99,6 +101,8 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
     frmPublished = new TfrmPublished(Dialogs, *Http, this);
     frmPrefs = new TfrmPrefs(Dialogs, this);
+    PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
 
     BuildActions();
     BuildMenus();

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ui/BoardPainter.h"
 #include "ui/GameTypes.h"
@@ -29,6 +30,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -44,6 +46,7 @@ class TfrmPublished;
 class THttpClient;
 class TfrmPlayerScores;
 class TfrmPrefs;
+class TfrmPrint;
 class TPreferencesStore;
 
 /// What the window reaches outside itself at start-up and closing. The program fills in all of
@@ -147,6 +150,16 @@ public:
 
     void actMultiExecute();
 
+    // ---- Printing (MainPrint.cpp) ---------------------------------------------------------------
+    /// The game in progress on one page; the game goes on unchanged.
+    void PrintCurrentGame();
+    /// NumPages pages of GridsPerPage new puzzles at the Level menu's level. Once the document has
+    /// begun it ends any network game, empties the board and enters Designing; the last puzzle
+    /// stays in Start and Solution. A failure ends the document and reaches the caller.
+    void PrintGeneratedGrids(int GridsPerPage, int NumPages);
+    /// The printer every print-out goes to; the print dialog's Setup configures it.
+    QPrinter& Printer() const { return *PrinterDevice; }
+
     // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
     void actHintExecute();
     void actCheckExecute();
@@ -214,6 +227,7 @@ public:
     TfrmPublished& Published() const { return *frmPublished; }
     /// The HTTP client of every online feature, with its cookies for the run.
     THttpClient& HttpClient() const { return *Http; }
+    TfrmPrint& PrintDialog() const { return *frmPrint; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -325,6 +339,8 @@ private:
     TfrmPrefs* frmPrefs = nullptr;
     TfrmPublished* frmPublished = nullptr;
     THttpClient* Http = nullptr;
+    std::unique_ptr<QPrinter> PrinterDevice;
+    TfrmPrint* frmPrint = nullptr;
 };
 
 }  // namespace gridlark

@@ -152,4 +152,24 @@ inline constexpr const char* ScangridUnitRow = "row %d";
 inline constexpr const char* ScangridUnitColumn = "column %d";
 inline constexpr const char* ScangridUnitBox = "box %d";
 inline constexpr const char* ScangridTooFewDigits = "Only %d digits were read; a Sudoku puzzle has at least 17";
+// Printing.
+inline constexpr const char* PrintConfirmReplaceGame = "ゲームが終了しました。続けますか?";
+inline constexpr const char* PrintingStatus = "印刷";
+inline constexpr const char* PrintHeaderGame = "升目丸 - レベル: %s";
+inline constexpr const char* PrintHeaderBatch = "升目丸 - レベル: %s - Page %d of %d";
+inline constexpr const char* PrintPuzzleLabel = "Puzzle %d";
+inline constexpr const char* PrintCannotStart =
+    "Printing could not start on \"%s\".\r\nCheck the printer, or the folder and name of the PDF file.";
+inline constexpr const char* PrintFailed = "The printer \"%s\" reported an error; the print-out may be incomplete.";
+inline constexpr const char* PrintToPdfTitle = "No printer is installed: print to a PDF file";
+inline constexpr const char* PdfFilter = "PDF file|*.pdf";
+
+// Batch PDFs on the command line.
+inline constexpr const char* PrintPdfUsage =
+    "Usage: gridlark --print-pdf FILE --level L [--per-page N] [--pages P] [--seed S]\n"
+    "Prints P pages (1..99, default 1) of N new puzzles each (1..9, default 9) at level L\n"
+    "(0 楽勝, 1 簡単, 2 普通, 3 難しい, 4 超難しい) into the A4 PDF file FILE.\n"
+    "S (0 or more) fixes the random seed, so the same puzzles come out every time.";
+inline constexpr const char* PrintPdfCannotWrite = "Cannot write the PDF file \"%s\": %s";
+
 }  // namespace Msg

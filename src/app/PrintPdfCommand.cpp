@@ -1,0 +1,147 @@
+#include "PrintPdfCommand.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include "GridGenerator.h"
+#include "LogicSolver.h"
+#include "MessageFormat.h"
+#include "RandomSource.h"
+#include "SubsetTables.h"
+#include "print/PuzzlePrinter.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+namespace {
+
+const QString Command = QStringLiteral("--print-pdf");
+
+/// Bad parameters; the text says which.
+struct TUsageError {
+    QString Message;
+};
+
+struct TPrintPdfOptions {
+    QString FileName;
+    int Level = 0;
+    int GridsPerPage = 9;
+    int NumPages = 1;
+    std::optional<std::uint64_t> Seed;
+};
+
+/// The value of Name read as a whole number in Min..Max.
+qlonglong Number(const QString& Name, const QString& Text, qlonglong Min, qlonglong Max) {
+    bool Ok = false;
+    const qlonglong Value = Text.toLongLong(&Ok);
+    if (!Ok || Value < Min || Value > Max)
+        throw TUsageError{Name + QStringLiteral(" takes a whole number from %1 to %2, not '%3'").arg(Min).arg(Max).arg(Text)};
+    return Value;
+}
+
+TPrintPdfOptions ParseOptions(const QStringList& Parameters) {
+    TPrintPdfOptions Options;
+    if (Parameters.size() < 2 || Parameters[1].isEmpty() || Parameters[1].startsWith(QStringLiteral("--")))
+        throw TUsageError{Command + QStringLiteral(" needs the name of the PDF file to write")};
+    Options.FileName = Parameters[1];
+    QStringList Seen;
+    bool HasLevel = false;
+    for (qsizetype I = 2; I < Parameters.size(); I += 2) {
+        const QString& Name = Parameters[I];
+        if (Seen.contains(Name)) throw TUsageError{Name + QStringLiteral(" given twice")};
+        Seen << Name;
+        if (I + 1 >= Parameters.size()) throw TUsageError{Name + QStringLiteral(" needs a value")};
+        const QString& Value = Parameters[I + 1];
+        if (Name == QStringLiteral("--level")) {
+            Options.Level = static_cast<int>(Number(Name, Value, VeryEasy, VeryHard));
+            HasLevel = true;
+        } else if (Name == QStringLiteral("--per-page")) {
+            Options.GridsPerPage = static_cast<int>(Number(Name, Value, 1, 9));
+        } else if (Name == QStringLiteral("--pages")) {
+            Options.NumPages = static_cast<int>(Number(Name, Value, 1, 99));
+        } else if (Name == QStringLiteral("--seed")) {
+            Options.Seed = static_cast<std::uint64_t>(Number(Name, Value, 0, std::numeric_limits<qlonglong>::max()));
+        } else {
+            throw TUsageError{QStringLiteral("unknown option '") + Name + QLatin1Char('\'')};
+        }
+    }
+    if (!HasLevel) throw TUsageError{QStringLiteral("--level is required")};
+    return Options;
+}
+
+/// An A4 portrait PDF printer writing into FileName.
+void SetUpPdfPrinter(QPrinter& Printer, const QString& FileName) {
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(FileName);
+    Printer.setPageSize(QPageSize(QPageSize::A4));
+    Printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+/// Prints the batch of Options into FileName. Throws EGridLarkError when the printer or the
+/// generator fails.
+void PrintBatch(const TPrintPdfOptions& Options, const QString& FileName) {
+    QPrinter Printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(Printer, FileName);
+    TSubsetTables Tables;
+    BuildSubsetTables(Tables);
+    TGridState Grids;
+    TLogicSolver Solver(Grids, Tables);
+    TSeededRandom Random = Options.Seed ? TSeededRandom(*Options.Seed) : TSeededRandom::FromClock();
+    TFixedLevelHost Host(Options.Level);
+    TGridGenerator Generator(Grids, Solver, Random, Host);
+    const QString LevelName = QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Options.Level)));
+    TPuzzlePrinter(Printer).PrintGeneratedGrids(Options.GridsPerPage, Options.NumPages, LevelName,
+                                                [&]() -> const TGridState& {
+                                                    Generator.GenerateGrid();
+                                                    return Grids;
+                                                });
+}
+
+/// Writes the batch into a temporary file beside Options.FileName and moves it into place;
+/// returns the reason of a failure, or an empty string.
+QString WriteBatch(const TPrintPdfOptions& Options) {
+    const QFileInfo Target(Options.FileName);
+    QTemporaryFile Temporary(Target.absolutePath() + QStringLiteral("/.") + Target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!Temporary.open()) return Temporary.errorString();
+    Temporary.close();  // the printer opens it by name
+    try {
+        PrintBatch(Options, Temporary.fileName());
+    } catch (const EGridLarkError& Error) {
+        return QString::fromUtf8(Error.what());
+    }
+    Temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther);
+    std::error_code Failure;
+    std::filesystem::rename(Temporary.fileName().toStdU16String(), Target.absoluteFilePath().toStdU16String(),
+                            Failure);
+    if (Failure) return QString::fromLocal8Bit(Failure.message());
+    Temporary.setAutoRemove(false);  // it is the target now
+    return QString();
+}
+
+}  // namespace
+
+int RunPrintPdf(const QStringList& Parameters, QTextStream& Err) {
+    TPrintPdfOptions Options;
+    try {
+        Options = ParseOptions(Parameters);
+    } catch (const TUsageError& Error) {
+        Err << "gridlark: " << Error.Message << '\n' << MsgText(Msg::PrintPdfUsage) << '\n';
+        return 2;
+    }
+    const QString Failure = WriteBatch(Options);
+    if (Failure.isEmpty()) return 0;
+    Err << "gridlark: " << FormatMsg(Msg::PrintPdfCannotWrite, {Options.FileName, Failure}) << '\n';
+    return 1;
+}
+
+}  // namespace gridlark

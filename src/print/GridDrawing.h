@@ -1,0 +1,37 @@
+// The printed grid: ten black and silver lines each way and the digits of a grid, centred in
+// their cells, drawn onto any QPainter in its own units. Both print-outs draw their grids with
+// it, and so can any picture of a puzzle that wants the printed look.
+#pragma once
+
+#include <QColor>
+
+#include "Grid.h"
+#include "PageLayout.h"
+
+class QPainter;
+class QRect;
+
+namespace gridlark {
+
+/// The pens and digit colours of a printed grid.
+namespace PrintColors {
+inline const QColor Box = Qt::black;               ///< every third line, width 2
+inline const QColor Thin = QColor(0xC0, 0xC0, 0xC0);  ///< the other lines, width 1 (silver)
+inline const QColor Given = Qt::black;
+inline const QColor Entered = QColor(0x80, 0x80, 0x80);  ///< a digit that is not a given (gray)
+}  // namespace PrintColors
+
+/// Draws the grid at Place: for i = 0..9 the horizontal, then the vertical line i (black width 2
+/// when i mod 3 = 0, silver width 1 otherwise), then, rows outer and columns inner, each digit of
+/// Digits in the painter's current font, its text box centred in the cell with halves truncated.
+/// Givens: null prints every digit black; otherwise a digit is black where Givens holds a digit
+/// and gray where it does not. Pencil marks are never drawn. Leaves the painter's pen changed.
+void DrawPrintedGrid(QPainter& Painter, const TGrid& Digits, const TGrid* Givens, const TGridPlace& Place);
+
+/// The givens of a puzzle as a printed grid inside Rect: the largest whole cell size that fits
+/// (min(width, height) div 9), the grid centred in Rect, the digits in the painter's font family
+/// at about 60 % of a cell, all black. The painter's state is left as it was. Nothing is drawn
+/// when Rect is smaller than 9 by 9 units.
+void DrawGridInRect(QPainter& Painter, const TGrid& Givens, const QRect& Rect);
+
+}  // namespace gridlark
