@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <optional>
+
 #include "ui/Dialogs.h"
 #include "LogicSolver.h"
 #include "MainUnit.h"
@@ -164,8 +166,46 @@ void TfrmMain::ScrambleBoard() {
 }
 
 void TfrmMain::actMultiExecute() {
-    if (State != Playing || GameType == SinglePlayer) return;
-    if (Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmLeaveMultiplayer)) != TAnswer::No) actNewGridExecute();
+    if (State == Playing && GameType != SinglePlayer) {
+        if (Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmLeaveMultiplayer)) != TAnswer::No) actNewGridExecute();
+        return;
+    }
+    // A network game replaces the one in hand, as New game does.
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
+    // Hosting generates into the grids; a set-up that ends without a game puts them back.
+    const TGridState Before = Grids;
+    bool Generated = false;
+    const auto MakeGrid = [this, &Generated](TGrid& Puzzle, TGrid& Solution) {
+        Generated = true;
+        GenerateGrid();
+        Puzzle = Grids.Current;
+        Solution = Grids.Solution;
+    };
+    std::optional<TNetworkGame> Game;
+    try {
+        Game = MultiplayerSetup().RunSetup(MakeGrid);
+    } catch (...) {
+        if (Generated) Grids = Before;
+        throw;
+    }
+    if (!Game) {
+        if (Generated) {
+            Grids = Before;
+            PaintBoard(AutoCheckActive());
+        }
+        return;
+    }
+    Grids.Start = Game->Puzzle;
+    Grids.Current = Game->Puzzle;
+    Grids.Solution = Game->Solution;
+    Grids.Backup = Game->Solution;
+    Grids.PencilMarks.Fill(0);
+    GameType = Game->Type;
+    ElapsedTime = 0;
+    BestTime = -1;
+    BestName.clear();
+    EnterPlaying();
+    PaintBoard(false);
 }
 
 void TfrmMain::actExitExecute() { close(); }

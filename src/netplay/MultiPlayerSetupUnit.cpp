@@ -1,5 +1,8 @@
 #include "MultiPlayerSetupUnit.h"
 
+#include <exception>
+
+#include "NameEntryUnit.h"
 #include "NetMessages.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
@@ -9,15 +12,33 @@
 
 namespace gridlark {
 
-TfrmMultiplayerSetup::TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, QWidget* Parent)
-    : QDialog(Parent), Dialogs(Dialogs), Scores(Scores) {
+TfrmMultiplayerSetup::TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, TRandomSource& Random,
+                                           QWidget* Parent)
+    : QDialog(Parent), Dialogs(Dialogs), Scores(Scores), Random(Random) {
     setWindowTitle(QString::fromUtf8("複数プレイヤー設定"));
     setFont(QFont(QStringLiteral("Arial"), 8));
+    frmEnterName = new TfrmEnterName(Dialogs, Parent);
+    frmSetupHosting = new TfrmSetupHosting(Parent);
+    BuildControls();
+    ConnectControls();
 }
 
-TfrmMultiplayerSetup::~TfrmMultiplayerSetup() { CloseProgressWindows(); }
+TfrmMultiplayerSetup::~TfrmMultiplayerSetup() {
+    CloseProgressWindows();
+    delete frmEnterName;
+    delete frmSetupHosting;
+}
+
+void TfrmMultiplayerSetup::Guarded(const std::function<void()>& Run) {
+    try {
+        Run();
+    } catch (const std::exception& Error) {
+        Dialogs.Message(TMsgIcon::Error, QString::fromUtf8(Error.what()));
+    }
+}
 
 void TfrmMultiplayerSetup::StopMultiplayerGame() {
+    RunningListener = nullptr;
     if (ThreadLink) {
         ThreadLink->Terminate();
         ThreadLink.reset();

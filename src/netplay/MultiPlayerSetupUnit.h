@@ -1,31 +1,95 @@
-// TfrmMultiplayerSetup: the multiplayer set-up window and the network-game state that the game
-// takes part through. In a single-player game there is no link, no player and no progress window,
-// so every operation here sends nothing, shows nothing and returns false.
+// TfrmMultiplayerSetup: the multiplayer set-up window (finding games on the network, joining
+// and hosting one) and the network-game state that the game takes part through. In a
+// single-player game there is no link, no player and no progress window, so every game-facing
+// operation sends nothing, shows nothing and returns false.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Grid.h"
+#include "NetDatagram.h"
 #include "PlayerEntry.h"
 #include "PlayerLinkUnit.h"
+#include "SetupHostingUnit.h"
+#include "UdpThreadUnit.h"
+#include "ui/GameTypes.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace gridlark {
 
 class TDialogs;
+class TfrmEnterName;
 class TfrmOtherPlayerProgress;
 class TfrmPlayerScores;
+class TRandomSource;
+
+/// A network game as the set-up hands it to the main window.
+struct TNetworkGame {
+    TGameType Type = Battle;
+    TGrid Puzzle;
+    TGrid Solution;
+};
 
 class TfrmMultiplayerSetup final : public QDialog {
     Q_OBJECT
 
 public:
-    /// Dialogs: asks the question of OtherPlayerFinished. Scores: the scores window, which must
-    /// outlive this window.
-    TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, QWidget* Parent = nullptr);
+    /// Dialogs: every box of the set-up and the question of OtherPlayerFinished. Scores: the
+    /// scores window. Random: the ids of hosted games. Scores and Random must outlive this
+    /// window. Parent: the main window, which the dialogs centre on.
+    TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, TRandomSource& Random, QWidget* Parent = nullptr);
     ~TfrmMultiplayerSetup() override;
+
+    // ---- The set-up (MultiPlayerJoin.cpp) ------------------------------------------------------
+    /// Ends any network game, creates the listener (the error of a missing port is thrown),
+    /// starts the locate timer and shows the dialog modally. Ok: the network game is under way
+    /// (link, players, own index, progress windows, and the scores window in a battle) and its
+    /// type and grids are returned; MakeGrid made them when this player hosts. Cancel: no listener
+    /// is left and nullopt is returned.
+    std::optional<TNetworkGame> RunSetup(const TGridMaker& MakeGrid);
+    /// Join the selected game: refused for a game of 7 players; asks the name, sends the join
+    /// and waits on the event loop, at most JoinWait, for the host's start or cancel.
+    void btnJoinClick();
+    /// Host a game: asks the name, then TfrmSetupHosting::HostGame.
+    void BtnHostClick();
+    /// The listener while the dialog is up or a game runs; none otherwise.
+    TUdpThread* Listener() const { return PendingListener ? PendingListener.get() : RunningListener; }
+
+    // ---- Browsing (MultiPlayerBrowse.cpp) ------------------------------------------------------
+    /// btnAdd is enabled when the trimmed text is not empty and not yet listed.
+    void txtIpAddrChange();
+    /// Lists the trimmed text and selects it; empties and focuses the edit box.
+    void btnAddClick();
+    /// Removes the selected address; focuses the edit box.
+    void btnDelClick();
+    /// The edit box shows the selected address and btnDel follows the selection.
+    void lvAddressesSelectItem();
+    void lvAddressesChange();
+    /// btnJoin is enabled exactly while a game is selected.
+    void lvGamesSelectItem();
+    /// Every second: a locate request to every listed address in list order, then every game
+    /// that has not answered for more than 5 seconds leaves lvGames. The timer runs on, also
+    /// after an error.
+    void Timer1Timer();
+    /// A host's answer: its lvGames row is added or refreshed.
+    void GameLocated(const QString& Address, std::uint16_t Port, std::uint32_t Id, const TLocateAnswer& Answer);
+
+    /// The dialogs this window opens.
+    TfrmEnterName& EnterName() const { return *frmEnterName; }
+    TfrmSetupHosting& SetupHosting() const { return *frmSetupHosting; }
 
     /// Ends any network game: terminates and drops the link, closes the scores window when it is
     /// visible, then CloseProgressWindows. A second call finds nothing to stop.
@@ -53,7 +117,10 @@ public:
     void CloseProgressWindows();
 
     /// Takes over the listener of a network game; Thread() is none until then.
-    void SetThread(std::unique_ptr<TPlayerLink> Link) { ThreadLink = std::move(Link); }
+    void SetThread(std::unique_ptr<TPlayerLink> Link) {
+        RunningListener = nullptr;
+        ThreadLink = std::move(Link);
+    }
     TPlayerLink* Thread() const { return ThreadLink.get(); }
 
     /// Puts Window (owned from now on) into the slot of player Index, growing the list with
@@ -68,13 +135,63 @@ public:
     /// This player's index in Players.
     std::uint32_t OwnIndex = 0;
 
+    QString PlayerName;                  ///< the last name entered
+    bool GameStarted = false;            ///< the host we wait for started the game
+    bool GameCancelled = false;          ///< the host we wait for cancelled it
+    TGameType ChosenGameType = Battle;   ///< the type of the game hosted or joined
+    TUdpConfig Network;                  ///< where the listener binds and locate requests go
+    int JoinWait = 120000;               ///< milliseconds a join waits for the start
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };  ///< the clock of lvGames
+
+    QLabel* Label1 = nullptr;
+    QTreeWidget* lvAddresses = nullptr;  ///< one column "Address"
+    QLineEdit* txtIpAddr = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnDel = nullptr;
+    /// Columns Host, Players, Type, then hidden: time of the last answer (packed file date and
+    /// time, decimal), address, port (hex). Type's data: the TGameType; column 0's: the game id.
+    QTreeWidget* lvGames = nullptr;
+    QPushButton* BtnHost = nullptr;
+    QPushButton* btnJoin = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QLabel* panWaitingGameStart = nullptr;
+    QTimer* Timer1 = nullptr;
+
+Q_SIGNALS:
+    /// The wait for the host's start has something to look at.
+    void JoinAnswered();
+
 private:
     void ChangeScore(int Index, int Delta);
+    void BuildControls();
+    void ConnectControls();
+    /// Runs a handler; an error is shown in an error box and ends it.
+    void Guarded(const std::function<void()>& Run);
+    void ConnectListener(TUdpThread& Thread);
+    /// The host's start of the game we joined.
+    void TakeStart(const TGameStart& Start);
+    /// Another player's move: that player's progress window and, in a battle, score.
+    void TakePiece(const TPiecePlaced& Piece);
+    /// Sets up the game state from the pending start: link, players, progress windows, scores.
+    TNetworkGame BeginGame();
+    /// Waits on the event loop until GameStarted, GameCancelled, the dialog closes or JoinWait
+    /// passes.
+    void WaitForStart();
+    void ExpireGames();
+    QTreeWidgetItem* FindGame(const QString& Address, std::uint16_t Port) const;
 
     TDialogs& Dialogs;
     TfrmPlayerScores& Scores;
+    TRandomSource& Random;
+    TfrmEnterName* frmEnterName = nullptr;
+    TfrmSetupHosting* frmSetupHosting = nullptr;
     std::unique_ptr<TPlayerLink> ThreadLink;
     std::vector<TfrmOtherPlayerProgress*> ProgressWindows;
+    std::unique_ptr<TUdpThread> PendingListener;  ///< while the dialog is up
+    TUdpThread* RunningListener = nullptr;        ///< ThreadLink's listener while a game runs
+    TGridMaker MakeGrid;
+    std::optional<TGameStart> PendingStart;       ///< the start the game begins with
+    TGrid GameSolution;                           ///< the running game's solution
 };
 
 }  // namespace gridlark

@@ -1,20 +1,11 @@
 #include "NetMessages.h"
 
+#include "NetDatagram.h"
+
 namespace gridlark {
 
-namespace {
-
-QByteArray Hex(unsigned Value, int Width) { return QByteArray::number(Value, 16).toUpper().rightJustified(Width, '0'); }
-
-}  // namespace
-
 QByteArray PiecePlacedBody(unsigned OwnIndex, int Col, int Row, int Value) {
-    QByteArray Body("SudokuGamePiecePlaced");
-    Body.append(Hex(OwnIndex, 2));
-    Body.append(Hex(static_cast<unsigned>(Col), 1));
-    Body.append(Hex(static_cast<unsigned>(Row), 1));
-    Body.append(Hex(static_cast<unsigned>(Value), 2));
-    return Body;
+    return EncodeBody(TPiecePlaced{static_cast<int>(OwnIndex), Col, Row, Value});
 }
 
 }  // namespace gridlark

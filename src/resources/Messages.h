@@ -69,6 +69,16 @@ inline constexpr const char* UnknownRecordHolder = "Unknown";
 
 // Network game.
 inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲームを続けますか?";
+inline constexpr const char* NoHostingInfo = "ホスト情報がありません";
+inline constexpr const char* NoFreePort =
+    "Network play needs a free UDP port from %d to %d, and other programs hold every one of them";
+inline constexpr const char* GameFull = "７人までしかプレーできません";
+inline constexpr const char* NameEmpty = "何も記述されませんでした";
+inline constexpr const char* GameCancelledByHost = "ゲームはホストによって終了しました";
+inline constexpr const char* GameStartTimedOut = "ゲームは時間通り開始できませんでした";
+inline constexpr const char* NoGameType = "ゲームタイプが選択されていません";
+inline constexpr const char* WaitingForPlayers = "参加者を待っています";
+inline constexpr const char* StartCountdown = "ゲームは%d秒後に開始されます";
 
 // Saved-game files.
 inline constexpr const char* SaveFailed = "Unable to write to %s: %s";

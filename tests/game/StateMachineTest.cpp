@@ -304,12 +304,9 @@ TEST_F(TStateMachine, PauseScramblesTheBoardAndResumeBringsThePositionBack) {
     EXPECT_FALSE(Main().panPaused->isVisible());
 }
 
-TEST_F(TStateMachine, MultiplayerAsksOnlyDuringANetworkGame) {
-    Main().actMulti->trigger();  // designing
+TEST_F(TStateMachine, MultiplayerDuringANetworkGameAsksToEndIt) {
+    // Outside a network game the command opens the set-up (tests/game/MultiplayerTest.cpp).
     StartGame();
-    Main().actMulti->trigger();  // single player
-    EXPECT_TRUE(Dialogs.Questions.empty());
-
     Main().GameType = Battle;
     Dialogs.Answers = {TAnswer::No};
     Main().actMulti->trigger();

@@ -13,6 +13,7 @@
 #include "NetMessages.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
+#include "RandomSource.h"
 
 namespace gridlark {
 namespace {
@@ -26,7 +27,8 @@ class TNetworkGame : public ::testing::Test {
 protected:
     TScriptedDialogs Dialogs;
     TfrmPlayerScores Scores;
-    TfrmMultiplayerSetup Setup{Dialogs, Scores};
+    TSeededRandom Random{7};
+    TfrmMultiplayerSetup Setup{Dialogs, Scores, Random};
 
     void AddPlayers(std::initializer_list<std::pair<const char*, int>> Players) {
         for (const auto& [Text, Score] : Players) Setup.Players.push_back({QString::fromLatin1(Text), Score});

@@ -1,0 +1,182 @@
+// TfrmMultiplayerSetup: opening the set-up, joining or hosting a game, and the game that follows.
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "DialogPlacement.h"
+#include "MultiPlayerSetupUnit.h"
+#include "NameEntryUnit.h"
+#include "OtherPlayerProgressUnit.h"
+#include "PlayerScoresUnit.h"
+#include "ui/Dialogs.h"
+#include "resources/MessageFormat.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+namespace {
+
+/// Where progress window Slot opens: in a column beside the main window.
+QPoint ProgressPlace(const QWidget* Main, int Slot) {
+    if (!Main) return {40, 40 + Slot * 150};
+    const QRect Frame = Main->window()->frameGeometry();
+    return {Frame.right() + 8, Frame.top() + Slot * 150};
+}
+
+}  // namespace
+
+std::optional<TNetworkGame> TfrmMultiplayerSetup::RunSetup(const TGridMaker& NewMakeGrid) {
+    StopMultiplayerGame();
+    PendingListener = std::make_unique<TUdpThread>(Random, Network);
+    ConnectListener(*PendingListener);
+    MakeGrid = NewMakeGrid;
+    PendingStart.reset();
+    GameStarted = false;
+    GameCancelled = false;
+    lvGames->clear();
+    btnJoin->setEnabled(false);
+    panWaitingGameStart->hide();
+    CentreOverMain(*this);
+    Timer1->start();
+    const bool Ok = exec() == QDialog::Accepted;
+    Timer1->stop();
+    MakeGrid = nullptr;
+    if (!Ok || !PendingStart) {
+        PendingListener.reset();  // the listener stops with it
+        return std::nullopt;
+    }
+    return BeginGame();
+}
+
+void TfrmMultiplayerSetup::ConnectListener(TUdpThread& Thread) {
+    connect(&Thread, &TUdpThread::GameLocated, this, &TfrmMultiplayerSetup::GameLocated);
+    connect(&Thread, &TUdpThread::GameStartReceived, this, &TfrmMultiplayerSetup::TakeStart);
+    connect(&Thread, &TUdpThread::GameCancelledReceived, this, [this] {
+        GameCancelled = true;
+        Q_EMIT JoinAnswered();
+    });
+    connect(&Thread, &TUdpThread::PiecePlacedReceived, this, &TfrmMultiplayerSetup::TakePiece);
+}
+
+void TfrmMultiplayerSetup::btnJoinClick() {
+    const QTreeWidgetItem* Game = lvGames->currentItem();
+    if (!Game || !PendingListener) return;
+    if (Game->text(1) == QStringLiteral("7")) {
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::GameFull));
+        return;
+    }
+    // The row may expire while we wait: keep what the join needs.
+    const std::uint32_t Id = Game->data(0, Qt::UserRole).toUInt();
+    const auto Type = static_cast<TGameType>(Game->data(2, Qt::UserRole).toInt());
+    const QString Address = Game->text(4);
+    const auto HostPort = static_cast<std::uint16_t>(Game->text(5).toUInt(nullptr, 16));
+    if (!EnterName().AskName(PlayerName)) return;
+
+    panWaitingGameStart->show();
+    panWaitingGameStart->raise();
+    repaint();
+    GameStarted = false;
+    GameCancelled = false;
+    PendingListener->SendJoinRequest(Id, Address, PlayerName, HostPort);
+    WaitForStart();
+    panWaitingGameStart->hide();
+    if (!isVisible()) {  // the dialog was closed while waiting
+        if (PendingListener) PendingListener->ForgetJoin();
+        return;
+    }
+    if (GameCancelled) {
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::GameCancelledByHost));
+    } else if (!GameStarted) {
+        PendingListener->ForgetJoin();
+        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::GameStartTimedOut));
+    } else {
+        ChosenGameType = Type;
+        accept();
+    }
+}
+
+void TfrmMultiplayerSetup::WaitForStart() {
+    // The controls stay still while waiting; Cancel and closing the dialog end the wait.
+    const QList<QWidget*> Held = {lvAddresses, txtIpAddr, btnAdd, btnDel, lvGames, BtnHost, btnJoin};
+    QList<bool> WasEnabled;
+    for (QWidget* Control : Held) {
+        WasEnabled << Control->isEnabled();
+        Control->setEnabled(false);
+    }
+    QEventLoop Loop;
+    QTimer Expiry;
+    Expiry.setSingleShot(true);
+    connect(&Expiry, &QTimer::timeout, &Loop, &QEventLoop::quit);
+    connect(this, &TfrmMultiplayerSetup::JoinAnswered, &Loop, &QEventLoop::quit);
+    connect(this, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Expiry.start(JoinWait);
+    if (!GameStarted && !GameCancelled) Loop.exec();
+    for (qsizetype K = 0; K < Held.size(); ++K) Held[K]->setEnabled(WasEnabled[K]);
+}
+
+void TfrmMultiplayerSetup::TakeStart(const TGameStart& Start) {
+    PendingStart = Start;
+    GameStarted = true;
+    Q_EMIT JoinAnswered();
+}
+
+void TfrmMultiplayerSetup::BtnHostClick() {
+    if (!PendingListener || !EnterName().AskName(PlayerName)) return;
+    Timer1->stop();  // a host does not look for games
+    int Type = 0;
+    bool Hosted = false;
+    try {
+        Hosted = SetupHosting().HostGame(*PendingListener, Type, PlayerName, MakeGrid);
+    } catch (...) {
+        Timer1->start();
+        throw;
+    }
+    if (!Hosted) {
+        Timer1->start();
+        return;
+    }
+    const THostingInfo& Record = *PendingListener->Hosting();
+    PendingStart = TGameStart{0, SetupHosting().Puzzle, SetupHosting().Solution, Record.Players};
+    ChosenGameType = static_cast<TGameType>(Type);
+    accept();
+}
+
+TNetworkGame TfrmMultiplayerSetup::BeginGame() {
+    const TGameStart Start = *PendingStart;
+    PendingStart.reset();
+    RunningListener = PendingListener.get();
+    ThreadLink = std::move(PendingListener);
+    Players.clear();
+    for (const QString& Entry : Start.Players) Players.push_back({Entry, 0});
+    OwnIndex = static_cast<std::uint32_t>(Start.Index);
+    GameSolution = Start.Solution;
+    int Slot = 0;
+    for (int Index = 0; Index < static_cast<int>(Players.size()); ++Index) {
+        if (Index == Start.Index) continue;
+        auto* Window = new TfrmOtherPlayerProgress(Players[static_cast<std::size_t>(Index)].Name(), Start.Solution,
+                                                   parentWidget());
+        Window->SetPlayerGrid(Start.Puzzle);
+        Window->move(ProgressPlace(parentWidget(), Slot++));
+        SetProgressWindow(Index, Window);
+        Window->show();
+    }
+    if (ChosenGameType == Battle) {
+        Scores.ShowScores(Players);
+        Scores.show();
+    }
+    return TNetworkGame{ChosenGameType, Start.Puzzle, Start.Solution};
+}
+
+void TfrmMultiplayerSetup::TakePiece(const TPiecePlaced& Piece) {
+    if (!ThreadLink) return;
+    if (TfrmOtherPlayerProgress* Window = ProgressWindow(Piece.Index)) Window->PlacePiece(Piece.Col, Piece.Row, Piece.Value);
+    if (ChosenGameType != Battle) return;
+    // As on the player's own board: a right digit scores, a wrong one costs, an erase nothing.
+    if (Piece.Value == GameSolution(Piece.Col, Piece.Row)) AddScore(Piece.Index);
+    else if (Piece.Value != EmptyCell) SubtractScore(Piece.Index);
+}
+
+}  // namespace gridlark

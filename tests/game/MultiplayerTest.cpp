@@ -1,0 +1,184 @@
+// The Multiplayer command: the window hosts a battle or joins a head-to-head game over real UDP
+// on 127.0.0.1, plays it to its end, and a set-up left without a game changes nothing.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "LoopbackSupport.h"
+#include "MainFixture.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/NameEntryUnit.h"
+#include "netplay/NetMessages.h"
+#include "netplay/OtherPlayerProgressUnit.h"
+#include "netplay/PlayerScoresUnit.h"
+
+namespace gridlark::test {
+namespace {
+
+class TMultiplayer : public TMainFixture {
+protected:
+    void SetUp() override {
+        TMainFixture::SetUp();
+        Main().MultiplayerSetup().Network = Range;
+        Main().SelectDifficulty(VeryEasy);
+    }
+    TfrmMultiplayerSetup& Net() { return Main().MultiplayerSetup(); }
+
+    static void AnswerName(const QString& Name) {
+        WhenModal<TfrmEnterName>([Name](TfrmEnterName& Dialog) {
+            Dialog.txtName->setText(Name);
+            Dialog.btnOk->click();
+        });
+    }
+    /// The empty cells of Start.
+    std::vector<std::pair<int, int>> EmptyCells() {
+        std::vector<std::pair<int, int>> Cells;
+        for (int Row = 0; Row < 9; ++Row)
+            for (int Col = 0; Col < 9; ++Col)
+                if (Main().Grids.Start.IsEmpty(Col, Row)) Cells.emplace_back(Col, Row);
+        return Cells;
+    }
+
+    TModalWatchdog Watchdog;
+    TUdpConfig Range = FreeLoopbackRange();
+    TSeededRandom PeerRandom{99};
+};
+
+TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
+    TUdpThread Guest(PeerRandom, Range);
+    std::optional<TGameStart> Received;
+    std::vector<TPiecePlaced> Pieces;
+    QObject::connect(&Guest, &TUdpThread::GameStartReceived, [&Received](const TGameStart& Start) { Received = Start; });
+    QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
+    std::uint16_t HostPort = 0;
+    std::uint32_t HostGame = 0;
+    QObject::connect(&Guest, &TUdpThread::GameLocated,
+                     [&](const QString&, std::uint16_t Port, std::uint32_t Id, const TLocateAnswer&) {
+                         HostPort = Port;
+                         HostGame = Id;
+                     });
+
+    WhenModal<TfrmMultiplayerSetup>([](TfrmMultiplayerSetup& Dialog) {
+        AnswerName(QStringLiteral("Hana"));
+        Dialog.BtnHost->click();
+    });
+    WhenReady([] { return qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget()) != nullptr; },
+              [&] {
+                  auto& Hosting = *qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget());
+                  Hosting.cboGameType->setCurrentIndex(Battle);
+                  Guest.SendLocateRequest(QStringLiteral("127.0.0.1"));
+                  ASSERT_TRUE(WaitUntil([&HostPort] { return HostPort != 0; }));
+                  Guest.SendJoinRequest(HostGame, QStringLiteral("127.0.0.1"), QStringLiteral("Mia"), HostPort);
+                  ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.lvPlayers->topLevelItemCount() == 1; }));
+                  // Start is enabled by the countdown's next tick, now that somebody joined.
+                  ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.btnStart->isEnabled(); }));
+                  Hosting.btnStart->click();
+              });
+    Main().actMulti->trigger();
+
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().GameType, Battle);
+    EXPECT_EQ(Main().Grids.Current, Main().Grids.Start);
+    ASSERT_TRUE(WaitUntil([&Received] { return Received.has_value(); }));
+    EXPECT_EQ(Received->Index, 1);
+    EXPECT_EQ(Received->Puzzle, Main().Grids.Start);
+    EXPECT_EQ(Received->Solution, Main().Grids.Solution);
+    EXPECT_TRUE(Main().PlayerScores().isVisible());
+    ASSERT_NE(Net().ProgressWindow(1), nullptr);
+    EXPECT_TRUE(Net().ProgressWindow(1)->isVisible());
+
+    // The guest's right digit scores for the guest and shows in its progress window.
+    const std::vector<std::pair<int, int>> Empty = EmptyCells();
+    const auto [GuestCol, GuestRow] = Empty.back();
+    Guest.SendToPlayer(Received->Players[0], PiecePlacedBody(1, GuestCol, GuestRow, Main().Grids.Solution(GuestCol, GuestRow)));
+    ASSERT_TRUE(WaitUntil([this] { return Net().Players[1].Score == 1; }));
+    EXPECT_FALSE(Net().ProgressWindow(1)->Grid().IsEmpty(GuestCol, GuestRow));
+
+    // The host fills the grid: every digit goes to the guest, the last one ends the battle.
+    for (const auto& [Col, Row] : Empty) Main().PlaceDigit(Col, Row, Main().Grids.Solution(Col, Row));
+    EXPECT_EQ(Main().State, Finished);
+    const int Points = static_cast<int>(Empty.size());
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList(QStringLiteral("The game is complete. Hana wins with %1 points.\r\nThe game lasted 0 seconds.").arg(Points)));
+    EXPECT_EQ(Net().Thread(), nullptr);
+    EXPECT_FALSE(Main().PlayerScores().isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<int>(Pieces.size()) == Points; }));
+    EXPECT_EQ(Pieces.back().Index, 0);
+}
+
+TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
+    StartGame();  // a game in hand: the New game question comes first
+    TUdpThread Host(PeerRandom, Range);
+    Host.StartHosting(HeadToHead, QStringLiteral("Hana"));
+    TGrid Puzzle, Solution;
+    StringToGrid(test::Puzzle, Puzzle);
+    StringToGrid(test::Solved, Solution);
+    WhenModal<TfrmMultiplayerSetup>([&](TfrmMultiplayerSetup& Dialog) {
+        Dialog.txtIpAddr->setText(QStringLiteral("127.0.0.1"));
+        Dialog.btnAdd->click();
+        Dialog.Timer1Timer();
+        ASSERT_TRUE(WaitUntil([&Dialog] { return Dialog.lvGames->topLevelItemCount() == 1; }));
+        Dialog.lvGames->setCurrentItem(Dialog.lvGames->topLevelItem(0));
+        AnswerName(QStringLiteral("Mia"));
+        WhenReady([&Dialog] { return Dialog.panWaitingGameStart->isVisible(); },
+                  [&] {
+                      ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 2; }));
+                      Host.SendGameStart(Puzzle, Solution);
+                  });
+        Dialog.btnJoin->click();
+    });
+    Main().actMulti->trigger();
+    EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("新規で作成しますか?")));
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().GameType, HeadToHead);
+    EXPECT_EQ(Main().Grids.Start, Puzzle);
+    EXPECT_EQ(Main().Grids.Current, Puzzle);
+    EXPECT_EQ(Main().Grids.Solution, Solution);
+    EXPECT_EQ(Net().OwnIndex, 1u);
+    EXPECT_FALSE(Main().PlayerScores().isVisible());
+
+    // The host finishes; the next digit here asks whether to go on, and No ends the game.
+    const QString Guest = Host.Hosting()->Players[1];
+    for (const auto& [Col, Row] : EmptyCells()) Host.SendToPlayer(Guest, PiecePlacedBody(0, Col, Row, Solution(Col, Row)));
+    ASSERT_TRUE(WaitUntil([this] { return Net().ProgressWindow(0)->HasFinished(); }));
+    Dialogs.Clear();
+    Dialogs.Answers = {TAnswer::No};
+    const auto [Col, Row] = EmptyCells().front();
+    Main().PlaceDigit(Col, Row, Solution(Col, Row));
+    EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("Hana は終了しました. ゲームを続けますか?")));
+    EXPECT_EQ(Main().State, Finished);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_EQ(Net().Thread(), nullptr);
+}
+
+TEST_F(TMultiplayer, ASetUpLeftWithoutAGameLeavesNoListenerAndTheGameAsItWas) {
+    StartGame();
+    const TGridState Before = Main().Grids;
+    Dialogs.Answers = {TAnswer::No};
+    Main().actMulti->trigger();  // the New game question answered No: no set-up
+    EXPECT_EQ(Net().Listener(), nullptr);
+
+    // Hosting generates into the window's grids; cancelling it and the set-up puts them back.
+    WhenModal<TfrmMultiplayerSetup>([](TfrmMultiplayerSetup& Dialog) {
+        AnswerName(QStringLiteral("Hana"));
+        WhenModal<TfrmSetupHosting>([&Dialog](TfrmSetupHosting& Hosting) {
+            Hosting.cboGameType->setCurrentIndex(Battle);
+            WhenReady([&Dialog] { return QApplication::activeModalWidget() == &Dialog; }, [&Dialog] { Dialog.btnCancel->click(); });
+            Hosting.btnCancel->click();
+        });
+        Dialog.BtnHost->click();
+    });
+    Main().actMulti->trigger();
+    EXPECT_EQ(Net().Listener(), nullptr);
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().GameType, SinglePlayer);
+    EXPECT_EQ(Main().Grids.Start, Before.Start);
+    EXPECT_EQ(Main().Grids.Current, Before.Current);
+    EXPECT_EQ(Main().Grids.Solution, Before.Solution);
+}
+
+}  // namespace
+}  // namespace gridlark::test

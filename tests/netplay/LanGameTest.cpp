@@ -1,0 +1,306 @@
+// A network game over real UDP on 127.0.0.1: a hosting listener, two set-up windows that find
+// and join its game, and a raw peer that joins by hand as a third player and then plays foul.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "LoopbackSupport.h"
+#include "MultiPlayerSetupUnit.h"
+#include "NameEntryUnit.h"
+#include "NetMessages.h"
+#include "OtherPlayerProgressUnit.h"
+#include "PlayerScoresUnit.h"
+#include "RandomSource.h"
+#include "ScriptedDialogs.h"
+
+namespace gridlark {
+namespace {
+
+using namespace test;
+
+constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
+constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+TGrid Grid(const char* Text) {
+    TGrid Result;
+    StringToGrid(Text, Result);
+    return Result;
+}
+
+int SolvedDigit(int Col, int Row) { return Solved[Row * 9 + Col] - '1'; }
+
+/// The empty cells of Puzzle in row order.
+std::vector<std::pair<int, int>> EmptyCells() {
+    std::vector<std::pair<int, int>> Cells;
+    for (int K = 0; K < 81; ++K)
+        if (Puzzle[K] == '_') Cells.emplace_back(K % 9, K / 9);
+    return Cells;
+}
+
+QString Entry(std::uint16_t Port, const char* Name) { return LoopbackEntry(Port, QString::fromUtf8(Name)); }
+
+QStringList Texts(const std::vector<TPlayerEntry>& Players) {
+    QStringList Result;
+    for (const TPlayerEntry& Player : Players) Result << Player.Text;
+    return Result;
+}
+
+/// A joining player's set-up window with what it needs.
+struct TJoiner {
+    explicit TJoiner(const TUdpConfig& Range) { Setup.Network = Range; }
+    TScriptedDialogs Dialogs;
+    TfrmPlayerScores Scores;
+    TSeededRandom Random{11};
+    TfrmMultiplayerSetup Setup{Dialogs, Scores, Random};
+    std::uint16_t Port() const { return Setup.Listener()->LocalPort(); }
+};
+
+const TGridMaker NoGrid = [](TGrid&, TGrid&) { ADD_FAILURE() << "a joining player generates no grid"; };
+
+/// Opens Setup, lists the game found at 127.0.0.1, asks to join it as Name and runs
+/// WhileWaiting while the join waits. The set-up's result.
+std::optional<TNetworkGame> JoinGame(TfrmMultiplayerSetup& Setup, const QString& Name,
+                                     const std::function<void()>& WhileWaiting) {
+    QTimer::singleShot(0, [&Setup, Name, WhileWaiting] {
+        Setup.txtIpAddr->setText(QStringLiteral("127.0.0.1"));
+        Setup.btnAdd->click();
+        Setup.Timer1Timer();
+        if (!WaitUntil([&Setup] { return Setup.lvGames->topLevelItemCount() > 0; })) {
+            ADD_FAILURE() << "no game listed";
+            Setup.reject();
+            return;
+        }
+        Setup.lvGames->setCurrentItem(Setup.lvGames->topLevelItem(0));
+        WhenModal<TfrmEnterName>([Name](TfrmEnterName& Dialog) {
+            Dialog.txtName->setText(Name);
+            Dialog.btnOk->click();
+        });
+        WhenReady([&Setup] { return Setup.panWaitingGameStart->isVisible(); }, WhileWaiting);
+        Setup.btnJoin->click();
+    });
+    return Setup.RunSetup(NoGrid);
+}
+
+class TLanGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host.StartHosting(Battle, QStringLiteral("Hana"));
+        Game1 = JoinGame(J1.Setup, QStringLiteral("Mia"), [this] {
+            ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 2; }));
+            Game2 = JoinGame(J2.Setup, QStringLiteral("Ole"), [this] {
+                ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 3; }));
+                Peer.Send(Host.GameId(), TJoinRequest{QStringLiteral("Pat")}, Host.LocalPort());
+                ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 4; }));
+                Host.SendGameStart(Grid(Puzzle), Grid(Solved));
+            });
+        });
+        ASSERT_TRUE(Game1.has_value() && Game2.has_value());
+        ASSERT_TRUE(Peer.WaitForCount(1));
+    }
+
+    /// A piece placed by the raw peer (player 3), as it would send it.
+    QByteArray PeerPiece(int Index, int Col, int Row, int Value, std::uint32_t Id = 0) {
+        return EncodeDatagram({Peer.Port(), Id ? Id : Host.GameId(), TPiecePlaced{Index, Col, Row, Value}});
+    }
+
+    TModalWatchdog Watchdog;
+    TUdpConfig Range = FreeLoopbackRange();
+    TSeededRandom HostRandom{3};
+    TUdpThread Host{HostRandom, Range};
+    TJoiner J1{Range};
+    TJoiner J2{Range};
+    TRawPeer Peer;
+    TRawPeer Stranger;
+    std::optional<TNetworkGame> Game1;
+    std::optional<TNetworkGame> Game2;
+};
+
+TEST_F(TLanGame, TheStartGivesEveryPlayerItsIndexAndTheSameGame) {
+    const TDatagram& Sent = Peer.Received().front();
+    const auto* Start = std::get_if<TGameStart>(&Sent.Message);
+    ASSERT_NE(Start, nullptr);
+    EXPECT_EQ(Sent.Port, Host.LocalPort());
+    EXPECT_EQ(Sent.GameId, Host.GameId());
+    EXPECT_EQ(Start->Index, 3);
+    EXPECT_EQ(J1.Setup.OwnIndex, 1u);
+    EXPECT_EQ(J2.Setup.OwnIndex, 2u);
+
+    const QStringList Players = {Entry(Host.LocalPort(), "Hana"), Entry(J1.Port(), "Mia"), Entry(J2.Port(), "Ole"),
+                                 Entry(Peer.Port(), "Pat")};
+    EXPECT_EQ(Start->Players, Players);
+    EXPECT_EQ(Texts(J1.Setup.Players), Players);
+    EXPECT_EQ(Texts(J2.Setup.Players), Players);
+    for (const TNetworkGame* Game : {&*Game1, &*Game2}) {
+        EXPECT_EQ(Game->Type, Battle);
+        EXPECT_EQ(Game->Puzzle, Grid(Puzzle));
+        EXPECT_EQ(Game->Solution, Grid(Solved));
+    }
+    EXPECT_EQ(Start->Puzzle, Grid(Puzzle));
+    EXPECT_EQ(Start->Solution, Grid(Solved));
+
+    // One progress window per other player, none for oneself; the scores of all four, at 0.
+    for (int Index = 0; Index < 4; ++Index) {
+        EXPECT_EQ(J1.Setup.ProgressWindow(Index) != nullptr, Index != 1) << Index;
+        EXPECT_EQ(J2.Setup.ProgressWindow(Index) != nullptr, Index != 2) << Index;
+    }
+    EXPECT_EQ(J1.Setup.ProgressWindow(0)->Grid(), Grid(Puzzle));
+    EXPECT_TRUE(J1.Scores.isVisible());
+    EXPECT_EQ(J1.Scores.lvScores->topLevelItemCount(), 4);
+    EXPECT_EQ(J1.Setup.Listener(), J1.Setup.Thread());
+}
+
+TEST_F(TLanGame, PiecesTravelBothWaysAndKeepTheBattleScores) {
+    std::vector<TPiecePlaced> AtHost;
+    QObject::connect(&Host, &TUdpThread::PiecePlacedReceived, [&AtHost](const TPiecePlaced& Piece) { AtHost.push_back(Piece); });
+
+    const int Right = SolvedDigit(2, 0);
+    J1.Setup.SendPiecePlaced(2, 0, Right);
+    ASSERT_TRUE(WaitUntil([this] { return J2.Setup.Players[1].Score == 1; }));
+    EXPECT_EQ(J2.Setup.ProgressWindow(1)->Grid()(2, 0), Right);
+    ASSERT_TRUE(Peer.WaitForCount(2));
+    EXPECT_EQ(Peer.Received()[1], TDatagram({J1.Port(), Host.GameId(), TPiecePlaced{1, 2, 0, Right}}));
+    ASSERT_TRUE(WaitUntil([&AtHost] { return !AtHost.empty(); }));
+    EXPECT_EQ(AtHost.front(), TPiecePlaced({1, 2, 0, Right}));
+
+    // The other way: a wrong digit at 0 stays 0, a right one scores, a wrong one costs, an
+    // erase costs nothing and empties the cell.
+    const int Wrong = (SolvedDigit(3, 0) + 1) % 9;
+    const std::tuple<int, int, std::int8_t> Moves[] = {
+        {Wrong, 0, static_cast<std::int8_t>(Wrong)},
+        {SolvedDigit(3, 0), 1, static_cast<std::int8_t>(SolvedDigit(3, 0))},
+        {Wrong, 0, static_cast<std::int8_t>(Wrong)},
+        {-1, 0, EmptyCell},
+    };
+    for (const auto& [Value, Score, Cell] : Moves) {
+        J2.Setup.SendPiecePlaced(3, 0, Value);
+        ASSERT_TRUE(WaitUntil([&, Cell = Cell] { return J1.Setup.ProgressWindow(2)->Grid()(3, 0) == Cell; })) << Value;
+        EXPECT_EQ(J1.Setup.Players[2].Score, Score) << Value;
+    }
+
+    Host.SendToPlayer(Texts(J1.Setup.Players)[1], PiecePlacedBody(0, 4, 0, SolvedDigit(4, 0)));
+    EXPECT_TRUE(WaitUntil([this] { return J1.Setup.Players[0].Score == 1; }));
+    EXPECT_EQ(J1.Scores.lvScores->topLevelItem(0)->text(0), QStringLiteral("Hana"));
+}
+
+/// What a datagram could change at J1.
+struct TGameSnapshot {
+    std::vector<std::int32_t> Scores;
+    std::vector<TGrid> Progress;
+    int ListedGames = 0;
+    bool operator==(const TGameSnapshot&) const = default;
+};
+
+TGameSnapshot Snapshot(const TJoiner& Joiner) {
+    TGameSnapshot Result;
+    for (const TPlayerEntry& Player : Joiner.Setup.Players) Result.Scores.push_back(Player.Score);
+    for (int Index = 0; Index < Joiner.Setup.ProgressSlotCount(); ++Index)
+        if (const TfrmOtherPlayerProgress* Window = Joiner.Setup.ProgressWindow(Index)) Result.Progress.push_back(Window->Grid());
+    Result.ListedGames = Joiner.Setup.lvGames->topLevelItemCount();
+    return Result;
+}
+
+TEST_F(TLanGame, HostileDatagramsChangeNothing) {
+    const std::uint32_t Id = Host.GameId();
+    const std::uint16_t P = Peer.Port();
+    const int Right = SolvedDigit(2, 0);  // every foul piece is a right digit: it would score
+    const QByteArray Fair = PeerPiece(3, 2, 0, Right);
+    TGameStart OtherGame{1, Grid(Solved), Grid(Solved), {Entry(P, "Pat"), Entry(J1.Port(), "Mia")}};
+    struct TRow {
+        const char* Name;
+        TRawPeer* From;
+        QByteArray Bytes;
+    };
+    const TRow Rows[] = {
+        {"Malformed", &Peer, "hello\0"},
+        {"NoClosingZero", &Peer, Fair.chopped(1)},
+        {"Truncated", &Peer, Fair.left(30) + '\0'},
+        {"Oversized", &Peer, Fair.chopped(1) + QByteArray(1100, '0') + '\0'},
+        {"LowerCaseHeader", &Peer, Fair.toLower()},
+        {"WrongGameId", &Peer, PeerPiece(3, 2, 0, Right, Id ^ 0x10)},
+        {"TheReceiversOwnIndex", &Peer, PeerPiece(1, 2, 0, Right)},
+        {"AnotherPlayersIndex", &Peer, PeerPiece(2, 2, 0, Right)},
+        {"TheHostsIndex", &Peer, PeerPiece(0, 2, 0, Right)},
+        {"IndexPastThePlayers", &Peer, PeerPiece(5, 2, 0, Right)},
+        {"SpoofedPort", &Stranger, Fair},
+        {"SpoofedHost", &Stranger, EncodeDatagram({Host.LocalPort(), Id, TPiecePlaced{0, 2, 0, Right}})},
+        {"CancelFromAPlayer", &Peer, EncodeDatagram({P, Id, TGameCancelled{}})},
+        {"StartFromAPlayer", &Peer, EncodeDatagram({P, Id, OtherGame})},
+        {"StartFromAStranger", &Stranger, EncodeDatagram({Stranger.Port(), Id, OtherGame})},
+        {"AnswerDuringTheGame", &Stranger, EncodeDatagram({Stranger.Port(), 1, TLocateAnswer{1, Battle, QStringLiteral("X")}})},
+        {"JoinAtAPlayer", &Stranger, EncodeDatagram({Stranger.Port(), Id, TJoinRequest{QStringLiteral("Eve")}})},
+    };
+    const std::vector<std::pair<int, int>> Markers = EmptyCells();
+    int Marker = 1;  // cell 0 is the one the foul pieces aim at
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        TGameSnapshot Expected = Snapshot(J1);
+        Row.From->SendBytes(Row.Bytes, J1.Port());
+        // A fair move of the peer after it: once it shows, the row was dealt with.
+        const auto [Col, RowOfCell] = Markers[static_cast<std::size_t>(Marker++)];
+        Peer.SendBytes(PeerPiece(3, Col, RowOfCell, SolvedDigit(Col, RowOfCell)), J1.Port());
+        ASSERT_TRUE(WaitUntil([&, Col = Col, R = RowOfCell] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(Col, R); }));
+        ++Expected.Scores[3];
+        Expected.Progress.back()(Col, RowOfCell) = static_cast<std::int8_t>(SolvedDigit(Col, RowOfCell));
+        EXPECT_EQ(Snapshot(J1), Expected);
+    }
+    EXPECT_EQ(J1.Setup.OwnIndex, 1u);
+    EXPECT_TRUE(J1.Dialogs.Messages.empty());
+}
+
+TEST_F(TLanGame, AFloodOfJunkLeavesListenerAndWindowResponsive) {
+    const QByteArray Fair = PeerPiece(3, 2, 0, SolvedDigit(2, 0));
+    const QByteArray Locate = FrameDatagram(Stranger.Port(), 0, EncodeBody(TLocateRequest{}));
+    Peer.SendBytes(PeerPiece(3, 3, 0, SolvedDigit(3, 0)), J1.Port());
+    ASSERT_TRUE(WaitUntil([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(3, 0); }));
+    const TGameSnapshot Before = Snapshot(J1);
+    TSeededRandom Random(424242);
+    for (int Sent = 0; Sent < 100000; ++Sent) {
+        QByteArray Bytes;
+        switch (Sent % 4) {
+            case 0:
+                Bytes.resize(Random.Random(1200));
+                for (char& Byte : Bytes) Byte = static_cast<char>(Random.Random(256));
+                break;
+            case 1:
+                Bytes = Fair;
+                Bytes[Random.Random(static_cast<int>(Bytes.size()))] = static_cast<char>(Random.Random(256));
+                break;
+            case 2: Bytes = Fair; break;  // a fair move, from the wrong port
+            default: Bytes = Locate; break;
+        }
+        Stranger.SendBytes(Bytes, J1.Port());
+        if (Sent % 1000 == 0) QCoreApplication::processEvents();
+    }
+    // Still responsive: the event loop runs. Still listening: the peer's next move shows. The
+    // flood may have filled the socket's buffer, so the move is sent again until it shows; an
+    // erase, which costs nothing, may come twice.
+    bool Ticked = false;
+    QTimer::singleShot(0, [&Ticked] { Ticked = true; });
+    EXPECT_TRUE(WaitUntil([&Ticked] { return Ticked; }));
+    bool Erased = false;
+    for (int Try = 0; Try < 100 && !Erased; ++Try) {
+        Peer.SendBytes(PeerPiece(3, 3, 0, -1), J1.Port());
+        Erased = WaitUntil([this] { return J1.Setup.ProgressWindow(3)->Grid().IsEmpty(3, 0); }, 200);
+    }
+    ASSERT_TRUE(Erased);
+    TGameSnapshot Expected = Before;
+    Expected.Progress.back()(3, 0) = EmptyCell;
+    EXPECT_EQ(Snapshot(J1), Expected);
+}
+
+TEST_F(TLanGame, StoppingTheGameStopsTheListenerAndFreesItsPort) {
+    const std::uint16_t Port = J1.Port();
+    J1.Setup.StopMultiplayerGame();
+    EXPECT_EQ(J1.Setup.Listener(), nullptr);
+    EXPECT_EQ(J1.Setup.Thread(), nullptr);
+    EXPECT_FALSE(J1.Scores.isVisible());
+    EXPECT_EQ(J1.Setup.ProgressSlotCount(), 0);
+    TRawPeer Probe(Port);
+    EXPECT_TRUE(Probe.Bound);
+}
+
+}  // namespace
+}  // namespace gridlark
