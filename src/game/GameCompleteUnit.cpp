@@ -1,5 +1,6 @@
 #include "GameCompleteUnit.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,20 @@ public:
         return Acceptable;
     }
 };
+
+/// The message breaks its lines itself: the label is made just wide enough (from its own width
+/// up to MaxMessageWidth) that word wrap breaks none of them again and leaves no word alone on a
+/// line.
+int MessageLabelWidth(const QLabel& Label, const QString& Text) {
+    const QFontMetrics Metrics(Label.font());
+    const int Flags = static_cast<int>(Label.alignment()) | Qt::TextWordWrap;
+    const auto Height = [&](int Width) { return Metrics.boundingRect(QRect(0, 0, Width, 10000), Flags, Text).height(); };
+    const int Unbroken = Height(100000);
+    int Width = MessageWidth;
+    for (const QString& Line : Text.split(u'\n')) Width = std::max(Width, Metrics.horizontalAdvance(Line));
+    while (Width < MaxMessageWidth && Height(Width) > Unbroken) ++Width;
+    return std::min(Width, MaxMessageWidth);
+}
 
 }  // namespace
 
@@ -68,12 +83,7 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
                                    const QString& Name) {
     const QString Text = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lblMain->setText(Text);
-    // The message breaks its lines itself: the label is as wide as its longest line, so that
-    // word wrap does not break them again and leave a word alone on a line.
-    int Widest = 0;
-    for (const QString& Line : Text.split(u'\n'))
-        Widest = std::max(Widest, lblMain->fontMetrics().horizontalAdvance(Line) + 1);
-    lblMain->setFixedWidth(std::clamp(Widest, MessageWidth, MaxMessageWidth));
+    lblMain->setFixedWidth(MessageLabelWidth(*lblMain, Text));
     Time = T;
     Prefs = &NewPrefs;
     lblName->setVisible(AskName);

@@ -107,8 +107,9 @@ TFileContent ReadGameFileContent(const QByteArray& NativeName, const QString& Sh
     if (Handle < 0) return {false, QString::fromLocal8Bit(std::strerror(errno)), {}};
     struct stat Status {};
     const bool Measured = ::fstat(Handle, &Status) == 0;
+    const QString Reason = Measured ? QString() : QString::fromLocal8Bit(std::strerror(errno));
     if (!Measured || !S_ISREG(Status.st_mode) || Status.st_size > MaxSavedGameSize) ::close(Handle);
-    if (!Measured) return {false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+    if (!Measured) return {false, Reason, {}};
     if (!S_ISREG(Status.st_mode)) Refuse(Msg::NotARegularFile, Shown);
     if (Status.st_size > MaxSavedGameSize) Refuse(Msg::FileTooLarge, Shown);
     QFile File;

@@ -81,15 +81,19 @@ TEST_F(TGameComplete, EachMessageLineFitsWithoutAnExtraBreak) {
     };
     const TRow Rows[] = {{"first record", -1, 42}, {"new record", 1234, 999}, {"no record", 80, 1234}};
     for (const TRow& Row : Rows) {
-        QStringList Overflowing;
-        WithGameComplete(&Main(), [&Overflowing](TfrmGameComplete& Dialog) {
+        int Wrapped = 0, Lines = 0;
+        WithGameComplete(&Main(), [&](TfrmGameComplete& Dialog) {
+            // Laid out as the label draws it, and with room to spare: the same height when no
+            // line is broken again.
             const QLabel& Label = *Dialog.lblMain;
             const QFontMetrics Metrics(Label.font());
-            for (const QString& Line : Label.text().split(u'\n'))
-                if (Metrics.horizontalAdvance(Line) > Label.contentsRect().width()) Overflowing << Line;
+            const int Flags = static_cast<int>(Label.alignment()) | Qt::TextWordWrap;
+            Wrapped = Metrics.boundingRect(Label.contentsRect(), Flags, Label.text()).height();
+            Lines = Metrics.boundingRect(QRect(0, 0, 10000, 1000), Flags, Label.text()).height();
         });
         FinishGame(Row.BestTime, QStringLiteral("Bob"), Row.Elapsed);
-        EXPECT_TRUE(Overflowing.isEmpty()) << Row.Name << ": " << Overflowing.join(u'|').toStdString();
+        EXPECT_GT(Lines, 0) << Row.Name;
+        EXPECT_EQ(Wrapped, Lines) << Row.Name;
     }
 }
 
