@@ -17,6 +17,8 @@ constexpr double MinDigitHeight = 0.20;  // a digit is at least this tall
 constexpr double MaxDigitHeight = 0.92;
 constexpr double SpeckHeight = 0.12;     // marks below this height and SpeckArea are specks
 constexpr double SpeckArea = 0.006;
+constexpr double HairlineArea = 0.02;
+constexpr int StrayShare = 6;            // a separate mark under a sixth of the digit's ink is a stray
 
 struct TMark {
     cv::Rect Box;
@@ -61,9 +63,12 @@ std::vector<TMark> FindMarks(const cv::Mat& Ink, cv::Mat& Labels) {
     return Marks;
 }
 
+/// A dot, or a hairline of a pixel or two: noise, or the shadow of a grid line.
 bool IsSpeck(const TMark& Mark) {
-    return Mark.Box.height < CellSide * SpeckHeight && Mark.Box.width < CellSide * SpeckHeight &&
-           Mark.Area < CellSide * CellSide * SpeckArea;
+    const bool Dot = Mark.Box.height < CellSide * SpeckHeight && Mark.Box.width < CellSide * SpeckHeight &&
+                     Mark.Area < CellSide * CellSide * SpeckArea;
+    const bool Hairline = std::min(Mark.Box.width, Mark.Box.height) <= 2 && Mark.Area < CellSide * CellSide * HairlineArea;
+    return Dot || Hairline;
 }
 
 /// A long thin mark along the edge it runs beside: what is left of a grid line when the grid
@@ -129,7 +134,8 @@ TCellInk ReadCellInk(const cv::Mat& CellGrey) {
     if (Marks.empty()) return {};
 
     // The digit is the largest mark centred in the cell; pieces of a broken stroke lie inside
-    // its box, anything else is a second mark that makes the cell unclear.
+    // its box, small strays beside it are passed over, and any other second mark makes the
+    // cell unclear.
     const auto Main = std::max_element(Marks.begin(), Marks.end(),
                                        [](const TMark& A, const TMark& B) { return A.Area < B.Area; });
     if (!NearCentre(Main->Box) || Main->Box.height < CellSide * MinDigitHeight ||
@@ -139,7 +145,9 @@ TCellInk ReadCellInk(const cv::Mat& CellGrey) {
     const cv::Rect Around(Box.x - 2, Box.y - 2, Box.width + 4, Box.height + 4);
     for (const TMark& M : Marks) {
         if (&M == &*Main) continue;
-        if ((M.Box & Around).area() == 0) return {TCellInk::Unclear, {}};
+        const bool Apart = (M.Box & Around).area() == 0;
+        if (Apart && M.Area * StrayShare < Main->Area) continue;
+        if (Apart) return {TCellInk::Unclear, {}};
         Box |= M.Box;
     }
     return {TCellInk::Glyph, GlyphFeatures(Inkness(CellGrey, Ink, Box))};

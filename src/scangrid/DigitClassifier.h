@@ -3,7 +3,8 @@
 #pragma once
 
 #include <opencv2/core.hpp>
-#include <opencv2/ml.hpp>
+
+#include <vector>
 
 namespace gridlark::scangrid {
 
@@ -24,16 +25,24 @@ public:
     static constexpr float MaxNearest = 8.0f;
     static constexpr float MinRivalRatio = 1.3f;
 
-    /// Trained on the built-in glyphs (see TrainingGlyphs.h).
+    /// Holds the built-in training glyphs (see TrainingGlyphs.h).
     TDigitClassifier();
 
-    /// Classifies one glyph (GlyphFeatures). Sure only when the Agreeing nearest glyphs name
-    /// the same digit, the nearest lies within MaxNearest, and the nearest glyph of any other
-    /// digit among the Looked nearest is at least MinRivalRatio times as far.
-    TDigitGuess Classify(const cv::Mat& Features) const;
+    /// Classifies glyphs (rows of GlyphFeatures, CV_32F) by brute-force nearest neighbours.
+    /// Sure only when the Agreeing nearest glyphs name the same digit, the nearest lies within
+    /// MaxNearest, and the nearest glyph of any other digit among the Looked nearest is at
+    /// least MinRivalRatio times as far.
+    std::vector<TDigitGuess> ClassifyAll(const cv::Mat& Glyphs) const;
+
+    /// ClassifyAll for one glyph.
+    TDigitGuess Classify(const cv::Mat& Features) const { return ClassifyAll(Features).front(); }
 
 private:
-    cv::Ptr<cv::ml::KNearest> Model;
+    /// The verdict from the Looked nearest samples (their indexes and distances, nearest first).
+    TDigitGuess Judge(const float* Distances, const int* Order) const;
+
+    cv::Mat Samples;                 ///< training glyphs, one CV_32F row each
+    std::vector<int> SampleDigits;
 };
 
 }  // namespace gridlark::scangrid

@@ -94,8 +94,13 @@ cv::Mat Straighten(const cv::Mat& Picture, TQuad Corners) {
     const double Side = std::max(cv::norm(Corners[1] - Corners[0]), cv::norm(Corners[3] - Corners[0]));
     cv::Mat Source = Picture;
     if (Side > GridSide * 1.5) {
+        // Only the grid's part of the picture is shrunk.
+        const cv::Rect Around = (cv::boundingRect(std::vector<cv::Point2f>(Corners.begin(), Corners.end())) +
+                                 cv::Size(8, 8) - cv::Point(4, 4)) & cv::Rect(0, 0, Picture.cols, Picture.rows);
+        Source = Picture(Around);
+        for (auto& C : Corners) C -= cv::Point2f(static_cast<float>(Around.x), static_cast<float>(Around.y));
         const double Scale = GridSide * 1.25 / Side;
-        cv::resize(Picture, Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
+        cv::resize(Source, Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
         for (auto& C : Corners) C *= Scale;
     }
     const TQuad Target{cv::Point2f(0, 0), cv::Point2f(GridSide, 0), cv::Point2f(GridSide, GridSide),

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 #include "CellReader.h"
 #include "Grid.h"
@@ -17,13 +18,6 @@ namespace {
 
 [[noreturn]] void Fail(const char* Message, const QStringList& Args = {}) {
     throw EGridLarkError(FormatMsg(Message, Args).toStdString());
-}
-
-char ReadCell(const cv::Mat& Grid, int Col, int Row, const TDigitClassifier& Classifier) {
-    const TCellInk Ink = ReadCellInk(Grid(cv::Rect(Col * CellSide, Row * CellSide, CellSide, CellSide)));
-    if (Ink.Kind == TCellInk::Empty) return '_';
-    const TDigitGuess Guess = Ink.Kind == TCellInk::Glyph ? Classifier.Classify(Ink.Features) : TDigitGuess{};
-    return Guess.Digit == 0 ? '?' : static_cast<char>('0' + Guess.Digit);
 }
 
 }  // namespace
@@ -51,9 +45,19 @@ void CheckNoClash(const std::string& Grid) {
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     if (!Grid) return std::nullopt;
-    std::string Text;
-    for (int Row = 0; Row < 9; ++Row)
-        for (int Col = 0; Col < 9; ++Col) Text += ReadCell(*Grid, Col, Row, Classifier);
+    std::string Text(81, '_');
+    std::vector<int> GlyphCells;
+    cv::Mat Glyphs;
+    for (int Cell = 0; Cell < 81; ++Cell) {
+        const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(Cell % 9 * CellSide, Cell / 9 * CellSide, CellSide, CellSide)));
+        if (Ink.Kind == TCellInk::Unclear) Text[static_cast<size_t>(Cell)] = '?';
+        if (Ink.Kind != TCellInk::Glyph) continue;
+        GlyphCells.push_back(Cell);
+        Glyphs.push_back(Ink.Features);
+    }
+    const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
+    for (size_t I = 0; I < GlyphCells.size(); ++I)
+        Text[static_cast<size_t>(GlyphCells[I])] = Guesses[I].Digit == 0 ? '?' : static_cast<char>('0' + Guesses[I].Digit);
     return Text;
 }
 
