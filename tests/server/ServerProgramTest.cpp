@@ -1,0 +1,68 @@
+// gridlark-server as a user starts it: one command, a loopback port, a database file, a clean
+// stop on SIGTERM; and a clear refusal of a bad command line.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ServerFixtures.h"
+
+namespace gridlark::test {
+namespace {
+
+const QString Program = QStringLiteral(GRIDLARK_SERVER_PROGRAM);
+
+TEST(ServerProgram, ServesUntilTerminated) {
+    QTemporaryDir Folder;
+    QProcess Server;
+    Server.setProcessChannelMode(QProcess::SeparateChannels);
+    Server.start(Program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
+                           Folder.filePath(QStringLiteral("games.sqlite"))});
+    ASSERT_TRUE(Server.waitForStarted(10000));
+    QByteArray Out;
+    const QRegularExpression Serving(QStringLiteral("serving http://127\\.0\\.0\\.1:(\\d+)/gridlark/ with SQLite file"));
+    QRegularExpressionMatch Match;
+    for (int Wait = 0; Wait < 100 && !(Match = Serving.match(QString::fromUtf8(Out))).hasMatch(); ++Wait) {
+        Server.waitForReadyRead(100);
+        Out += Server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(Match.hasMatch()) << Out.toStdString() << Server.readAllStandardError().toStdString();
+
+    httplib::Client Client("127.0.0.1", Match.captured(1).toInt());
+    Client.set_read_timeout(10, 0);
+    const TPuzzle Puzzle = MakePuzzle(Hard);
+    const auto Published = Client.Post("/gridlark/publishgame.pl", PublishBody(Puzzle, 77, "Ann").toStdString(),
+                                       "application/x-www-form-urlencoded");
+    ASSERT_TRUE(Published);
+    EXPECT_EQ(Published->body, "1\r\n1\r\n");
+    const auto Listed = Client.Get("/gridlark/querygames.pl?difficulty=3");
+    ASSERT_TRUE(Listed);
+    EXPECT_NE(Listed->body.find(Puzzle.Start.toStdString()), std::string::npos);
+
+    Server.terminate();
+    ASSERT_TRUE(Server.waitForFinished(10000));
+    EXPECT_EQ(Server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Server.exitCode(), 0);
+    // What was answered is in the file the next run opens.
+    EXPECT_EQ(TSqliteGameStore(Folder.filePath(QStringLiteral("games.sqlite"))).PlayCount(), 1);
+}
+
+TEST(ServerProgram, RefusesABadCommandLine) {
+    const QStringList Rows[] = {
+        {QStringLiteral("--listen"), QStringLiteral("nowhere")},
+        {QStringLiteral("--db"), QStringLiteral("/nonexistent-folder/x/games.sqlite")},
+        {QStringLiteral("--db"), QStringLiteral("postgresql://nobody@/nodb?host=/nonexistent-folder")},
+    };
+    for (const QStringList& Row : Rows) {
+        QProcess Server;
+        Server.start(Program, Row);
+        ASSERT_TRUE(Server.waitForFinished(20000)) << Row.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(Server.exitCode(), 1);
+        const QString Err = QString::fromUtf8(Server.readAllStandardError());
+        EXPECT_TRUE(Err.contains(QStringLiteral("gridlark-server: "))) << Err.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace gridlark::test
