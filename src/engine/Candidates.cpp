@@ -21,15 +21,23 @@ TCandidateMasks TCandidateMasks::FromCube(const TCandidateCube& Cube) {
 // walk a TGrid in its own memory order ([col][row]) and keep index arithmetic out of them.
 
 TWorkGrid::TWorkGrid(const TGrid& Grid) {
-    for (int Col = 0; Col < 9; ++Col)
+    for (int Col = 0; Col < 9; ++Col) {
+        unsigned ColFilled = 0;
         for (int Row = 0; Row < 9; ++Row) {
             const std::int8_t Value = Grid(Col, Row);
             Cell[CellIndex(Col, Row)] = Value;
-            if (Value == EmptyCell) continue;
-            FilledPositions[RowUnit(Row)] |= static_cast<std::uint16_t>(1u << Col);
-            FilledPositions[ColUnit(Col)] |= static_cast<std::uint16_t>(1u << Row);
-            FilledPositions[BoxUnit(BoxOf(Col, Row))] |= static_cast<std::uint16_t>(1u << ((Row % 3) * 3 + Col % 3));
+            const unsigned Filled = Value != EmptyCell;
+            ColFilled |= Filled << Row;
+            FilledPositions[RowUnit(Row)] = static_cast<std::uint16_t>(FilledPositions[RowUnit(Row)] | Filled << Col);
         }
+        FilledPositions[ColUnit(Col)] = static_cast<std::uint16_t>(ColFilled);
+    }
+    // A box's positions run row by row: three bits of each of its three rows.
+    for (int Box = 0; Box < 9; ++Box) {
+        unsigned BoxFilled = 0;
+        for (int R = 0; R < 3; ++R) BoxFilled |= ((FilledPositions[RowUnit(BoxRow(Box) + R)] >> BoxCol(Box)) & 7u) << (3 * R);
+        FilledPositions[BoxUnit(Box)] = static_cast<std::uint16_t>(BoxFilled);
+    }
 }
 
 void TWorkGrid::Place(int C, int N) {
@@ -50,24 +58,24 @@ void TWorkGrid::CopyTo(TGrid& Grid) const {
 }
 
 TCandidateMasks TWorkGrid::Candidates() const {
+    // The digit bit of a cell's value, none for an empty cell, without a branch.
+    static constexpr TDigitMask BitOfValue[10] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
     std::array<TDigitMask, 9> InRow{};
     std::array<TDigitMask, 9> InCol{};
     std::array<TDigitMask, 9> InBox{};
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
-            const int N = Cell[CellIndex(Col, Row)];
-            if (N == EmptyCell) continue;
-            InRow[Row] |= DigitBit(N);
-            InCol[Col] |= DigitBit(N);
-            InBox[BoxOf(Col, Row)] |= DigitBit(N);
+            const TDigitMask Bit = BitOfValue[Cell[CellIndex(Col, Row)] + 1];
+            InRow[Row] |= Bit;
+            InCol[Col] |= Bit;
+            InBox[BoxOf(Col, Row)] |= Bit;
         }
     TCandidateMasks Cube;
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
             const int C = CellIndex(Col, Row);
-            Cube.Mask[C] = Cell[C] != EmptyCell
-                               ? TDigitMask{0}
-                               : static_cast<TDigitMask>(AllDigits & ~(InRow[Row] | InCol[Col] | InBox[BoxOf(Col, Row)]));
+            const auto Free = static_cast<TDigitMask>(AllDigits & ~(InRow[Row] | InCol[Col] | InBox[BoxOf(Col, Row)]));
+            Cube.Mask[C] = Cell[C] == EmptyCell ? Free : TDigitMask{0};
         }
     return Cube;
 }

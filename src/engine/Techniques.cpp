@@ -22,6 +22,37 @@ TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
     return static_cast<TDigitMask>(Once & ~More & ~Alone);
 }
 
+/// HiddenInUnit for all 27 units in one pass over the cells, row by row: each row, the nine
+/// columns side by side and the three boxes of its band are surveyed together.
+std::array<TDigitMask, 27> HiddenInEveryUnit(const TCandidateMasks& Cube) {
+    std::array<TDigitMask, 27> Hidden;
+    TDigitMask ColOnce[9] = {}, ColMore[9] = {}, ColAlone[9] = {};
+    for (int Band = 0; Band < 3; ++Band) {
+        TDigitMask BoxOnce[3] = {}, BoxMore[3] = {}, BoxAlone[3] = {};
+        for (int Row = Band * 3; Row < Band * 3 + 3; ++Row) {
+            const TDigitMask* Masks = &Cube.Mask[CellIndex(0, Row)];
+            TDigitMask RowOnce = 0, RowMore = 0, RowAlone = 0;
+            for (int Col = 0; Col < 9; ++Col) {
+                const TDigitMask Mask = Masks[Col];
+                const TDigitMask Alone = (Mask & (Mask - 1)) ? TDigitMask{0} : Mask;
+                RowMore |= RowOnce & Mask;
+                RowOnce |= Mask;
+                RowAlone |= Alone;
+                ColMore[Col] |= ColOnce[Col] & Mask;
+                ColOnce[Col] |= Mask;
+                ColAlone[Col] |= Alone;
+                BoxMore[Col / 3] |= BoxOnce[Col / 3] & Mask;
+                BoxOnce[Col / 3] |= Mask;
+                BoxAlone[Col / 3] |= Alone;
+            }
+            Hidden[RowUnit(Row)] = static_cast<TDigitMask>(RowOnce & ~RowMore & ~RowAlone);
+        }
+        for (int B = 0; B < 3; ++B) Hidden[BoxUnit(Band * 3 + B)] = static_cast<TDigitMask>(BoxOnce[B] & ~BoxMore[B] & ~BoxAlone[B]);
+    }
+    for (int Col = 0; Col < 9; ++Col) Hidden[ColUnit(Col)] = static_cast<TDigitMask>(ColOnce[Col] & ~ColMore[Col] & ~ColAlone[Col]);
+    return Hidden;
+}
+
 /// Where each digit can go, line by line: Cols[n][col] has bit r set when n is a candidate of
 /// (col, r), Rows[n][row] bit c when n is a candidate of (c, row). The X-wing keeps both current
 /// as it clears.
@@ -88,9 +119,9 @@ bool HiddenSingles(TCandidateMasks& Cube) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
     // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
     // keeps its places while it is being reduced to, so only later digits can gain new singles.
-    std::array<TDigitMask, 27> Hidden{};
+    std::array<TDigitMask, 27> Hidden = HiddenInEveryUnit(Cube);
     TDigitMask AnyHidden = 0;
-    for (int Unit = 0; Unit < 27; ++Unit) AnyHidden |= Hidden[Unit] = HiddenInUnit(Cube, Unit);
+    for (const TDigitMask Digits : Hidden) AnyHidden |= Digits;
 
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
