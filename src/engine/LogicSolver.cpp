@@ -1,5 +1,6 @@
 #include "LogicSolver.h"
 
+#include <array>
 #include <bit>
 
 #include "Techniques.h"
@@ -8,19 +9,13 @@ namespace gridlark {
 
 namespace {
 
-/// The empty cells of the work grid that have exactly one candidate, as an 81-bit set in cell
-/// order, so the naked-single scan jumps from one single to the next in scan order.
-class TSingles {
-public:
-    TSingles(const TCandidateMasks& Cube, const TWorkGrid& Work) {
-        for (int Cell = 0; Cell < 81; ++Cell) {
-            const TDigitMask Mask = Cube.Mask[Cell];
-            if (Mask && !(Mask & (Mask - 1)) && Work.IsEmpty(Cell)) Set(Cell);
-        }
-    }
+/// A set of cells: bit (Cell & 63) of word Cell >> 6.
+struct TCellSet {
+    std::uint64_t Words[2] = {0, 0};
+
     void Set(int Cell) { Words[Cell >> 6] |= Bit(Cell); }
     void Reset(int Cell) { Words[Cell >> 6] &= ~Bit(Cell); }
-    /// The first single at or after From, or -1.
+    /// The first cell at or after From, or -1.
     int Next(int From) const {
         for (int W = From >> 6; W < 2; ++W) {
             std::uint64_t Word = Words[W];
@@ -29,36 +24,73 @@ public:
         }
         return -1;
     }
-
-private:
     static std::uint64_t Bit(int Cell) { return 1ull << (Cell & 63); }
-    std::uint64_t Words[2] = {0, 0};
 };
 
-/// Places N at Cell and clears it from the cell's peers, keeping the set of singles current.
-void PlaceSingle(TCandidateMasks& Cube, TWorkGrid& Work, TSingles& Singles, int Cell, int N) {
-    Work.Place(Cell, N);
-    Singles.Reset(Cell);
-    const TDigitMask Bit = DigitBit(N);
-    for (std::uint8_t Peer : Units.Peers[Cell]) {
-        if (!(Cube.Mask[Peer] & Bit)) continue;
-        Cube.Mask[Peer] = static_cast<TDigitMask>(Cube.Mask[Peer] & ~Bit);
-        if (!Work.IsEmpty(Peer)) continue;
-        const int Left = DigitCount(Cube.Mask[Peer]);
-        if (Left == 1) Singles.Set(Peer);
-        else if (Left == 0) Singles.Reset(Peer);
-    }
-}
+/// The 20 peers of every cell as a cell set.
+inline constexpr auto PeerSets = [] {
+    std::array<TCellSet, 81> Sets{};
+    for (int Cell = 0; Cell < 81; ++Cell)
+        for (std::uint8_t Peer : Units.Peers[Cell]) Sets[Cell].Words[Peer >> 6] |= 1ull << (Peer & 63);
+    return Sets;
+}();
 
-/// One naked-single scan in scan order over the updated cube; returns the digits placed.
-int ScanNakedSingles(TCandidateMasks& Cube, TWorkGrid& Work, TSingles& Singles) {
-    int Placed = 0;
-    for (int Cell = Singles.Next(0); Cell >= 0; Cell = Cell < 80 ? Singles.Next(Cell + 1) : -1) {
-        PlaceSingle(Cube, Work, Singles, Cell, LowestDigit(Cube.Mask[Cell]));
-        ++Placed;
+/// What the naked-single scan keeps beside the cube: the empty cells of the work grid with
+/// exactly one candidate, so the scan jumps from one single to the next in scan order, and the
+/// cells where each digit may be a candidate, so a placement visits only the peers it can
+/// change. After a rung has cleared flags, Where may still name cells that lost a digit; a
+/// placement meeting such a peer finds nothing to clear and leaves its standing as it is.
+class TSingleScan {
+public:
+    TSingleScan(const TCandidateMasks& Cube, const TWorkGrid& Work) {
+        for (int Cell = 0; Cell < 81; ++Cell)
+            for (unsigned Left = Cube.Mask[Cell]; Left; Left &= Left - 1) Where[std::countr_zero(Left)].Set(Cell);
+        FindSingles(Cube, Work);
     }
-    return Placed;
-}
+
+    /// Takes the singles from the cube again, after a rung changed it.
+    void FindSingles(const TCandidateMasks& Cube, const TWorkGrid& Work) {
+        Singles = TCellSet();
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            const TDigitMask Mask = Cube.Mask[Cell];
+            if (Mask && !(Mask & (Mask - 1)) && Work.IsEmpty(Cell)) Singles.Set(Cell);
+        }
+    }
+
+    /// Places N at Cell and clears it from the cell's peers. The cell keeps N as its only flag.
+    void Place(TCandidateMasks& Cube, TWorkGrid& Work, int Cell, int N) {
+        Work.Place(Cell, N);
+        Singles.Reset(Cell);
+        const TDigitMask Bit = DigitBit(N);
+        TCellSet& Of = Where[N];
+        for (int W = 0; W < 2; ++W) {
+            std::uint64_t Hit = Of.Words[W] & PeerSets[Cell].Words[W];
+            Of.Words[W] &= ~Hit;
+            for (; Hit; Hit &= Hit - 1) {
+                const int Peer = W * 64 + std::countr_zero(Hit);
+                Cube.Mask[Peer] = static_cast<TDigitMask>(Cube.Mask[Peer] & ~Bit);
+                if (!Work.IsEmpty(Peer)) continue;
+                const int Left = DigitCount(Cube.Mask[Peer]);
+                if (Left == 1) Singles.Set(Peer);
+                else if (Left == 0) Singles.Reset(Peer);
+            }
+        }
+    }
+
+    /// One scan in scan order over the updated cube; returns the digits placed.
+    int Scan(TCandidateMasks& Cube, TWorkGrid& Work) {
+        int Placed = 0;
+        for (int Cell = Singles.Next(0); Cell >= 0; Cell = Cell < 80 ? Singles.Next(Cell + 1) : -1) {
+            Place(Cube, Work, Cell, LowestDigit(Cube.Mask[Cell]));
+            ++Placed;
+        }
+        return Placed;
+    }
+
+private:
+    TCellSet Singles;
+    std::array<TCellSet, 9> Where{};
+};
 
 }  // namespace
 
@@ -127,18 +159,18 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     Level = SparseBox ? Hard : Empty > 40 ? Easy : VeryEasy;
 
     bool Solved = Empty == 0;
-    TSingles Singles(Cube, Work);
+    TSingleScan Singles(Cube, Work);
     while (!Solved && Level <= MaxLevel && Level != NotRated) {
         bool Progress;
         do {
-            const int Placed = ScanNakedSingles(Cube, Work, Singles);
+            const int Placed = Singles.Scan(Cube, Work);
             Empty -= Placed;
             Progress = Placed > 0;
             Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Cube);
             if (Empty == 0) break;
             if (!Progress && TryRungs(Cube, Work, Level)) {
                 Progress = true;
-                Singles = TSingles(Cube, Work);
+                Singles.FindSingles(Cube, Work);
             }
         } while (Progress);
         Solved = Empty == 0;
