@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   poppler-utils
   xvfb xauth
+  clang libclang-rt-dev llvm
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy
 )
