@@ -45,7 +45,10 @@ QTreeWidget* ReportList(const QStringList& Columns, QWidget* Parent) {
     List->setHeaderLabels(Columns);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));  // grid lines
+    // Grid lines; a style for the items replaces the selection's colours, so they are given too.
+    List->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; } "
+                                       "QTreeView::item:selected { background: palette(highlight); "
+                                       "color: palette(highlighted-text); }"));
     return List;
 }
 

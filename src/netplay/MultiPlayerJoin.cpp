@@ -165,6 +165,7 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
     }
     if (ChosenGameType == Battle) {
         Scores.ShowScores(Players);
+        Scores.move(ProgressPlace(parentWidget(), Slot));  // below the progress windows
         Scores.show();
     }
     return TNetworkGame{ChosenGameType, Start.Puzzle, Start.Solution};
