@@ -13,7 +13,7 @@ fi
 seconds=${1:-25}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(grid_string scratch_data scramble saved_game server_request)
+[ ${#targets[@]} -eq 0 ] && targets=(grid_string scratch_data scramble saved_game server_request datagram published_games)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLARK_FUZZ=ON \
   -DGRIDLARK_BUILD_TESTS=OFF -DGRIDLARK_BUILD_BENCH=OFF >/dev/null
