@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     for (int Index = 1; Index < argc; ++Index) NativeParameters << QByteArray(argv[Index]);
 #endif
     Main.SetServices({&Preferences, [] { gridlark::RegisterFileType(gridlark::DefaultAssociationTarget()); },
-                      QApplication::arguments().mid(1), NativeParameters});
+                      QApplication::arguments().mid(1), NativeParameters, QString()});
     Main.show();
     return QApplication::exec();
 }

@@ -153,10 +153,6 @@ void TfrmMain::StartDesign(bool FromDaily) {
     BestName.clear();
 }
 
-void TfrmMain::ShowCategory(const QString&) {
-    // The daily puzzle import shows the rating in its own dialog; nothing to show without it.
-}
-
 void TfrmMain::ScrambleBoard() {
     const int Col = Rng.Random(9);
     const int Row = Rng.Random(9);

@@ -1,16 +1,36 @@
-// TfrmMain: the online puzzles: playing a published game and what the Publish button sends.
+// TfrmMain: the online puzzles: the daily puzzle, playing a published game and what the Publish
+// button sends.
 #include "MainUnit.h"
 
 #include "ui/Dialogs.h"
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "online/DailyImport.h"
+#include "online/DailySudokuUnit.h"
 #include "online/PublishedGame.h"
 #include "online/PublishedGamesUnit.h"
 #include "resources/Messages.h"
 
 namespace gridlark {
 
-void TfrmMain::actDailySudokuExecute() {}
+void TfrmMain::actDailySudokuExecute() {
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
+    TDailyImport Import(HttpClient(), Prefs, ConverterFolder);  // its work folder goes with it
+    Import.SetConverterTimeout(ConverterTimeoutMs);
+    const QString GridFile = Import.Fetch();
+    try {
+        LoadGameFile(GridFile, true);
+    } catch (const std::exception& Error) {
+        const QString Message = MsgText(Msg::DailyLoadFailed) + QStringLiteral(": ") + QString::fromUtf8(Error.what());
+        throw EGridLarkError(Message.toStdString());
+    }
+    PlayOrPause(true);
+}
+
+void TfrmMain::ShowCategory(const QString& Name) {
+    DailySudoku().SetPictureUrl(Prefs.DailySudokuUrl);
+    DailySudoku().ShowCategory(Name);
+}
 
 void TfrmMain::actPublishedGamesExecute() {
     TPublishedChoice Choice;

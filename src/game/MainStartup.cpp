@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "online/DailyImport.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
 
@@ -23,6 +25,9 @@ void TfrmMain::FormShow() {
     if (Services.RegisterFileType) Services.RegisterFileType();
     LoadPreferences();
     BuildSubsetTables(SubsetTables);
+    // The daily command for the whole run: a converter added later counts at the next start.
+    ConverterFolder = Services.ConverterFolder.isEmpty() ? DefaultConverterFolder() : Services.ConverterFolder;
+    actDailySudoku->setEnabled(QDir(ConverterFolder).exists() && DailyConverterExists(ConverterFolder));
     InitBoard();
     Grids.ClearGrid(0);
     ApplyInputMode();

@@ -27,6 +27,7 @@
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
+#include "online/DailySudokuUnit.h"
 #include "online/HttpClient.h"
 #include "online/PublishedGamesUnit.h"
 #include "print/PrintUnit.h"
@@ -100,6 +101,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     Http = new THttpClient(this);
     frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
     frmPublished = new TfrmPublished(Dialogs, *Http, this);
+    frmDailySudoku = new TfrmDailySudoku(this);
     frmPrefs = new TfrmPrefs(Dialogs, this);
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);

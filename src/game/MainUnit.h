@@ -40,6 +40,7 @@ namespace gridlark {
 
 class TCursorFrame;
 class TDialogs;
+class TfrmDailySudoku;
 class TfrmGameComplete;
 class TfrmMultiplayerSetup;
 class TfrmPublished;
@@ -62,6 +63,9 @@ struct TWindowServices {
     /// where it passes text. A file name that is no text in the system's encoding is opened
     /// from these.
     QList<QByteArray> NativeParameters;
+    /// Where the daily puzzle's converter lives (ending in "/"); empty: the executable's folder
+    /// followed by "DailySudoku/".
+    QString ConverterFolder;
 };
 
 class TfrmMain : public QWidget, public TGeneratorHost {
@@ -105,6 +109,10 @@ public:
     QString LastUserName;       ///< the name a new record is stored under
     TGridState Grids;
     TGamePrefs Prefs;
+    /// The daily puzzle's converter folder, worked out at the first showing.
+    QString ConverterFolder;
+    /// How long the converter may run; only tests shorten it.
+    int ConverterTimeoutMs = 60'000;
     int CellWidth = 0;   ///< picture width div 9, set by InitBoard
     int CellHeight = 0;  ///< picture height div 9, set by InitBoard
     int CursorCol = 0;   ///< keyboard cursor, cell-then-number style
@@ -129,7 +137,7 @@ public:
     void PlayOrPause(bool FromDaily);
     /// One tick of the paused board: a random digit at a random cell of Current.
     void ScrambleBoard();
-    /// Shows the level of a design started by the daily puzzle import.
+    /// Shows the level of a design started by the daily puzzle import in the daily dialog.
     void ShowCategory(const QString& Name);
 
     void actGenerateGridExecute();
@@ -143,6 +151,9 @@ public:
     void actPlayExecute();
     void actSetPreferencesExecute();
     // ---- Online puzzles (MainOnline.cpp) --------------------------------------------------------
+    /// Fetches the daily puzzle's picture, has the converter read it, loads the grid it wrote and
+    /// starts it as Play does, the rating shown in the daily dialog. Asks first when a game or a
+    /// design would be lost.
     void actDailySudokuExecute();
     /// Lets the player pick a published game and plays it against the server's record. Both
     /// grid strings are checked before anything changes.
@@ -225,6 +236,7 @@ public:
     TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
     TfrmPrefs& PrefsDialog() const { return *frmPrefs; }
     TfrmPublished& Published() const { return *frmPublished; }
+    TfrmDailySudoku& DailySudoku() const { return *frmDailySudoku; }
     /// The HTTP client of every online feature, with its cookies for the run.
     THttpClient& HttpClient() const { return *Http; }
     TfrmPrint& PrintDialog() const { return *frmPrint; }
@@ -338,6 +350,7 @@ private:
     TfrmGameComplete* frmGameComplete = nullptr;
     TfrmPrefs* frmPrefs = nullptr;
     TfrmPublished* frmPublished = nullptr;
+    TfrmDailySudoku* frmDailySudoku = nullptr;
     THttpClient* Http = nullptr;
     std::unique_ptr<QPrinter> PrinterDevice;
     TfrmPrint* frmPrint = nullptr;

@@ -119,6 +119,14 @@ inline constexpr const char* PublishedFirstPlayer =
     "グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です";
 inline constexpr const char* PublishedRank = "グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。";
 
+// The daily puzzle.
+inline constexpr const char* DailyDownloadFailed = "Unable to download the daily sudoku image";
+inline constexpr const char* ConverterNotStarted = "Unable to run Scangrid.exe to extract the grid from the image";
+inline constexpr const char* ConverterNoOutput = "Unable to find the output from Scangrid.exe";
+inline constexpr const char* DailyLoadFailed = "Error while loading grid file";
+inline constexpr const char* FileTooLarge = "The file is larger than %d bytes";
+inline constexpr const char* DailyCategory = "パズルは %sとして分類されました";
+
 // The publishing server's answers: one line each, sent with the HTTP status.
 namespace Server {
 inline constexpr const char* NotFound = "Not found";

@@ -22,16 +22,6 @@ namespace {
 
 QString U(const char* Text) { return QString::fromUtf8(Text); }
 
-/// Runs Act on the modal dialog of type T as soon as it is up, looking again a little later
-/// (up to five seconds) while it is not.
-template <typename T>
-void WhenModal(std::function<void(T&)> Act, int Left = 500) {
-    QTimer::singleShot(10, [Act, Left] {
-        if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) Act(*Dialog);
-        else if (Left > 0) WhenModal<T>(Act, Left - 1);
-    });
-}
-
 QByteArray Game(const QByteArray& StartGrid, const QByteArray& SolvedGrid, const char* Time, const char* Name) {
     return "<game startgrid=\"" + StartGrid + "\" solvedgrid=\"" + SolvedGrid + "\" besttime=\"" + Time +
            "\" bestname=\"" + Name + "\" playcount=\"3\"/>";

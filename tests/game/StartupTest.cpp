@@ -47,7 +47,7 @@ protected:
         Settings = std::make_unique<QSettings>(SettingsFile, QSettings::IniFormat);
         Store = std::make_unique<TPreferencesStore>(*Settings, Secrets);
         auto Window = std::make_unique<TfrmMain>(Dialogs, Random);
-        Window->SetServices({Store.get(), [this] { ++Registrations; }, Parameters, Native});
+        Window->SetServices({Store.get(), [this] { ++Registrations; }, Parameters, Native, QString()});
         UseWindow(std::move(Window));
         QCoreApplication::processEvents();
     }

@@ -1,0 +1,94 @@
+#include "DailySudokuUnit.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "MessageFormat.h"
+#include "OnlineUrls.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+
+namespace {
+
+constexpr int ClientWidth = 321;
+constexpr int ClientHeight = 172;
+
+}  // namespace
+
+TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
+    : QDialog(Parent), OpenUrl([](const QUrl& Url) { QDesktopServices::openUrl(Url); }) {
+    setWindowTitle(QStringLiteral("Daily Sudoku"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+
+    Label1 = new QLabel(QStringLiteral("The daily sudoku was download successfully   from"), this);
+    lblDailySudokuLink = new QLabel(this);
+    QFont LinkFont = font();
+    LinkFont.setBold(true);
+    LinkFont.setUnderline(true);
+    lblDailySudokuLink->setFont(LinkFont);
+    lblDailySudokuLink->setCursor(Qt::PointingHandCursor);
+    lblDailySudokuLink->installEventFilter(this);
+    Label3 = new QLabel(QStringLiteral("and has been validated."), this);
+    lblCategory = new QLabel(QStringLiteral("The puzzle has been categorised as "), this);
+    lblCategory->setWordWrap(true);
+    Label5 = new QLabel(QStringLiteral("The daily puzzle is made by GridLark."), this);
+    btnPlay = new QPushButton(QStringLiteral("Play"), this);
+    btnPlay->setDefault(true);
+    connect(btnPlay, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* LinkLine = new QHBoxLayout;
+    LinkLine->addWidget(lblDailySudokuLink);
+    LinkLine->addWidget(Label3);
+    LinkLine->addStretch();
+    auto* PlayLine = new QHBoxLayout;
+    PlayLine->addStretch();
+    PlayLine->addWidget(btnPlay);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(8, 8, 8, 8);
+    Layout->addWidget(Label1);
+    Layout->addLayout(LinkLine);
+    Layout->addSpacing(8);
+    Layout->addWidget(lblCategory);
+    Layout->addStretch();
+    Layout->addLayout(PlayLine);
+    Layout->addWidget(Label5);
+    setFixedSize(ClientWidth, ClientHeight);
+    SetPictureUrl(QString());
+}
+
+void TfrmDailySudoku::SetPictureUrl(const QString& DailySudokuUrl) {
+    const qsizetype Slash = DailySudokuUrl.lastIndexOf(QLatin1Char('/'));
+    Page = HttpUrl(Slash < 0 ? DailySudokuUrl + QLatin1Char('/') : DailySudokuUrl.left(Slash + 1));
+    lblDailySudokuLink->setText(Page.toString());
+}
+
+bool TfrmDailySudoku::ShowCategory(const QString& Name) {
+    if (const QWidget* Main = parentWidget()) {
+        // Outer sizes on both sides; the frame is taken to be as wide as the main window's.
+        const QRect Frame = Main->frameGeometry();
+        const QSize Outer = size() + (Frame.size() - Main->size());
+        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
+    }
+    lblCategory->setText(FormatMsg(Msg::DailyCategory, {Name}));
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmDailySudoku::lblDailySudokuLinkClick() { OpenUrl(Page); }
+
+bool TfrmDailySudoku::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lblDailySudokuLink && Event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        lblDailySudokuLinkClick();
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+}  // namespace gridlark
