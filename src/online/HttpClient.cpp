@@ -8,6 +8,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QScopedPointer>
 
 #include "Grid.h"
@@ -84,7 +85,8 @@ QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
         TooLarge = true;
         Reply->abort();
     };
-    connect(Reply.data(), &QNetworkReply::downloadProgress, this, Watch);
+    const QMetaObject::Connection Watching = connect(Reply.data(), &QNetworkReply::downloadProgress, this, Watch);
+    const auto StopWatching = qScopeGuard([&Watching] { disconnect(Watching); });
     if (!Reply->isFinished()) {
         // The windows keep painting and the sockets keep working, but no click or key reaches a
         // command until the answer is in.

@@ -1,11 +1,8 @@
 // The client against the real gridlark-server, started here on 127.0.0.1 with its own SQLite
 // file: publishing (the first player, ranks, ties), refusals, and the games listed per level.
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +11,7 @@
 #include "LogicSolver.h"
 #include "PublishRequest.h"
 #include "PublishedGamesUnit.h"
+#include "RealServer.h"
 #include "RandomSource.h"
 #include "ScriptedDialogs.h"
 #include "SubsetTables.h"
@@ -22,6 +20,7 @@
 namespace gridlark {
 namespace {
 
+using test::TRealServer;
 using test::TScriptedDialogs;
 
 /// A puzzle the engine rates at Level, made from Seed, as grid strings.
@@ -36,55 +35,18 @@ std::pair<QString, QString> MakePuzzle(TDifficulty Level, std::uint64_t Seed) {
     return {QString::fromStdString(GridToString(Grids.Start)), QString::fromStdString(SolutionToString(Grids.Backup))};
 }
 
-/// gridlark-server on a free port of 127.0.0.1 for as long as it lives.
-class TRealServer {
-public:
-    TRealServer() {
-        Process.setProcessChannelMode(QProcess::SeparateChannels);
-        Process.start(QStringLiteral(GRIDLARK_SERVER_PATH),
-                      {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--prefix"),
-                       QStringLiteral("/gridlark/"), QStringLiteral("--db"),
-                       Folder.filePath(QStringLiteral("published.sqlite")), QStringLiteral("--threads"),
-                       QStringLiteral("4")});
-        static const QRegularExpression Serving(QStringLiteral("serving http://127\\.0\\.0\\.1:(\\d+)/gridlark/"));
-        QByteArray Out;
-        // It prints its address once it listens; ten seconds at most.
-        for (int Try = 0; Try < 100 && Process.state() != QProcess::NotRunning; ++Try) {
-            Process.waitForReadyRead(100);
-            Out += Process.readAllStandardOutput();
-            const QRegularExpressionMatch Match = Serving.match(QString::fromUtf8(Out));
-            if (Match.hasMatch()) {
-                Port = Match.captured(1).toInt();
-                return;
-            }
-        }
-        Trouble = QString::fromUtf8(Out + Process.readAllStandardError());
-    }
-    ~TRealServer() {
-        if (Process.state() == QProcess::NotRunning) return;
-        Process.terminate();
-        if (!Process.waitForFinished(10'000)) Process.kill();
-        Process.waitForFinished(5000);
-    }
-
-    QTemporaryDir Folder;
-    QProcess Process;
-    int Port = 0;
-    QString Trouble;
-};
-
 class TServerEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(Server.Port, 0) << "gridlark-server did not start: " << Server.Trouble.toStdString();
-        Prefs.PublishUrl = QStringLiteral("127.0.0.1:%1/gridlark/").arg(Server.Port);
+        Prefs.PublishUrl = Server.HostAndPath();
     }
 
     TPublishAnswer Publish(const std::pair<QString, QString>& Puzzle, int Time, const char* Name, int Level = 0) {
         return PublishGame(Client, Prefs, {Puzzle.first, Puzzle.second, Time, Level, QString::fromUtf8(Name)});
     }
 
-    TRealServer Server;
+    TRealServer Server{QStringLiteral(GRIDLARK_SERVER_PATH)};
     THttpClient Client;
     TGamePrefs Prefs;
 };
