@@ -65,7 +65,7 @@ QString TDailyImport::Fetch() {
     const QFileInfo Output(OutputFile);
     if (!Output.isFile()) Fail(MsgText(Msg::ConverterNoOutput));
     if (Output.size() > MaxOutputBytes)
-        Fail(WithReason(Msg::DailyLoadFailed, FormatMsg(Msg::FileTooLarge, {QString::number(MaxOutputBytes)})));
+        Fail(WithReason(Msg::DailyLoadFailed, FormatMsg(Msg::GridFileTooLarge, {QString::number(MaxOutputBytes)})));
     return OutputFile;
 }
 

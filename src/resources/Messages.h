@@ -124,7 +124,7 @@ inline constexpr const char* DailyDownloadFailed = "Unable to download the daily
 inline constexpr const char* ConverterNotStarted = "Unable to run Scangrid.exe to extract the grid from the image";
 inline constexpr const char* ConverterNoOutput = "Unable to find the output from Scangrid.exe";
 inline constexpr const char* DailyLoadFailed = "Error while loading grid file";
-inline constexpr const char* FileTooLarge = "The file is larger than %d bytes";
+inline constexpr const char* GridFileTooLarge = "The file is larger than %d bytes";
 inline constexpr const char* DailyCategory = "パズルは %sとして分類されました";
 
 // The publishing server's answers: one line each, sent with the HTTP status.

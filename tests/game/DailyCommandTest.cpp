@@ -14,6 +14,7 @@
 
 #include "LocalHttpServer.h"
 #include "LogicSolver.h"
+#include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "SubsetTables.h"
 #include "online/DailyImport.h"

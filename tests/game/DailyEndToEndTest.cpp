@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "DailyPuzzle.h"
+#include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "RealServer.h"
 #include "online/DailyImport.h"

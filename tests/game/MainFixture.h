@@ -27,16 +27,6 @@ inline constexpr const char* Solved = "53467891267219534819834256785976142342685
 /// The digit index (0..8) of the solution at (Col, Row).
 int SolvedDigit(int Col, int Row);
 
-/// Runs Act on the modal dialog of type T as soon as it is up, looking again a little later
-/// (up to five seconds) while it is not.
-template <typename T>
-void WhenModal(std::function<void(T&)> Act, int Left = 500) {
-    QTimer::singleShot(10, [Act, Left] {
-        if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) Act(*Dialog);
-        else if (Left > 0) WhenModal<T>(Act, Left - 1);
-    });
-}
-
 class TMainFixture : public ::testing::Test {
 protected:
     static constexpr std::uint64_t Seed = 20261216;

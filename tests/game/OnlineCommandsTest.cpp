@@ -14,6 +14,7 @@
 
 #include "GameCompleteUnit.h"
 #include "LocalHttpServer.h"
+#include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "online/PublishedGamesUnit.h"
 
