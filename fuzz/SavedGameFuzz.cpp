@@ -67,6 +67,12 @@ TSavedGame GameToSave(const TSavedGame& Saved, const TGridState& Grids) {
     return Game;
 }
 
+/// Whether a value reads back exactly as the writer was given it.
+bool KeepsItsText(const QString& Value) {
+    return SingleLineText(Value) == Value && Value == Value.trimmed() && !Value.startsWith(u'"') &&
+           !Value.startsWith(u'\'');
+}
+
 void CheckReadBack(const TSavedGame& Written) {
     WriteFile(FormatSavedGame(Written, GameWithScratch));
     const TSavedGame Back = ReadSavedGameFile(ScratchFile());
@@ -75,7 +81,9 @@ void CheckReadBack(const TSavedGame& Written) {
     // Timer is written truncated to hundredths.
     Require(std::abs(Back.Timer - Written.Timer) < 0.01 + 1e-9 * std::abs(Written.Timer), "Timer changed on the way back");
     Require(Back.BestTime == Written.BestTime, "BestTime changed on the way back");
-    Require(Back.BestName == Written.BestName, "BestName changed on the way back");
+    // The writer blanks what would break its line, and the reader trims and takes off one pair
+    // of quotes: every other name comes back as it went.
+    if (KeepsItsText(Written.BestName)) Require(Back.BestName == Written.BestName, "BestName changed on the way back");
     Require(Back.Difficulty == Written.Difficulty, "Difficulty changed on the way back");
     Require(Back.StartGrid == Written.StartGrid && Back.CurrentGrid == Written.CurrentGrid &&
                 Back.SolvedGrid == Written.SolvedGrid && Back.ScratchData == Written.ScratchData,
