@@ -295,8 +295,8 @@ TEST_F(TInput, BattleLocksRightDigitsScoresAndSendsEveryMove) {
     TfrmMultiplayerSetup& Setup = Main().MultiplayerSetup();
     QStringList Sent;
     Setup.SetThread(std::make_unique<TRecordingLink>(Sent));
-    Setup.Players = {{QStringLiteral("2EE0127.0.0.1=Host")}, {QStringLiteral("2EE1192.168.1.5=Me")},
-                     {QStringLiteral("2EE2192.168.1.6=Other")}};
+    Setup.Players = {{QStringLiteral("2EE0127.0.0.1=Host")}, {QStringLiteral("2EE1127.0.0.1=Me")},
+                     {QStringLiteral("2EE2127.0.0.1=Other")}};
     Setup.OwnIndex = 1;
 
     struct TStep {
@@ -323,7 +323,7 @@ TEST_F(TInput, BattleLocksRightDigitsScoresAndSendsEveryMove) {
         EXPECT_EQ(Dialogs.Beeps, Step.Beeps) << Step.Name;
         QStringList Expected;
         if (Step.Body)
-            for (const char* To : {"2EE0127.0.0.1=Host", "2EE2192.168.1.6=Other"})
+            for (const char* To : {"2EE0127.0.0.1=Host", "2EE2127.0.0.1=Other"})
                 Expected << QString::fromLatin1(To) + QLatin1Char(' ') + QString::fromLatin1(Step.Body);
         EXPECT_EQ(Sent, Expected) << Step.Name;
     }

@@ -205,7 +205,7 @@ TEST_F(TClock, AnotherPlayersFinishEndsTheGameOnlyWhenThePlayerStops) {
     StartGame();
     Main().GameType = HeadToHead;
     TfrmMultiplayerSetup& Setup = Main().MultiplayerSetup();
-    Setup.Players = {{QStringLiteral("2EE0127.0.0.1=Host")}, {QStringLiteral("2EE1192.168.1.5=Kai")}};
+    Setup.Players = {{QStringLiteral("2EE0127.0.0.1=Host")}, {QStringLiteral("2EE1127.0.0.1=Kai")}};
     Setup.OwnIndex = 0;
     TGrid Solution;
     StringToGrid(Solved, Solution);

@@ -21,8 +21,8 @@ TGrid Grid(const char* Text) {
 
 TGameStart SampleStart() {
     return {2, Grid(Puzzle), Grid(Solved),
-            {QStringLiteral("2EE0127.0.0.1=Hana"), QStringLiteral("2EE1192.168.1.7=Mia"),
-             QString::fromUtf8("2EE2192.168.1.9=オレ")}};
+            {QStringLiteral("2EE0127.0.0.1=Hana"), QStringLiteral("2EE1127.0.0.1=Mia"),
+             QString::fromUtf8("2EE2127.0.0.1=オレ")}};
 }
 
 
@@ -38,7 +38,7 @@ TEST(Datagram, LaysOutHeaderBodyAndClosingZero) {
         {{0x2EE1, 5, TPiecePlaced{6, 8, 0, -1}}, "2EE100000005SudokuGamePiecePlaced0680FFFFFFFF"},
         {{0x2EE0, 9, SampleStart()},
          QByteArray("2EE000000009SudokuGameStart02") + Puzzle + "|" + Solved + "|2EE0127.0.0.1=Hana\r\n" +
-             "2EE1192.168.1.7=Mia\r\n" + QString::fromUtf8("2EE2192.168.1.9=オレ\r\n").toUtf8()},
+             "2EE1127.0.0.1=Mia\r\n" + QString::fromUtf8("2EE2127.0.0.1=オレ\r\n").toUtf8()},
     };
     for (const auto& [Datagram, Expected] : Rows) {
         const QByteArray Encoded = EncodeDatagram(Datagram);
@@ -68,7 +68,7 @@ QByteArray StartWith(const QByteArray& Index, const QByteArray& PuzzleText, cons
     return "2EE000000009SudokuGameStart" + Index + PuzzleText + "|" + SolutionText + "|" + Players;
 }
 
-const QByteArray TwoPlayers = "2EE0127.0.0.1=Hana\r\n2EE1192.168.1.7=Mia\r\n";
+const QByteArray TwoPlayers = "2EE0127.0.0.1=Hana\r\n2EE1127.0.0.1=Mia\r\n";
 const QByteArray Piece = "2EE100000005SudokuGamePiecePlaced";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,8 +121,10 @@ TEST(Datagram, TheLargestStartTheProgramSendsFitsTheLimit) {
     TGameStart Start = SampleStart();
     Start.Players.clear();
     const QString Name = QString(21, QChar(0x30DF)) + QLatin1Char('a');  // 64 bytes of UTF-8
+    // The listener speaks IPv4, so an entry's address has at most 15 characters; the loopback
+    // address written out in full IPv6 form (39) leaves room to spare. Nothing is sent here.
     for (int K = 0; K < MaxPlayers; ++K)
-        Start.Players << QStringLiteral("%1ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255=").arg(0x2EE0 + K, 4, 16).toUpper() + Name;
+        Start.Players << QStringLiteral("%1%2=").arg(0x2EE0 + K, 4, 16).toUpper().arg(QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001")) + Name;
     const QByteArray Encoded = EncodeDatagram({0x2EE0, 0x7FFFFFFE, Start});
     EXPECT_LE(Encoded.size(), MaxDatagramSize);
     EXPECT_EQ(DecodeDatagram(Encoded), TDatagram({0x2EE0, 0x7FFFFFFE, Start}));

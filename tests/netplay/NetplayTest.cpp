@@ -76,11 +76,11 @@ TEST_F(TNetworkGame, WithoutAGameEverythingIsInert) {
 TEST_F(TNetworkGame, MovesGoToEveryOtherPlayerInListOrder) {
     QStringList Log;
     Setup.SetThread(std::make_unique<TRecordingLink>(Log));
-    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1192.168.0.7=Mia", 0}, {"2EE2192.168.0.9=Ole", 0}});
+    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1127.0.0.1=Mia", 0}, {"2EE2127.0.0.1=Ole", 0}});
     Setup.OwnIndex = 1;
     Setup.SendPiecePlaced(4, 6, -1);
     EXPECT_EQ(Log, QStringList({QStringLiteral("2EE0127.0.0.1=Host SudokuGamePiecePlaced0146FFFFFFFF"),
-                                QStringLiteral("2EE2192.168.0.9=Ole SudokuGamePiecePlaced0146FFFFFFFF")}));
+                                QStringLiteral("2EE2127.0.0.1=Ole SudokuGamePiecePlaced0146FFFFFFFF")}));
 }
 
 TEST_F(TNetworkGame, StopEndsTheLinkClosesTheWindowsAndFindsNothingTheSecondTime) {
@@ -101,7 +101,7 @@ TEST_F(TNetworkGame, StopEndsTheLinkClosesTheWindowsAndFindsNothingTheSecondTime
 }
 
 TEST_F(TNetworkGame, ScoresNeverDropBelowZeroAndListHighestFirst) {
-    AddPlayers({{"2EE0127.0.0.1=Ann", 2}, {"2EE1192.168.0.7=Bea", 5}, {"2EE2192.168.0.9=Cy", 0}});
+    AddPlayers({{"2EE0127.0.0.1=Ann", 2}, {"2EE1127.0.0.1=Bea", 5}, {"2EE2127.0.0.1=Cy", 0}});
     Setup.OwnIndex = 2;
     Setup.ScoreDown();  // at 0 it stays 0, and the window is still refreshed
     EXPECT_EQ(Setup.Players[2].Score, 0);
@@ -117,7 +117,7 @@ TEST_F(TNetworkGame, ScoresNeverDropBelowZeroAndListHighestFirst) {
 }
 
 TEST_F(TNetworkGame, EqualScoresKeepTheirListOrder) {
-    AddPlayers({{"2EE0127.0.0.1=Two", 2}, {"2EE1192.168.0.7=FiveA", 5}, {"2EE2192.168.0.9=FiveB", 5}});
+    AddPlayers({{"2EE0127.0.0.1=Two", 2}, {"2EE1127.0.0.1=FiveA", 5}, {"2EE2127.0.0.1=FiveB", 5}});
     Scores.ShowScores(Setup.Players);
     EXPECT_EQ(ScoreRows(),
               QStringList({QStringLiteral("FiveA=5"), QStringLiteral("FiveB=5"), QStringLiteral("Two=2")}));
@@ -132,7 +132,7 @@ TEST_F(TNetworkGame, EqualScoresKeepTheirListOrder) {
 }
 
 TEST_F(TNetworkGame, AnotherPlayersFinishIsAskedAboutOnce) {
-    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1192.168.0.7=Mia", 0}, {"2EE2192.168.0.9=Ole", 0}});
+    AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1127.0.0.1=Mia", 0}, {"2EE2127.0.0.1=Ole", 0}});
     Setup.SetProgressWindow(1, Progress("Mia", 3));  // slot 0 stays empty
     Setup.SetProgressWindow(2, Progress("Ole", 0));
     for (const TAnswer Answer : {TAnswer::Yes, TAnswer::Closed, TAnswer::No}) {
