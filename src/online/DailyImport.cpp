@@ -1,12 +1,10 @@
 #include "DailyImport.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
 
@@ -20,6 +18,7 @@
 #include "OnlineUrls.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
+#include "ui/BusyCursor.h"
 
 namespace gridlark {
 
@@ -28,15 +27,6 @@ namespace {
 [[noreturn]] void Fail(const QString& Message) { throw EGridLarkError(Message.toStdString()); }
 
 QString WithReason(const char* Message, const QString& Reason) { return MsgText(Message) + QStringLiteral(": ") + Reason; }
-
-/// The busy cursor for as long as it lives.
-class TBusyCursor {
-public:
-    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "HttpClient.h"
 
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
@@ -15,19 +13,11 @@
 #include "MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
+#include "ui/BusyCursor.h"
 
 namespace gridlark {
 
 namespace {
-
-/// The busy cursor for as long as it lives.
-class TBusyCursor {
-public:
-    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 [[noreturn]] void Fail(const QString& Reason) { throw EGridLarkError(Reason.toStdString()); }
 
