@@ -12,6 +12,7 @@
 #include "MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/IniFile.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -90,13 +91,7 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
     txtName->setVisible(AskName);
     txtName->setText(Name);
     adjustSize();
-    if (const QWidget* Main = parentWidget()) {
-        // Outer sizes on both sides; the dialog's frame is not known before it first shows, so it
-        // is taken to be as wide as the main window's.
-        const QRect Frame = Main->frameGeometry();
-        const QSize Outer = size() + (Frame.size() - Main->size());
-        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
-    }
+    CentreOverMain(*this);
     if (AskName) {
         txtName->selectAll();
         txtName->setFocus();

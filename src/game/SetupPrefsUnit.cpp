@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/BoardPainter.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -126,7 +127,7 @@ void TfrmPrefs::BuildControls() {
 }
 
 bool TfrmPrefs::Execute(TGamePrefs& Prefs) {
-    CentreOnParent();
+    CentreOverMain(*this);
     PreviewCellWidth = imgMain->width() / 9;
     PreviewCellHeight = imgMain->height() / 9;
     Working = TGamePrefs();
@@ -141,18 +142,6 @@ bool TfrmPrefs::Execute(TGamePrefs& Prefs) {
     Working.GuiSystem = static_cast<std::uint8_t>(cboGuiSystem->currentIndex() & 0xFF);  // none: 255
     Prefs.Assign(Working);
     return true;
-}
-
-void TfrmPrefs::CentreOnParent() {
-    const QWidget* Main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!Main) return;
-    // Outer sizes on both sides. Until the dialog has been shown its frame is not known; it is
-    // then taken to be as thick as the main window's.
-    const QRect Frame = Main->frameGeometry();
-    const QSize OwnExtra = frameGeometry().size() - size();
-    const QSize Extra = OwnExtra.isEmpty() ? Frame.size() - Main->size() : OwnExtra;
-    const QSize Outer = size() + Extra;
-    move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
 }
 
 void TfrmPrefs::ChooseColour(TColor TGamePrefs::*Field) {

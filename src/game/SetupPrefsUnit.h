@@ -99,9 +99,6 @@ private:
     /// Where the sample board lies on MainImage: preview cells, box lines on the cell edges.
     TBoardGeometry SampleGeometry() const;
 
-    /// Places the dialog's outer frame centred on its parent's.
-    void CentreOnParent();
-
     TDialogs& Dialogs;
     TGamePrefs Working;
     int PreviewCellWidth = 22;   ///< imgMain width div 9, set again by Execute

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 #include "MultiPlayerSetupUnit.h"
 #include "NameEntryUnit.h"
 #include "OtherPlayerProgressUnit.h"

@@ -7,7 +7,7 @@
 #include <QValidator>
 
 #include "NetDatagram.h"
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 #include "UdpThreadUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"

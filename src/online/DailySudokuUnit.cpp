@@ -11,6 +11,7 @@
 #include "MessageFormat.h"
 #include "OnlineUrls.h"
 #include "resources/Messages.h"
+#include "ui/DialogPlacement.h"
 
 namespace gridlark {
 
@@ -70,12 +71,7 @@ void TfrmDailySudoku::SetPictureUrl(const QString& DailySudokuUrl) {
 }
 
 bool TfrmDailySudoku::ShowCategory(const QString& Name) {
-    if (const QWidget* Main = parentWidget()) {
-        // Outer sizes on both sides; the frame is taken to be as wide as the main window's.
-        const QRect Frame = Main->frameGeometry();
-        const QSize Outer = size() + (Frame.size() - Main->size());
-        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
-    }
+    CentreOverMain(*this);
     lblCategory->setText(FormatMsg(Msg::DailyCategory, {Name}));
     return exec() == QDialog::Accepted;
 }

@@ -15,6 +15,7 @@
 #include "OnlineUrls.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
+#include "ui/DialogPlacement.h"
 #include "ui/BoardPainter.h"
 #include "ui/Dialogs.h"
 
@@ -144,12 +145,7 @@ TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Pa
 
 bool TfrmPublished::SelectGame(const TGamePrefs& NewPrefs, TPublishedChoice& Choice) {
     Prefs = &NewPrefs;
-    if (const QWidget* Main = parentWidget()) {
-        // Outer sizes on both sides; the frame is taken to be as wide as the main window's.
-        const QRect Frame = Main->frameGeometry();
-        const QSize Outer = size() + (Frame.size() - Main->size());
-        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
-    }
+    CentreOverMain(*this);
     SetHeaderTexts();
     ClearRows();
     SetSizes();

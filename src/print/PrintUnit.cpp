@@ -15,6 +15,7 @@
 
 #include "MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -101,13 +102,7 @@ void TfrmPrint::BuildControls() {
 
 bool TfrmPrint::Execute(bool PlayingNow) {
     adjustSize();
-    if (const QWidget* Main = parentWidget()) {
-        // Outer sizes on both sides; before its first showing the dialog's frame is taken to be
-        // as wide as the main window's.
-        const QRect Frame = Main->frameGeometry();
-        const QSize Outer = size() + (Frame.size() - Main->size());
-        move(Frame.left() + Frame.width() / 2 - Outer.width() / 2, Frame.top() + Frame.height() / 2 - Outer.height() / 2);
-    }
+    CentreOverMain(*this);
     cbPrintCurrent->setEnabled(PlayingNow);
     cbPrintCurrent->setChecked(PlayingNow);
     cbPrintCurrentClick();
