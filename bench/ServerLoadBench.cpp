@@ -17,14 +17,12 @@
 #include <thread>
 
 #include "DailyPuzzle.h"
-#include "GridGenerator.h"
 #include "HttpEdge.h"
 #include "HttpServer.h"
-#include "LogicSolver.h"
 #include "PublishService.h"
+#include "PuzzleMaker.h"
 #include "RandomSource.h"
 #include "SqliteGameStore.h"
-#include "SubsetTables.h"
 
 using namespace gridlark;
 using Clock = std::chrono::steady_clock;
@@ -37,16 +35,10 @@ struct TPuzzle {
 
 /// One puzzle per level from the engine's generator.
 std::vector<TPuzzle> BasePuzzles() {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
     std::vector<TPuzzle> Result;
     for (int Level = VeryEasy; Level <= VeryHard; ++Level) {
-        TGridState Grids;
-        TLogicSolver Solver(Grids, Tables);
-        TSeededRandom Random(1000 + Level);
-        TFixedLevelHost Host(Level);
-        TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
-        Result.push_back({GridToString(Grids.Start), SolutionToString(Grids.Backup)});
+        const TPuzzleText Puzzle = MakeSeededPuzzle(Level, 1000 + Level);
+        Result.push_back({Puzzle.Start, Puzzle.Solution});
     }
     return Result;
 }

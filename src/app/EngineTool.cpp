@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "GridGenerator.h"
+#include "PuzzleMaker.h"
 #include "LogicSolver.h"
 #include "RandomSource.h"
 #include "SubsetTables.h"
@@ -149,14 +149,12 @@ int Generate(const TOptions& Options, std::ostream& Out, std::ostream& Err) {
                                ? TSeededRandom(static_cast<std::uint64_t>(Options.Number(
                                      "--seed", 0, std::numeric_limits<long long>::max(), 0)))
                                : TSeededRandom::FromClock();
-    TEngine Engine;
-    TFixedLevelHost Host(Level);
-    TGridGenerator Generator(Engine.Grids, Engine.Solver, Random, Host);
+    TPuzzleMaker Maker(Level, Random);
     int Status = 0;
     for (long long I = 0; I < Count; ++I) {
         try {
-            Generator.GenerateGrid();
-            Out << GridToString(Engine.Grids.Start) << ' ' << SolutionToString(Engine.Grids.Solution) << '\n';
+            const TGridState& Grids = Maker.Next();
+            Out << GridToString(Grids.Start) << ' ' << SolutionToString(Grids.Solution) << '\n';
         } catch (const EGridLarkError& Error) {
             Err << Error.what() << '\n';
             Status = 1;

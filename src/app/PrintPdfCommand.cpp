@@ -11,11 +11,9 @@
 #include <limits>
 #include <optional>
 
-#include "GridGenerator.h"
-#include "LogicSolver.h"
 #include "MessageFormat.h"
+#include "PuzzleMaker.h"
 #include "RandomSource.h"
-#include "SubsetTables.h"
 #include "print/PuzzlePrinter.h"
 #include "resources/Messages.h"
 
@@ -90,19 +88,11 @@ void SetUpPdfPrinter(QPrinter& Printer, const QString& FileName) {
 void PrintBatch(const TPrintPdfOptions& Options, const QString& FileName) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdfPrinter(Printer, FileName);
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
-    TGridState Grids;
-    TLogicSolver Solver(Grids, Tables);
     TSeededRandom Random = Options.Seed ? TSeededRandom(*Options.Seed) : TSeededRandom::FromClock();
-    TFixedLevelHost Host(Options.Level);
-    TGridGenerator Generator(Grids, Solver, Random, Host);
+    TPuzzleMaker Maker(Options.Level, Random);
     const QString LevelName = QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Options.Level)));
     TPuzzlePrinter(Printer).PrintGeneratedGrids(Options.GridsPerPage, Options.NumPages, LevelName,
-                                                [&]() -> const TGridState& {
-                                                    Generator.GenerateGrid();
-                                                    return Grids;
-                                                });
+                                                [&]() -> const TGridState& { return Maker.Next(); });
 }
 
 /// Writes the batch into a temporary file beside Options.FileName and moves it into place;

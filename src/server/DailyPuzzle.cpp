@@ -1,10 +1,7 @@
 #include "DailyPuzzle.h"
 
 #include "DailyPicture.h"
-#include "GridGenerator.h"
-#include "LogicSolver.h"
-#include "RandomSource.h"
-#include "SubsetTables.h"
+#include "PuzzleMaker.h"
 #include "resources/Messages.h"
 
 namespace gridlark {
@@ -26,17 +23,11 @@ TDifficulty TDailyPuzzle::LevelOf(const QDate& Date) {
 }
 
 TDailyGrid TDailyPuzzle::Make(const QDate& Date) {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
     const TDifficulty Level = LevelOf(Date);
     for (int Attempt = 0;; ++Attempt) {
-        TGridState Grids;
-        TLogicSolver Solver(Grids, Tables);
-        TSeededRandom Random(SeedOf(Date, Attempt));
-        TFixedLevelHost Host(Level);
-        TGridGenerator Generator(Grids, Solver, Random, Host);
+        TPuzzleText Puzzle;
         try {
-            Generator.GenerateGrid();
+            Puzzle = MakeSeededPuzzle(Level, SeedOf(Date, Attempt));
         } catch (const EGridLarkError&) {
             if (Attempt + 1 == SeedsPerDay) throw;
             continue;
@@ -44,8 +35,8 @@ TDailyGrid TDailyPuzzle::Make(const QDate& Date) {
         TDailyGrid Day;
         Day.Date = Date;
         Day.Level = Level;
-        Day.StartGrid = QString::fromStdString(GridToString(Grids.Start));
-        Day.Solution = QString::fromStdString(SolutionToString(Grids.Backup));
+        Day.StartGrid = QString::fromStdString(Puzzle.Start);
+        Day.Solution = QString::fromStdString(Puzzle.Solution);
         Day.Png = DailyPictureAsPng(Day.StartGrid);
         return Day;
     }

@@ -9,12 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "GridGenerator.h"
-#include "LogicSolver.h"
 #include "PdfPages.h"
 #include "PrintDocument.h"
+#include "PuzzleMaker.h"
 #include "RandomSource.h"
-#include "SubsetTables.h"
 
 namespace gridlark::test {
 namespace {
@@ -41,18 +39,10 @@ TRun RunGridlark(const QStringList& Parameters) {
 
 /// The puzzles a seeded batch at Level makes, in order.
 std::vector<TGrid> SeededPuzzles(std::uint64_t Seed, int Level, int Count) {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
-    TGridState Grids;
-    TLogicSolver Solver(Grids, Tables);
     TSeededRandom Random(Seed);
-    TFixedLevelHost Host(Level);
-    TGridGenerator Generator(Grids, Solver, Random, Host);
+    TPuzzleMaker Maker(Level, Random);
     std::vector<TGrid> Puzzles;
-    for (int I = 0; I < Count; ++I) {
-        Generator.GenerateGrid();
-        Puzzles.push_back(Grids.Start);
-    }
+    for (int I = 0; I < Count; ++I) Puzzles.push_back(Maker.Next().Start);
     return Puzzles;
 }
 

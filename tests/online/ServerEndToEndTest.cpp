@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GridGenerator.h"
 #include "HttpClient.h"
-#include "LogicSolver.h"
-#include "PublishRequest.h"
 #include "PublishedGamesUnit.h"
+#include "PublishRequest.h"
+#include "PuzzleMaker.h"
 #include "RealServer.h"
-#include "RandomSource.h"
 #include "ScriptedDialogs.h"
-#include "SubsetTables.h"
 #include "storage/GamePrefsUnit.h"
 
 namespace gridlark {
@@ -25,14 +22,8 @@ using test::TScriptedDialogs;
 
 /// A puzzle the engine rates at Level, made from Seed, as grid strings.
 std::pair<QString, QString> MakePuzzle(TDifficulty Level, std::uint64_t Seed) {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
-    TGridState Grids;
-    TLogicSolver Solver(Grids, Tables);
-    TSeededRandom Random(Seed);
-    TFixedLevelHost Host(Level);
-    TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
-    return {QString::fromStdString(GridToString(Grids.Start)), QString::fromStdString(SolutionToString(Grids.Backup))};
+    const TPuzzleText Puzzle = MakeSeededPuzzle(Level, Seed);
+    return {QString::fromStdString(Puzzle.Start), QString::fromStdString(Puzzle.Solution)};
 }
 
 class TServerEndToEnd : public ::testing::Test {

@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-#include "GridGenerator.h"
-#include "SubsetTables.h"
+#include "PuzzleMaker.h"
 #include "ui/BoardPainter.h"
 
 namespace gridlark::scangrid::testing {
@@ -87,13 +86,7 @@ std::string TPictureSpec::Describe() const {
 }
 
 std::string RandomPuzzle(TRandomSource& Random, int Level) {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
-    TGridState Grids;
-    TLogicSolver Solver(Grids, Tables);
-    TFixedLevelHost Host(Level);
-    TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
-    return GridToString(Grids.Start);
+    return GridToString(TPuzzleMaker(Level, Random).Next().Start);
 }
 
 QStringList PrintedFamilies() {

@@ -1,21 +1,12 @@
 #include "ServerFixtures.h"
 
-#include "GridGenerator.h"
-#include "LogicSolver.h"
-#include "RandomSource.h"
-#include "SubsetTables.h"
+#include "PuzzleMaker.h"
 
 namespace gridlark::test {
 
 TPuzzle MakePuzzle(TDifficulty Level, std::uint64_t Seed) {
-    TSubsetTables Tables;
-    BuildSubsetTables(Tables);
-    TGridState Grids;
-    TLogicSolver Solver(Grids, Tables);
-    TSeededRandom Random(Seed * 10 + Level);
-    TFixedLevelHost Host(Level);
-    TGridGenerator(Grids, Solver, Random, Host).GenerateGrid();
-    return {QString::fromStdString(GridToString(Grids.Start)), QString::fromStdString(SolutionToString(Grids.Backup))};
+    const TPuzzleText Puzzle = MakeSeededPuzzle(Level, Seed * 10 + Level);
+    return {QString::fromStdString(Puzzle.Start), QString::fromStdString(Puzzle.Solution)};
 }
 
 QByteArray PublishBody(const TPuzzle& Puzzle, int Time, const QByteArray& Name, int Hint) {
