@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "HoleScan.h"
 #include "resources/Messages.h"
 
 namespace gridlark {
@@ -19,11 +20,6 @@ public:
 
 private:
     TGeneratorHost& Host;
-};
-
-struct TRatedCell {
-    TCellName Cell;
-    TDifficulty Level;
 };
 
 }  // namespace
@@ -97,24 +93,18 @@ void TGridGenerator::ShuffleCells(std::vector<TCellName>& List) {
 
 bool TGridGenerator::DigHoles(const std::vector<TCellName>& List, int Depth, TDifficulty& Rating, TDifficulty Level,
                               int Target) {
+    return Dig(List, Depth, Rating, Level, Target, std::nullopt);
+}
+
+bool TGridGenerator::Dig(const std::vector<TCellName>& List, int Depth, TDifficulty& Rating, TDifficulty Level,
+                         int Target, std::optional<TSolveOutcome> Known) {
     ++SearchCalls;
     if (Depth == Target) return true;
 
     // Scan: the cells whose emptying alone leaves a grid the solver finishes within the level.
-    std::vector<TRatedCell> Rated;
-    Rated.reserve(List.size());
+    std::vector<TRatedCell> Rated = THoleScan(Grids, Solver, Level, Known).Run(List);
     bool AnyExact = false;
-    TGrid& Current = Grids.Current;
-    for (const TCellName Cell : List) {
-        const std::int8_t Kept = Current(Cell.Col, Cell.Row);
-        Current(Cell.Col, Cell.Row) = EmptyCell;
-        TDifficulty L;
-        if (Solver.Solve(Level, L)) {
-            Rated.push_back({Cell, L});
-            AnyExact |= L == Level;
-        }
-        Current(Cell.Col, Cell.Row) = Kept;
-    }
+    for (const TRatedCell& Entry : Rated) AnyExact |= Entry.Level == Level;
 
     // Window: the exact cells, moved to the front in reverse scan order, or else every cell.
     int Window = static_cast<int>(Rated.size());
@@ -130,6 +120,7 @@ bool TGridGenerator::DigHoles(const std::vector<TCellName>& List, int Depth, TDi
     }
 
     bool Found = false;
+    TGrid& Current = Grids.Current;
     std::vector<TCellName> Deeper;
     while (SearchCalls < MaxSearchCalls && !Found && Window > 0) {
         const int J = Rng.Random(Window);
@@ -141,7 +132,8 @@ bool TGridGenerator::DigHoles(const std::vector<TCellName>& List, int Depth, TDi
         if (!Rated.empty()) {
             Deeper.clear();
             for (const TRatedCell& Entry : Rated) Deeper.push_back(Entry.Cell);
-            DigHoles(Deeper, Depth + 1, L, Level, Target);
+            // The grid below is the one just scanned with this cell emptied: its outcome is known.
+            Dig(Deeper, Depth + 1, L, Level, Target, TSolveOutcome{true, L});
         }
         Found = L == Level;
         if (!Found) Current(Cell.Col, Cell.Row) = Kept;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "GridState.h"
@@ -74,12 +75,16 @@ public:
     /// emptying the solver still finishes within Level, preferring those rated exactly Level.
     /// Writes Level into Rating when some hole kept on the way is rated exactly Level. Digs no
     /// further once Depth equals Target or SearchCalls reaches MaxSearchCalls. Always true.
+    /// Current must be the complete grid Backup with holes, as GenerateGrid keeps it.
     bool DigHoles(const std::vector<TCellName>& List, int Depth, TDifficulty& Rating, TDifficulty Level, int Target);
 
     /// DigHoles calls in the current attempt.
     int SearchCalls = 0;
 
 private:
+    /// DigHoles, told the outcome of Solve(Level) on Current when it is Known.
+    bool Dig(const std::vector<TCellName>& List, int Depth, TDifficulty& Rating, TDifficulty Level, int Target,
+             std::optional<TSolveOutcome> Known);
     /// The number of empty cells to aim at for Level.
     int TargetEmpty(TDifficulty Level);
     void FillCompleteGrid();

@@ -1,5 +1,6 @@
 #include "LogicSolver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -121,6 +122,10 @@ int TLogicSolver::FilledInBox(int Col, int Row) const {
     return Count;
 }
 
+TDifficulty TLogicSolver::StartLevel(int EmptyCells, int FewestInABox) {
+    return FewestInABox < 2 ? Hard : EmptyCells > 40 ? Easy : VeryEasy;
+}
+
 bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level) {
     struct TRung {
         TSolveStep Step;
@@ -154,9 +159,9 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     TCandidateMasks Cube = Work.Candidates();
 
     int Empty = Work.EmptyCount();
-    bool SparseBox = false;
-    for (int Box = 0; Box < 9; ++Box) SparseBox |= Work.FilledInUnit(BoxUnit(Box)) < 2;
-    Level = SparseBox ? Hard : Empty > 40 ? Easy : VeryEasy;
+    int FewestInABox = 9;
+    for (int Box = 0; Box < 9; ++Box) FewestInABox = std::min(FewestInABox, Work.FilledInUnit(BoxUnit(Box)));
+    Level = StartLevel(Empty, FewestInABox);
 
     bool Solved = Empty == 0;
     TSingleScan Singles(Cube, Work);

@@ -36,6 +36,12 @@ public:
                       const TCandidateMasks& Cube) = 0;
 };
 
+/// What Solve gives for one grid: whether it was solved, and the level reached.
+struct TSolveOutcome {
+    bool Solved = false;
+    TDifficulty Level = VeryEasy;
+};
+
 class TLogicSolver {
 public:
     /// Works on Grids in place; Tables must be built (BuildSubsetTables) and outlive the solver.
@@ -55,6 +61,11 @@ public:
     /// Clears N from every other cell of the row, column and box of (Col, Row); true when one of
     /// them had it.
     static bool EliminateFromPeers(TCandidateMasks& Cube, int Col, int Row, int N);
+
+    /// The level a solve starts at for a grid with EmptyCells empty cells whose sparsest box
+    /// holds FewestInABox digits: Hard when that box holds fewer than two, else Easy with more
+    /// than 40 empty cells, else VeryEasy.
+    static TDifficulty StartLevel(int EmptyCells, int FewestInABox);
 
     /// Filled cells of the work grid (Solution) in a row, a column, the box holding (Col, Row).
     int FilledInRow(int Row) const;

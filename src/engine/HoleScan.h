@@ -1,0 +1,53 @@
+// THoleScan: the scan step of the generator's search. It rates the grid with each cell of a
+// list emptied alone, exactly as TLogicSolver::Solve would, and runs the solver only where the
+// outcome is not already known.
+//
+// When the row, column and box of the emptied cell hold the eight other digits, the solver's
+// first naked-single scan puts the digit straight back, and its run then goes on as on the
+// grid with the cell filled: the naked singles reach the same cells in any order, since each
+// places the complete grid's digit, and the refilled cell keeps a single flag that none of its
+// peers shares, which no rung reads or clears otherwise than a given's empty mask. Such a cell
+// therefore gets the outcome of the grid as it stands, provided the solver starts both runs at
+// the same level. This needs a grid that agrees with some complete valid grid, as the
+// generator's grids (the complete grid with holes) always do.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "GridGenerator.h"
+
+namespace gridlark {
+
+/// A cell whose emptying alone leaves a grid the solver finishes, with the level it reported.
+struct TRatedCell {
+    TCellName Cell;
+    TDifficulty Level;
+};
+
+class THoleScan {
+public:
+    /// A scan of Grids.Current, which must agree with a complete valid grid, with the solver at
+    /// Level. Known, when given, is the outcome of Solve(Level) on Current as it stands;
+    /// otherwise one solver run finds it when it is first needed.
+    THoleScan(TGridState& Grids, TLogicSolver& Solver, TDifficulty Level, std::optional<TSolveOutcome> Known)
+        : Grids(Grids), Solver(Solver), Level(Level), Known(Known) {}
+
+    /// The cells of List (each filled in Current) whose emptying alone leaves a grid that
+    /// Solve(Level) finishes, in list order, each with the level reported. Current is as it was
+    /// on return, and Solution holds the solver's work on the last cell of List, as though
+    /// every cell had been given to the solver.
+    std::vector<TRatedCell> Run(const std::vector<TCellName>& List);
+
+private:
+    /// Solve(Level) with the cell emptied; Current is restored afterwards.
+    TSolveOutcome SolveWithout(TCellName Cell);
+    TSolveOutcome OutcomeOfCurrent();
+
+    TGridState& Grids;
+    TLogicSolver& Solver;
+    TDifficulty Level;
+    std::optional<TSolveOutcome> Known;
+};
+
+}  // namespace gridlark
