@@ -43,9 +43,22 @@ inline constexpr auto PeerSets = [] {
 /// placement meeting such a peer finds nothing to clear and leaves its standing as it is.
 class TSingleScan {
 public:
+    /// Cube must be the candidates of Work (TWorkGrid::Candidates): digit N is then a
+    /// candidate of every empty cell that no filled N sees.
     TSingleScan(const TCandidateMasks& Cube, const TWorkGrid& Work) {
-        for (int Cell = 0; Cell < 81; ++Cell)
-            for (unsigned Left = Cube.Mask[Cell]; Left; Left &= Left - 1) Where[std::countr_zero(Left)].Set(Cell);
+        std::array<TCellSet, 9> Seen{};
+        TCellSet Empty;
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            const int N = Work.Cell[Cell];
+            if (N == EmptyCell) {
+                Empty.Set(Cell);
+                continue;
+            }
+            Seen[N].Words[0] |= PeerSets[Cell].Words[0];
+            Seen[N].Words[1] |= PeerSets[Cell].Words[1];
+        }
+        for (int N = 0; N < 9; ++N)
+            for (int W = 0; W < 2; ++W) Where[N].Words[W] = Empty.Words[W] & ~Seen[N].Words[W];
         FindSingles(Cube, Work);
     }
 
