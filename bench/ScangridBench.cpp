@@ -1,15 +1,29 @@
 // The converter's accuracy and speed over generated pictures: scangrid_bench [COUNT [SEED]].
-// Paints COUNT pictures (default 240) from generated puzzles, reads each one as Scangrid does,
-// and prints per group the cell accuracy (an unsure cell or a grid not found counts as wrong),
-// the grids written and right, the pictures refused, the wrong grids written, and the processor time per
-// picture (decoding included, writing excluded). Exits 1 when a wrong grid was written.
-#include <QGuiApplication>
+// Makes COUNT pictures (default 300) of generated puzzles, a third each painted by the game's
+// board painter, drawn in a printed style, and printed by the game's print routine into a PDF
+// rendered by pdftoppm; reads each one as Scangrid does, and prints per group the cell accuracy
+// (an unsure cell or a grid not found counts as wrong), the grids written and right, the
+// pictures refused, the wrong grids written, and the time per picture (decoding included,
+// writing excluded), then the median, 95th percentile and maximum over all pictures with the
+// load average. Exits 1 when a wrong grid was written.
+// SCANGRID_BENCH_PICTURES=DIR keeps the pictures in DIR and reuses those already there (the
+// same COUNT and SEED make the same pictures); SCANGRID_BENCH_VERBOSE=1 lists every miss and,
+// with SCANGRID_BENCH_PICTURES, keeps the straightened grid of each miss beside its picture;
+// SCANGRID_BENCH_CALIBRATE=1 prints the classifier's verdict on every digit.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include <ctime>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <opencv2/imgcodecs.hpp>
 
 #include "CellReader.h"
 #include "GridLocator.h"
@@ -21,6 +35,7 @@ namespace {
 
 using namespace gridlark;
 using namespace gridlark::scangrid;
+using testing::TPictureSpec;
 
 struct TTally {
     int Pictures = 0, Cells = 0, RightCells = 0, RightGrids = 0, Refused = 0, WrongGrids = 0;
@@ -32,19 +47,25 @@ struct TTally {
         Slowest = std::max(Slowest, T.Slowest);
     }
     void Print(const std::string& Name) const {
-        std::printf("%-22s %5d %9.3f%% %8.2f%% %7d %7d %9.1f %8.1f\n", Name.c_str(), Pictures, 100.0 * RightCells / Cells,
+        std::printf("%-24s %5d %9.3f%% %8.2f%% %7d %7d %9.1f %8.1f\n", Name.c_str(), Pictures, 100.0 * RightCells / Cells,
                     100.0 * RightGrids / Pictures, Refused, WrongGrids, Milliseconds / Pictures, Slowest);
     }
 };
 
-std::string Group(const testing::TPictureSpec& Spec) {
+std::string Source(const TPictureSpec& Spec) {
+    return Spec.Style == TPictureSpec::Painted ? "painted" : Spec.Style == TPictureSpec::Printed ? "printed" : "print-out";
+}
+
+std::string Group(const TPictureSpec& Spec) {
+    if (Spec.Style == TPictureSpec::PrintRoutine)
+        return Source(Spec) + (Spec.BatchPage ? " batch " : " game ") + (Spec.Dpi < 120 ? "<120dpi" : ">=120dpi");
     const char* Size = Spec.Width < 600 ? "250-599" : Spec.Width < 1200 ? "600-1199" : "1200-2000";
-    return std::string(Spec.Style == testing::TPictureSpec::Painted ? "painted " : "printed ") + Size;
+    return Source(Spec) + " " + Size;
 }
 
 /// For tuning the classifier's thresholds: one line per digit-like cell, "truth best nearest rival".
-void PrintGlyphVerdicts(const std::string& File, const std::string& Puzzle, const TDigitClassifier& Classifier) {
-    const std::optional<cv::Mat> Grid = LocateGrid(LoadGreyPicture(File));
+void PrintGlyphVerdicts(const cv::Mat& Picture, const std::string& Puzzle, const TDigitClassifier& Classifier) {
+    const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     for (int C = 0; Grid && C < 81; ++C) {
         const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
         if (Ink.Kind != TCellInk::Glyph) continue;
@@ -53,65 +74,93 @@ void PrintGlyphVerdicts(const std::string& File, const std::string& Puzzle, cons
     }
 }
 
+double Percentile(std::vector<double> Values, double Share) {
+    std::sort(Values.begin(), Values.end());
+    return Values[std::min(Values.size() - 1, static_cast<size_t>(Share * static_cast<double>(Values.size())))];
+}
+
+QString LoadAverage() {
+    QFile File(QStringLiteral("/proc/loadavg"));
+    return File.open(QIODevice::ReadOnly) ? QString::fromLatin1(File.readLine()).section(QLatin1Char(' '), 0, 2)
+                                          : QStringLiteral("unknown");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    const int Count = argc > 1 ? std::atoi(argv[1]) : 240;
+    // The print-outs go into PDF files only; no printer of the machine is asked.
+    qputenv("CUPS_SERVER", "/nonexistent/gridlark-bench/cups.sock");
+    QApplication App(argc, argv);
+    const int Count = argc > 1 ? std::atoi(argv[1]) : 300;
     const auto Seed = static_cast<std::uint64_t>(argc > 2 ? std::atoll(argv[2]) : 20261216);
     const bool Verbose = qEnvironmentVariableIsSet("SCANGRID_BENCH_VERBOSE");
     const bool Calibrate = qEnvironmentVariableIsSet("SCANGRID_BENCH_CALIBRATE");
-    QTemporaryDir Folder;
-    if (qEnvironmentVariableIsSet("SCANGRID_BENCH_KEEP")) {
-        Folder.setAutoRemove(false);
-        std::printf("pictures kept in %s\n", qPrintable(Folder.path()));
-    }
+    QTemporaryDir Temporary;
+    const QString Kept = qEnvironmentVariable("SCANGRID_BENCH_PICTURES");
+    const QDir Folder(Kept.isEmpty() ? Temporary.path() : Kept);
+    if (!Kept.isEmpty() && !QDir().mkpath(Kept)) return 2;
 
     const std::clock_t Start = std::clock();
     const TDigitClassifier Classifier;
     const double TrainMs = 1000.0 * static_cast<double>(std::clock() - Start) / CLOCKS_PER_SEC;
 
     TSeededRandom Random(Seed);
-    std::map<std::string, TTally> Groups;
+    std::map<std::string, TTally> Groups, Sources;
+    std::vector<double> Times, WallTimes;
     for (int I = 0; I < Count; ++I) {
         const std::string Puzzle = testing::RandomPuzzle(Random, I % 5);
-        const testing::TPictureSpec Spec = testing::RandomSpec(Random, Puzzle);
+        const TPictureSpec Spec = testing::RandomSpec(Random, Puzzle);
         const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Spec.JpegQuality ? "jpg" : "png")));
-        if (!testing::WritePicture(Spec, File)) return 2;
+        if (!QFile::exists(File) && !testing::WritePicture(Spec, File)) return 2;
 
         const std::clock_t Begin = std::clock();
+        const auto WallBegin = std::chrono::steady_clock::now();
         std::optional<std::string> Cells;
         bool Written = false;
+        cv::Mat Picture;
         try {
-            Cells = ReadCells(LoadGreyPicture(File.toStdString()), Classifier);
-            ReadGridFile(File.toStdString(), Classifier);
-            Written = true;
+            Picture = LoadGreyPicture(File.toStdString());
+            Cells = ReadCells(Picture, Classifier);
+            if (Cells) CheckedGrid(*Cells);
+            Written = Cells.has_value();
         } catch (const std::exception&) {
         }
-        // Processor time: the machine is shared, so wall time would measure the neighbours.
+        // Processor time: the machine is shared, so wall time also measures the neighbours.
         const double Ms = 1000.0 * static_cast<double>(std::clock() - Begin) / CLOCKS_PER_SEC;
+        WallTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - WallBegin).count());
+        Times.push_back(Ms);
 
         TTally T;
-        T.Pictures = 1, T.Cells = 81, T.Milliseconds = Ms / 2, T.Slowest = Ms / 2;  // each picture was read twice
+        T.Pictures = 1, T.Cells = 81, T.Milliseconds = Ms, T.Slowest = Ms;
         for (size_t C = 0; C < 81 && Cells; ++C) T.RightCells += (*Cells)[C] == Puzzle[C];
         const bool Right = Cells && *Cells == Puzzle;
         T.RightGrids = Written && Right, T.Refused = !Written, T.WrongGrids = Written && !Right;
         if (Verbose && !Right)
             std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused", Spec.Describe().c_str(),
                         Cells ? Cells->c_str() : "(no grid found)", Puzzle.c_str());
+        if (Verbose && !Right && !Kept.isEmpty() && !Picture.empty())
+            if (const std::optional<cv::Mat> Grid = LocateGrid(Picture))
+                cv::imwrite(QString(File + QStringLiteral(".grid.png")).toStdString(), *Grid);
         Groups[Group(Spec)].Add(T);
-        if (Calibrate) PrintGlyphVerdicts(File.toStdString(), Puzzle, Classifier);
+        Sources[Source(Spec)].Add(T);
+        if (Calibrate && !Picture.empty()) PrintGlyphVerdicts(Picture, Puzzle, Classifier);
     }
-    std::printf("Scangrid over %d generated pictures (seed %llu); classifier trained in %.1f ms\n", Count,
+    std::printf("Scangrid over %d generated pictures (seed %llu); classifier ready in %.1f ms\n", Count,
                 static_cast<unsigned long long>(Seed), TrainMs);
-    std::printf("%-22s %5s %10s %9s %7s %7s %9s %8s\n", "group", "pics", "cells", "grids", "refused", "wrong",
+    std::printf("%-24s %5s %10s %9s %7s %7s %9s %8s\n", "group", "pics", "cells", "grids", "refused", "wrong",
                 "ms/pic", "max ms");
+    for (const auto& [Name, T] : Groups) T.Print(Name);
+    std::printf("\n");
     TTally All;
-    for (const auto& [Name, T] : Groups) {
-        T.Print(Name);
+    for (const auto& [Name, T] : Sources) {
+        T.Print("all " + Name);
         All.Add(T);
     }
     All.Print("all");
+    std::printf("\nprocessor ms per picture: median %.1f, p95 %.1f, max %.1f; wall ms: median %.1f, p95 %.1f, max %.1f; "
+                "load average %s\n",
+                Percentile(Times, 0.5), Percentile(Times, 0.95), Percentile(Times, 1), Percentile(WallTimes, 0.5),
+                Percentile(WallTimes, 0.95), Percentile(WallTimes, 1), qPrintable(LoadAverage()));
     return All.WrongGrids == 0 ? 0 : 1;
 }

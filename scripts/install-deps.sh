@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   dbus-daemon gnome-keyring
-  libopencv-dev
+  libopencv-dev libpng-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   poppler-utils
   xvfb xauth

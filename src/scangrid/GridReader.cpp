@@ -61,16 +61,19 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
     return Text;
 }
 
-std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
-    const std::optional<std::string> Cells = ReadCells(Picture, Classifier);
-    if (!Cells) Fail(Msg::ScangridNoGrid);
-    const std::string& Text = *Cells;
+std::string CheckedGrid(const std::string& Text) {
     if (const auto Unsure = Text.find('?'); Unsure != std::string::npos)
         Fail(Msg::ScangridUnreadableCell, {QString::number(Unsure / 9 + 1), QString::number(Unsure % 9 + 1)});
     CheckNoClash(Text);
     const auto Digits = std::count_if(Text.begin(), Text.end(), [](char C) { return C != '_'; });
     if (Digits < MinGivens) Fail(Msg::ScangridTooFewDigits, {QString::number(Digits)});
     return Text;
+}
+
+std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
+    const std::optional<std::string> Cells = ReadCells(Picture, Classifier);
+    if (!Cells) Fail(Msg::ScangridNoGrid);
+    return CheckedGrid(*Cells);
 }
 
 std::string ReadGridFile(const std::string& FileName, const TDigitClassifier& Classifier) {

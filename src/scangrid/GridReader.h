@@ -17,10 +17,15 @@ inline constexpr int MinGivens = 17;
 /// "?" for a cell that cannot be read with certainty. Nothing when no grid is found.
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
 
+/// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
+/// the reason when a cell could not be read with certainty (row and column counted from 1),
+/// when a digit appears twice in a row, column or box, or when there are fewer than MinGivens
+/// digits.
+std::string CheckedGrid(const std::string& Cells);
+
 /// The grid string (81 characters row by row, "_" for an empty cell) of the Sudoku grid in
 /// Picture (8-bit grey). Never guesses: throws EGridLarkError with the reason when no grid is
-/// found, when a cell cannot be read with certainty (row and column counted from 1), when a
-/// digit appears twice in a row, column or box, or when fewer than MinGivens digits were read.
+/// found, or as CheckedGrid.
 std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier);
 
 /// ReadGrid on the PNG or JPEG file FileName (LoadGreyPicture).

@@ -1,7 +1,8 @@
 #include "PictureFile.h"
 
-#include <opencv2/core/utils/logger.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <png.h>
+#include <turbojpeg.h>
 
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,45 @@ std::string ReadWholeFile(const std::string& FileName) {
     return Bytes;
 }
 
+/// The PNG in Bytes as 8-bit grey (transparency laid on white); empty when libpng cannot decode
+/// it or it is not Width x Height. A colour picture is read as colour and turned grey by OpenCV:
+/// libpng's own conversion is exact about gamma but several times slower.
+cv::Mat DecodePng(const std::string& Bytes, int Width, int Height) {
+    png_image Image{};
+    Image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return {};
+    const bool Colour = (Image.format & PNG_FORMAT_FLAG_COLOR) != 0;
+    Image.format = Colour ? PNG_FORMAT_BGR : PNG_FORMAT_GRAY;
+    if (static_cast<int>(Image.width) != Width || static_cast<int>(Image.height) != Height) {
+        png_image_free(&Image);
+        return {};
+    }
+    cv::Mat Picture(Height, Width, Colour ? CV_8UC3 : CV_8U);
+    const png_color White{255, 255, 255};
+    if (!png_image_finish_read(&Image, &White, Picture.data, static_cast<png_int_32>(Picture.step), nullptr)) return {};
+    if (Colour) cv::cvtColor(Picture, Picture, cv::COLOR_BGR2GRAY);
+    return Picture;
+}
+
+/// The JPEG in Bytes as 8-bit grey; empty when libjpeg-turbo cannot decode it or it is not
+/// Width x Height. Warnings about slightly damaged data are not failures.
+cv::Mat DecodeJpeg(const std::string& Bytes, int Width, int Height) {
+    const tjhandle Decoder = tjInitDecompress();
+    if (!Decoder) return {};
+    cv::Mat Picture;
+    const auto Data = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const auto Size = static_cast<unsigned long>(Bytes.size());
+    int W = 0, H = 0, Subsampling = 0, Colours = 0;
+    if (tjDecompressHeader3(Decoder, Data, Size, &W, &H, &Subsampling, &Colours) == 0 && W == Width && H == Height) {
+        Picture.create(Height, Width, CV_8U);
+        if (tjDecompress2(Decoder, Data, Size, Picture.data, Width, static_cast<int>(Picture.step), Height, TJPF_GRAY, 0) != 0 &&
+            tjGetErrorCode(Decoder) != TJERR_WARNING)
+            Picture.release();
+    }
+    tjDestroy(Decoder);
+    return Picture;
+}
+
 }  // namespace
 
 bool ReadPictureSize(const std::string& Bytes, int& Width, int& Height) {
@@ -110,17 +150,8 @@ cv::Mat LoadGreyPicture(const std::string& FileName) {
     if (Width < TPictureLimits::MinSide || Height < TPictureLimits::MinSide)
         Refuse(FileName, FormatMsg(Msg::ScangridTooSmall, {SizeText(Width, Height)}));
     if (!PictureLooksComplete(Bytes)) Refuse(FileName, MsgText(Msg::ScangridIncomplete));
-    // The decoders' own warnings would only repeat the message below.
-    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
-    cv::Mat Picture;
-    try {
-        const cv::Mat Raw(1, static_cast<int>(Bytes.size()), CV_8U, const_cast<char*>(Bytes.data()));
-        Picture = cv::imdecode(Raw, cv::IMREAD_GRAYSCALE);
-    } catch (const cv::Exception&) {
-        Picture.release();
-    }
-    if (Picture.empty() || Picture.cols != Width || Picture.rows != Height)
-        Refuse(FileName, MsgText(Msg::ScangridUndecodable));
+    const cv::Mat Picture = IsPng(Bytes) ? DecodePng(Bytes, Width, Height) : DecodeJpeg(Bytes, Width, Height);
+    if (Picture.empty()) Refuse(FileName, MsgText(Msg::ScangridUndecodable));
     return Picture;
 }
 

@@ -1,4 +1,6 @@
-// Reading the picture the converter is given: a PNG or JPEG file, checked before it is decoded.
+// Reading the picture the converter is given: a PNG or JPEG file, checked before it is decoded,
+// then decoded by libpng or libjpeg-turbo (OpenCV's codec module would load far more libraries
+// at start-up than the reading itself takes).
 #pragma once
 
 #include <opencv2/core.hpp>

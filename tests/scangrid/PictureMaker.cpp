@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "PrintedPage.h"
 #include "PuzzleMaker.h"
 #include "ui/BoardPainter.h"
 
@@ -75,13 +76,37 @@ void PaintTextAround(QPainter& Painter, const TPictureSpec& Spec, const QRect& G
                      QStringLiteral("Fill every row, column and 3×3 box with 1 to 9. Solution tomorrow, page 12."));
 }
 
+/// The print-out's page, turned by the spec's angle and tinted with its paper colour.
+QImage PaintPrintedPage(const TPictureSpec& Spec) {
+    const QImage Page = RenderPrintedPage({Spec.Grid, Spec.BatchPage, Spec.Family, Spec.Dpi, Spec.CropMargin});
+    if (Page.isNull()) return Page;
+    QImage Image(Page.size(), QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Painter.translate(Page.width() / 2.0, Page.height() / 2.0);
+    Painter.rotate(Spec.Angle);
+    Painter.translate(-Page.width() / 2.0, -Page.height() / 2.0);
+    Painter.drawImage(0, 0, Page);
+    Painter.resetTransform();
+    Painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    Painter.fillRect(Image.rect(), Spec.Paper);
+    return Image;
+}
+
 }  // namespace
 
 std::string TPictureSpec::Describe() const {
-    char Text[256];
-    std::snprintf(Text, sizeof Text, "%s w=%d grid=%.2f font=%s%s digit=%.2f lines=%.1f/%.1f angle=%.1f blur=%.1f noise=%.0f jpeg=%d",
-                  Style == Painted ? "painted" : "printed", Width, GridShare, qPrintable(Family), Bold ? " bold" : "",
-                  DigitShare, ThinLine, ThickLine, Angle, Blur, Noise, JpegQuality);
+    char Text[320];
+    if (Style == PrintRoutine)
+        std::snprintf(Text, sizeof Text, "print-out %s %d dpi crop=%.2f font=%s angle=%.1f blur=%.1f noise=%.0f jpeg=%d",
+                      BatchPage ? "batch page" : "game page", Dpi, CropMargin, qPrintable(Family), Angle, Blur, Noise,
+                      JpegQuality);
+    else
+        std::snprintf(Text, sizeof Text,
+                      "%s w=%d grid=%.2f font=%s%s digit=%.2f lines=%.1f/%.1f angle=%.1f blur=%.1f noise=%.0f jpeg=%d",
+                      Style == Painted ? "painted" : "printed", Width, GridShare, qPrintable(Family), Bold ? " bold" : "",
+                      DigitShare, ThinLine, ThickLine, Angle, Blur, Noise, JpegQuality);
     return Text;
 }
 
@@ -104,7 +129,7 @@ TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid) {
     static const QColor Inks[] = {Qt::black, QColor(20, 20, 90), QColor(60, 60, 60)};
     TPictureSpec Spec;
     Spec.Grid = Grid;
-    Spec.Style = Random.Random(3) == 0 ? TPictureSpec::Painted : TPictureSpec::Printed;
+    Spec.Style = static_cast<TPictureSpec::TStyle>(Random.Random(3));
     Spec.Width = 250 + Random.Random(1751);
     Spec.TextAround = Random.Random(3) != 0;
     // The grid keeps at least 230 pixels, so that a small picture is mostly grid.
@@ -118,7 +143,12 @@ TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid) {
     Spec.Paper = Papers[Random.Random(7)];
     Spec.Ink = Inks[Random.Random(3)];
     Spec.Angle = Uniform(Random, -4, 4);
-    Spec.Blur = Random.Random(2) ? Uniform(Random, 0.3, 1.2) * std::max(1.0, Cell / 40) : 0;
+    Spec.BatchPage = Random.Random(2) == 0;
+    // A4 is 8.27 inches wide; the game page's grid is half as wide, a batch page's 9/33.
+    Spec.Dpi = Spec.BatchPage ? 100 + Random.Random(141) : 50 + Random.Random(191);
+    Spec.CropMargin = Random.Random(2) ? Uniform(Random, 0.05, 0.5) : 0;
+    const double PrintedCell = Spec.Dpi * 8.27 * (Spec.BatchPage ? 1.0 / 33 : 1.0 / 18);
+    Spec.Blur = Random.Random(2) ? Uniform(Random, 0.3, 1.2) * std::max(1.0, (Spec.Style == TPictureSpec::PrintRoutine ? PrintedCell : Cell) / 40) : 0;
     Spec.Noise = Random.Random(2) ? Uniform(Random, 2, 10) : 0;
     Spec.JpegQuality = Random.Random(2) ? 50 + Random.Random(46) : 0;
     Spec.NoiseSeed = static_cast<std::uint64_t>(Random.Random(1 << 30));
@@ -126,6 +156,7 @@ TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid) {
 }
 
 QImage PaintPicture(const TPictureSpec& Spec) {
+    if (Spec.Style == TPictureSpec::PrintRoutine) return PaintPrintedPage(Spec);
     // The game's board is nine whole cells wide.
     const int Side = static_cast<int>(Spec.Width * Spec.GridShare) / 9 * 9;
     // Room above and below for the lines of text, turned with the picture, clear of the grid.
@@ -149,6 +180,7 @@ QImage PaintPicture(const TPictureSpec& Spec) {
 
 std::vector<unsigned char> EncodePicture(const TPictureSpec& Spec) {
     const QImage Image = PaintPicture(Spec).convertToFormat(QImage::Format_BGR888);
+    if (Image.isNull()) return {};
     cv::Mat Picture = cv::Mat(Image.height(), Image.width(), CV_8UC3, const_cast<uchar*>(Image.constBits()),
                               static_cast<size_t>(Image.bytesPerLine())).clone();
     if (Spec.Blur > 0) cv::GaussianBlur(Picture, Picture, cv::Size(0, 0), Spec.Blur);
@@ -170,7 +202,7 @@ std::vector<unsigned char> EncodePicture(const TPictureSpec& Spec) {
 bool WritePicture(const TPictureSpec& Spec, const QString& FileName) {
     const std::vector<unsigned char> Bytes = EncodePicture(Spec);
     QFile File(FileName);
-    return File.open(QIODevice::WriteOnly) &&
+    return !Bytes.empty() && File.open(QIODevice::WriteOnly) &&
            File.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<qint64>(Bytes.size())) ==
                static_cast<qint64>(Bytes.size());
 }

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "GridReader.h"
+#include "PictureFile.h"
 #include "PictureMaker.h"
 #include "SavedGameFile.h"
 
@@ -77,6 +79,37 @@ TEST(ScangridReading, GeneratedPicturesAreReadCell_for_cell) {
         std::string Read;
         EXPECT_NO_THROW(Read = ReadGridFile(File.toStdString(), Classifier())) << Row.Name;
         EXPECT_EQ(Read, Row.Spec.Grid) << Row.Name << ": " << Row.Spec.Describe();
+    }
+}
+
+TEST(ScangridReading, PicturesOfEveryPixelFormatAreReadAsGrey) {
+    // A dark square on the left half of a light picture, saved in the pixel formats a provider may use.
+    struct TRow { const char* Name; QImage::Format Format; const char* Type; };
+    const TRow Rows[] = {
+        {"RGB PNG", QImage::Format_RGB32, "PNG"},
+        {"transparent RGBA PNG", QImage::Format_ARGB32, "PNG"},
+        {"grey PNG", QImage::Format_Grayscale8, "PNG"},
+        {"16-bit grey PNG", QImage::Format_Grayscale16, "PNG"},
+        {"palette PNG", QImage::Format_Indexed8, "PNG"},
+        {"colour JPEG", QImage::Format_RGB32, "JPEG"},
+        {"grey JPEG", QImage::Format_Grayscale8, "JPEG"},
+    };
+    QTemporaryDir Folder;
+    for (const TRow& Row : Rows) {
+        QImage Image(200, 120, QImage::Format_ARGB32);
+        Image.fill(Row.Format == QImage::Format_ARGB32 ? Qt::transparent : QColor(Qt::white));
+        QPainter(&Image).fillRect(20, 20, 60, 60, QColor(30, 30, 30));
+        const QString File = Folder.filePath(QString::fromLatin1(Row.Name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QImage Saved = Row.Format == QImage::Format_Indexed8
+                                 ? Image.convertToFormat(Row.Format, {qRgb(255, 255, 255), qRgb(30, 30, 30)})
+                                 : Image.convertToFormat(Row.Format);
+        ASSERT_TRUE(Saved.save(File, Row.Type, 95)) << Row.Name;
+        const cv::Mat Grey = LoadGreyPicture(File.toStdString());
+        ASSERT_EQ(Grey.type(), CV_8U) << Row.Name;
+        ASSERT_EQ(Grey.size(), cv::Size(200, 120)) << Row.Name;
+        // libpng takes a 16-bit picture without a gamma chunk for linear light: its dark grey comes out lighter.
+        EXPECT_LT(Grey.at<uchar>(50, 50), 100) << Row.Name << ": the dark square";
+        EXPECT_GT(Grey.at<uchar>(60, 150), 245) << Row.Name << ": the paper, or the transparent part laid on white";
     }
 }
 

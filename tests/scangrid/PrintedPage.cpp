@@ -1,0 +1,73 @@
+#include "PrintedPage.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "GridState.h"
+#include "PageLayout.h"
+#include "PrintDocument.h"
+#include "PuzzlePrinter.h"
+
+namespace gridlark::scangrid::testing {
+
+namespace {
+
+/// Prints the page into Pdf; returns the grid's place in points from the page's top-left.
+QRectF PrintPage(const TPrintedPageSpec& Spec, const QString& Pdf) {
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(Pdf);
+    TGridState Puzzle;
+    StringToGrid(Spec.Grid, Puzzle.Start);
+    StringToGrid(Spec.Grid, Puzzle.Current);
+    const QSize Page = PrintableSize(Printer);
+    TGridPlace Place = CurrentGamePlace(Page.width(), Page.height());
+    TPuzzlePrinter Printout(Printer);
+    if (Spec.BatchPage) {
+        const int S = BatchCellSize(Page.width(), Page.height());
+        Place = BatchPlace(Page.width(), Page.height(), S, 0);
+        Printout.PrintGeneratedGrids(1, 1, QStringLiteral("難しい"), [&Puzzle]() -> const TGridState& { return Puzzle; });
+    } else {
+        Printout.PrintCurrentGame(Puzzle.Start, QStringLiteral("難しい"));
+    }
+    const QRectF Printable = Printer.pageLayout().paintRect(QPageLayout::Point);
+    const double Scale = 72.0 / Printer.resolution();
+    return {Printable.left() + Place.X0 * Scale, Printable.top() + Place.Y0 * Scale, 9 * Place.S * Scale,
+            9 * Place.S * Scale};
+}
+
+}  // namespace
+
+QImage RenderPrintedPage(const TPrintedPageSpec& Spec) {
+    QTemporaryDir Folder;
+    const QString Pdf = Folder.filePath(QStringLiteral("page.pdf")), Root = Folder.filePath(QStringLiteral("page"));
+    const QFont Kept = QApplication::font();
+    if (!Spec.Family.isEmpty()) QApplication::setFont(QFont(Spec.Family));
+    QRectF Grid;
+    try {
+        Grid = PrintPage(Spec, Pdf);
+    } catch (const std::exception& Error) {
+        std::fprintf(stderr, "printing the test page failed: %s\n", Error.what());
+    }
+    QApplication::setFont(Kept);
+    if (Grid.isEmpty()) return {};
+    QProcess Render;
+    Render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                             QStringLiteral("-r"), QString::number(Spec.Dpi), Pdf, Root});
+    if (!Render.waitForFinished(60000) || Render.exitStatus() != QProcess::NormalExit || Render.exitCode() != 0) {
+        std::fprintf(stderr, "pdftoppm failed: %s\n", Render.readAllStandardError().constData());
+        return {};
+    }
+    const QImage Page(Root + QStringLiteral(".png"));
+    if (Page.isNull() || Spec.CropMargin <= 0) return Page;
+    const double Pixels = Spec.Dpi / 72.0, Margin = Grid.width() * Spec.CropMargin;
+    const QRectF Around = Grid.adjusted(-Margin, -Margin, Margin, Margin);
+    return Page.copy(QRectF(Around.topLeft() * Pixels, Around.size() * Pixels).toRect() & Page.rect());
+}
+
+}  // namespace gridlark::scangrid::testing
