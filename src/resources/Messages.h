@@ -170,6 +170,9 @@ inline constexpr const char* ScangridUnitRow = "row %d";
 inline constexpr const char* ScangridUnitColumn = "column %d";
 inline constexpr const char* ScangridUnitBox = "box %d";
 inline constexpr const char* ScangridTooFewDigits = "Only %d digits were read; a Sudoku puzzle has at least 17";
+inline constexpr const char* ScangridNoSolution = "The digits read leave the puzzle without a solution; a digit was probably misread";
+inline constexpr const char* ScangridSeveralSolutions = "The digits read leave the puzzle with more than one solution; a digit was probably missed";
+inline constexpr const char* ScangridUnsettled = "The digits read could not be checked for a single solution in reasonable time";
 // Printing.
 inline constexpr const char* PrintConfirmReplaceGame = "ゲームが終了しました。続けますか?";
 inline constexpr const char* PrintingStatus = "印刷";

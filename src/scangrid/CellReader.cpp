@@ -18,6 +18,7 @@ constexpr double MaxDigitHeight = 0.92;
 constexpr double SpeckHeight = 0.12;     // marks below this height and SpeckArea are specks
 constexpr double SpeckArea = 0.006;
 constexpr double HairlineArea = 0.02;
+constexpr double UnderlineHeight = 0.08;
 constexpr int StrayShare = 6;            // a separate mark under a sixth of the digit's ink is a stray
 
 struct TMark {
@@ -90,6 +91,17 @@ bool InEdgeRing(const TMark& Mark) {
     return (Mark.Box & Middle).area() == 0;
 }
 
+/// A thin bar below the digit and wider than it: the underline of a digit printed underlined
+/// (the game's print-out underlines its digits). The detached foot of a digit is no wider than
+/// the digit.
+bool IsUnderline(const TMark& Mark, const cv::Rect& Digit) {
+    const cv::Rect& B = Mark.Box;
+    const bool Bar = B.height <= std::max(2.0, CellSide * UnderlineHeight) && B.width >= 3 * B.height;
+    const bool Below = B.y >= Digit.br().y - 1;
+    const bool Under = B.x <= Digit.x + Digit.width / 4 && B.br().x >= Digit.br().x - Digit.width / 4;
+    return Bar && Below && Under && B.width >= Digit.width + 2;
+}
+
 bool NearCentre(const cv::Rect& Box) {
     const double X = Box.x + Box.width / 2.0, Y = Box.y + Box.height / 2.0;
     return X > CellSide * 0.2 && X < CellSide * 0.8 && Y > CellSide * 0.2 && Y < CellSide * 0.8;
@@ -134,8 +146,8 @@ TCellInk ReadCellInk(const cv::Mat& CellGrey) {
     if (Marks.empty()) return {};
 
     // The digit is the largest mark centred in the cell; pieces of a broken stroke lie inside
-    // its box, small strays beside it are passed over, and any other second mark makes the
-    // cell unclear.
+    // its box, small strays and an underline are passed over, and any other second mark makes
+    // the cell unclear.
     const auto Main = std::max_element(Marks.begin(), Marks.end(),
                                        [](const TMark& A, const TMark& B) { return A.Area < B.Area; });
     if (!NearCentre(Main->Box) || Main->Box.height < CellSide * MinDigitHeight ||
@@ -144,7 +156,7 @@ TCellInk ReadCellInk(const cv::Mat& CellGrey) {
     cv::Rect Box = Main->Box;
     const cv::Rect Around(Box.x - 2, Box.y - 2, Box.width + 4, Box.height + 4);
     for (const TMark& M : Marks) {
-        if (&M == &*Main) continue;
+        if (&M == &*Main || IsUnderline(M, Main->Box)) continue;
         const bool Apart = (M.Box & Around).area() == 0;
         if (Apart && M.Area * StrayShare < Main->Area) continue;
         if (Apart) return {TCellInk::Unclear, {}};

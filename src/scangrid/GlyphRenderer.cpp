@@ -1,5 +1,5 @@
 // scangrid-glyphs OUTPUT.cpp FAMILY...: renders the digits 1..9 in every listed font family that
-// is installed, at several sizes and weights, sharp and slightly blurred, reads each rendered
+// is installed, at several sizes and weights, plain and underlined, sharp and slightly blurred, reads each rendered
 // cell with the converter's own cell reader, and writes the features as C++ source that the
 // converter compiles in (TrainingGlyphs.h). Families that are not installed are skipped with a
 // note; no family at all is an error.
@@ -28,8 +28,8 @@ struct TSample {
 
 /// The grey cell of Digit in Family at PixelSize, the cell side being PixelSize / FontShare,
 /// scaled to CellSide as the straightened grid would show it.
-cv::Mat RenderCell(const QString& Family, bool Bold, int PixelSize, double FontShare, int Digit, double Blur,
-                   double Angle, double Shift) {
+cv::Mat RenderCell(const QString& Family, bool Bold, bool Underline, int PixelSize, double FontShare, int Digit,
+                   double Blur, double Angle, double Shift) {
     const int Side = static_cast<int>(PixelSize / FontShare + 0.5);
     QImage Image(Side, Side, QImage::Format_Grayscale8);
     Image.fill(Qt::white);
@@ -39,6 +39,7 @@ cv::Mat RenderCell(const QString& Family, bool Bold, int PixelSize, double FontS
         QFont Font(Family);
         Font.setPixelSize(PixelSize);
         Font.setBold(Bold);
+        Font.setUnderline(Underline);
         Painter.setFont(Font);
         Painter.setPen(Qt::black);
         // A slight turn stands for a grid that was not quite straightened.
@@ -57,7 +58,8 @@ cv::Mat RenderCell(const QString& Family, bool Bold, int PixelSize, double FontS
 
 std::vector<TSample> RenderFamily(const QString& Family, int& Skipped) {
     std::vector<TSample> Samples;
-    for (bool Bold : {false, true})
+    // Plain, bold, and underlined as the game's print-out sets its digits.
+    for (const auto& [Bold, Underline] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}})
         for (int PixelSize : {9, 11, 13, 15, 18, 22, 28, 36, 44})
             for (double Share : {0.42, 0.7})
                 for (double Blur : {0.0, 1.0, 2.0})
@@ -66,7 +68,7 @@ std::vector<TSample> RenderFamily(const QString& Family, int& Skipped) {
                         // turn and the offset between the renderings.
                         const int Variant = Digit + PixelSize + static_cast<int>(Blur);
                         const double Angle = 2.0 * (Variant % 3 - 1), Shift = (Variant % 4) / 4.0;
-                        const TCellInk Ink = ReadCellInk(RenderCell(Family, Bold, PixelSize, Share, Digit, Blur, Angle, Shift));
+                        const TCellInk Ink = ReadCellInk(RenderCell(Family, Bold, Underline, PixelSize, Share, Digit, Blur, Angle, Shift));
                         if (Ink.Kind == TCellInk::Glyph) Samples.push_back({Digit, Ink.Features});
                         else ++Skipped;
                     }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int SearchSide = 900;      // the longest side of the picture the outline search sees
 constexpr int MaxOutlinesTried = 8;
+constexpr double MinAreaShare = 1.0 / 80;  // a batch page of the print-out: the grid is 9/33 of the page wide
 constexpr int GridSide = 9 * CellSide;
 
 using TQuad = std::array<cv::Point2f, 4>;
@@ -31,21 +32,24 @@ TQuad OrderCorners(const std::vector<cv::Point>& Poly) {
     return Q;
 }
 
-/// Four-sided, convex, roughly square outlines of at least a twentieth of the picture, largest first.
+/// Four-sided, convex, roughly square outlines of at least MinAreaShare of the picture, largest first.
 std::vector<TQuad> FindOutlines(const cv::Mat& Small) {
     cv::Mat Ink;
     const int Block = std::max(11, std::max(Small.cols, Small.rows) / 40 | 1);
     cv::adaptiveThreshold(Small, Ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, Block, 10);
-    cv::dilate(Ink, Ink, cv::Mat());
-    // Only long straight runs outline a grid; text touching the grid would bend its outline.
+    // Only long straight runs outline a grid; text touching the grid would bend its outline. A
+    // slightly turned line is thickened across its run so that its steps join, but not along
+    // it, so that the letters of a line of text stay apart.
     const int Run = std::max(12, Small.cols / 35);
     cv::Mat Across, Down;
-    cv::morphologyEx(Ink, Across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(Run, 1)));
-    cv::morphologyEx(Ink, Down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, Run)));
+    cv::dilate(Ink, Across, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, 3)));
+    cv::morphologyEx(Across, Across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(Run, 1)));
+    cv::dilate(Ink, Down, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 1)));
+    cv::morphologyEx(Down, Down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, Run)));
     Ink = Across | Down;
     std::vector<std::vector<cv::Point>> Contours;
     cv::findContours(Ink, Contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-    const double MinArea = Small.total() / 20.0;
+    const double MinArea = Small.total() * MinAreaShare;
     std::vector<std::pair<double, TQuad>> Found;
     for (const auto& Contour : Contours) {
         const double Area = cv::contourArea(Contour);

@@ -10,6 +10,7 @@
 #include "GridLocator.h"
 #include "MessageFormat.h"
 #include "PictureFile.h"
+#include "SolutionCounter.h"
 #include "resources/Messages.h"
 
 namespace gridlark::scangrid {
@@ -67,6 +68,11 @@ std::string CheckedGrid(const std::string& Text) {
     CheckNoClash(Text);
     const auto Digits = std::count_if(Text.begin(), Text.end(), [](char C) { return C != '_'; });
     if (Digits < MinGivens) Fail(Msg::ScangridTooFewDigits, {QString::number(Digits)});
+    // A printed puzzle has one solution; a reading with none or several has a digit wrong or missing.
+    const int Solutions = CountSolutions(Text);
+    if (Solutions == 0) Fail(Msg::ScangridNoSolution);
+    if (Solutions < 0) Fail(Msg::ScangridUnsettled);
+    if (Solutions > 1) Fail(Msg::ScangridSeveralSolutions);
     return Text;
 }
 

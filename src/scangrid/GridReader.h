@@ -19,8 +19,8 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
 
 /// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
 /// the reason when a cell could not be read with certainty (row and column counted from 1),
-/// when a digit appears twice in a row, column or box, or when there are fewer than MinGivens
-/// digits.
+/// when a digit appears twice in a row, column or box, when there are fewer than MinGivens
+/// digits, or when the digits do not make a puzzle with exactly one solution.
 std::string CheckedGrid(const std::string& Cells);
 
 /// The grid string (81 characters row by row, "_" for an empty cell) of the Sudoku grid in

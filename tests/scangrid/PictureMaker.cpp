@@ -146,7 +146,8 @@ TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid) {
     Spec.BatchPage = Random.Random(2) == 0;
     // A4 is 8.27 inches wide; the game page's grid is half as wide, a batch page's 9/33.
     Spec.Dpi = Spec.BatchPage ? 100 + Random.Random(141) : 50 + Random.Random(191);
-    Spec.CropMargin = Random.Random(2) ? Uniform(Random, 0.05, 0.5) : 0;
+    // Kept clear of the grid's corners, which the turn moves out by up to a twentieth of its side.
+    Spec.CropMargin = Random.Random(2) ? Uniform(Random, 0.12, 0.5) : 0;
     const double PrintedCell = Spec.Dpi * 8.27 * (Spec.BatchPage ? 1.0 / 33 : 1.0 / 18);
     Spec.Blur = Random.Random(2) ? Uniform(Random, 0.3, 1.2) * std::max(1.0, (Spec.Style == TPictureSpec::PrintRoutine ? PrintedCell : Cell) / 40) : 0;
     Spec.Noise = Random.Random(2) ? Uniform(Random, 2, 10) : 0;

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Grid.h"
 #include "GridReader.h"
 #include "PictureFile.h"
 #include "PictureMaker.h"
 #include "SavedGameFile.h"
+#include "SolutionCounter.h"
 
 namespace gridlark::scangrid::testing {
 namespace {
@@ -30,6 +32,33 @@ const std::string& Puzzle(int Index) {
         return List;
     }();
     return Puzzles[static_cast<size_t>(Index) % Puzzles.size()];
+}
+
+/// Puzzle with the first given taken away whose absence leaves it more than one solution.
+std::string WithGivenMissing(const std::string& Puzzle) {
+    for (size_t Cell = 0; Cell < 81; ++Cell) {
+        std::string Open = Puzzle;
+        Open[Cell] = '_';
+        if (Puzzle[Cell] != '_' && CountSolutions(Open) == 2) return Open;
+    }
+    return Puzzle;
+}
+
+/// Puzzle with the first given changed to a digit that clashes with no other given yet leaves
+/// the puzzle without a solution, as a misread digit would.
+std::string WithGivenMisread(const std::string& Puzzle) {
+    for (size_t Cell = 0; Cell < 81; ++Cell)
+        for (char D = '1'; D <= '9' && Puzzle[Cell] != '_'; ++D) {
+            std::string Misread = Puzzle;
+            Misread[Cell] = D;
+            try {
+                CheckNoClash(Misread);
+            } catch (const EGridLarkError&) {
+                continue;
+            }
+            if (D != Puzzle[Cell] && CountSolutions(Misread) == 0) return Misread;
+        }
+    return Puzzle;
 }
 
 /// A spec with the defaults of TPictureSpec and Grid.
@@ -72,6 +101,14 @@ TEST(ScangridReading, GeneratedPicturesAreReadCell_for_cell) {
     Cjk.Family = QStringLiteral("Noto Sans CJK JP"), Cjk.Bold = true, Cjk.Angle = 4, Cjk.GridShare = 0.6;
     Cjk.Paper = QColor(250, 240, 215), Cjk.Ink = QColor(20, 20, 90);
     Rows.push_back({"printed CJK bold, turned, text around", Cjk});
+    // The game's own print-outs: the game page underlines its digits; a batch page labels its grid.
+    TPictureSpec GamePage = Spec(Puzzle(0), TPictureSpec::PrintRoutine, 0);
+    GamePage.Dpi = 90, GamePage.Angle = -2.5;
+    Rows.push_back({"print-out game page 90 dpi, turned", GamePage});
+    TPictureSpec BatchPage = Spec(Puzzle(2), TPictureSpec::PrintRoutine, 0);
+    BatchPage.BatchPage = true, BatchPage.Dpi = 150, BatchPage.CropMargin = 0.3, BatchPage.Family = QStringLiteral("DejaVu Serif");
+    BatchPage.Paper = QColor(250, 240, 215), BatchPage.JpegQuality = 75, BatchPage.Noise = 4;
+    Rows.push_back({"print-out batch page 150 dpi, serif, cropped, tinted, JPEG", BatchPage});
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
         const QString File = Folder.filePath(QString::fromLatin1(Row.Name).replace(QLatin1Char(' '), QLatin1Char('_')));
@@ -111,6 +148,25 @@ TEST(ScangridReading, PicturesOfEveryPixelFormatAreReadAsGrey) {
         EXPECT_LT(Grey.at<uchar>(50, 50), 100) << Row.Name << ": the dark square";
         EXPECT_GT(Grey.at<uchar>(60, 150), 245) << Row.Name << ": the paper, or the transparent part laid on white";
     }
+}
+
+TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
+    const std::string Unique = Puzzle(3);
+    const std::string Open = WithGivenMissing(Unique), Stuck = WithGivenMisread(Unique);
+    ASSERT_NE(Open, Unique);
+    ASSERT_NE(Stuck, Unique);
+    std::string Clash = Unique;
+    Clash[Clash.find('_')] = Clash[Clash.find_first_of("123456789")];
+    struct TRow { const char* Name; std::string Grid; int Limit; int Expected; };
+    const TRow Rows[] = {
+        {"a generated puzzle", Unique, 2, 1},
+        {"a given missing", Open, 2, 2},
+        {"a given missing, counted to 5", Open, 5, 5},
+        {"a given misread", Stuck, 2, 0},
+        {"a clash", Clash, 2, 0},
+        {"the empty grid", std::string(81, '_'), 3, 3},
+    };
+    for (const TRow& Row : Rows) EXPECT_EQ(CountSolutions(Row.Grid, Row.Limit), Row.Expected) << Row.Name;
 }
 
 TEST(ScangridProgram, WritesTheGridAsADesign) {
@@ -167,6 +223,9 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
     const size_t FirstEmpty = Puzzle(1).find('_');
     std::string Letter = Puzzle(1);
     Letter[FirstEmpty] = 'K';
+    const std::string Misread = WithGivenMisread(Puzzle(2)), Missing = WithGivenMissing(Puzzle(3));
+    ASSERT_NE(Misread, Puzzle(2));
+    ASSERT_NE(Missing, Puzzle(3));
     std::string Few(81, '_');
     for (size_t Col = 0; Col < 9; ++Col) Few[Col * 10] = static_cast<char>('1' + Col);  // the diagonal only
 
@@ -184,6 +243,8 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
         {"digits that clash", EncodedBytes(Spec(Clash, TPictureSpec::Printed, 500)), "clash"},
         {"a letter in a cell", EncodedBytes(Spec(Letter, TPictureSpec::Printed, 500)), "cannot be read"},
         {"too few digits", EncodedBytes(Spec(Few, TPictureSpec::Printed, 500)), "at least 17"},
+        {"digits without a solution", EncodedBytes(Spec(Misread, TPictureSpec::Printed, 500)), "without a solution"},
+        {"digits with several solutions", EncodedBytes(Spec(Missing, TPictureSpec::Printed, 500)), "more than one solution"},
     };
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
