@@ -5,18 +5,23 @@
 
 namespace gridlark::scangrid {
 
-TDigitClassifier::TDigitClassifier() {
-    const cv::Mat Bytes(TrainingGlyphCount, GlyphFeatureCount, CV_8U, const_cast<unsigned char*>(TrainingGlyphFeatures));
-    Bytes.convertTo(Samples, CV_32F, 1.0 / 255);
+TDigitClassifier::TDigitClassifier()
+    : Mean(1, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphMean)),
+      Components(TrainingComponentCount, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphComponents)) {
+    const cv::Mat Stored(TrainingGlyphCount, TrainingComponentCount, CV_16S, const_cast<short*>(TrainingGlyphCoordinates));
+    Stored.convertTo(Samples, CV_32F, 1.0 / TrainingCoordinateScale);
     SampleDigits.assign(TrainingGlyphDigits, TrainingGlyphDigits + TrainingGlyphCount);
 }
 
 std::vector<TDigitGuess> TDigitClassifier::ClassifyAll(const cv::Mat& Glyphs) const {
     std::vector<TDigitGuess> Guesses;
     if (Glyphs.empty()) return Guesses;
-    // The Looked nearest samples of every glyph, nearest first.
-    cv::Mat Distances, Nearest;
-    cv::batchDistance(Glyphs, Samples, Distances, CV_32F, Nearest, cv::NORM_L2SQR, Looked);
+    // The glyphs' coordinates along the principal directions, then the Looked nearest samples
+    // of every glyph, nearest first.
+    cv::Mat Centred, Reduced, Distances, Nearest;
+    cv::subtract(Glyphs, cv::repeat(Mean, Glyphs.rows, 1), Centred);
+    cv::gemm(Centred, Components, 1, cv::noArray(), 0, Reduced, cv::GEMM_2_T);
+    cv::batchDistance(Reduced, Samples, Distances, CV_32F, Nearest, cv::NORM_L2SQR, Looked);
     for (int Row = 0; Row < Glyphs.rows; ++Row) Guesses.push_back(Judge(Distances.ptr<float>(Row), Nearest.ptr<int>(Row)));
     return Guesses;
 }

@@ -28,7 +28,8 @@ public:
     /// Holds the built-in training glyphs (see TrainingGlyphs.h).
     TDigitClassifier();
 
-    /// Classifies glyphs (rows of GlyphFeatures, CV_32F) by brute-force nearest neighbours.
+    /// Classifies glyphs (rows of GlyphFeatures, CV_32F) by brute-force nearest neighbours in
+    /// the training glyphs' principal components (TrainingGlyphs.h); distances are squared.
     /// Sure only when the Agreeing nearest glyphs name the same digit, the nearest lies within
     /// MaxNearest, and the nearest glyph of any other digit among the Looked nearest is at
     /// least MinRivalRatio times as far.
@@ -41,7 +42,9 @@ private:
     /// The verdict from the Looked nearest samples (their indexes and distances, nearest first).
     TDigitGuess Judge(const float* Distances, const int* Order) const;
 
-    cv::Mat Samples;                 ///< training glyphs, one CV_32F row each
+    cv::Mat Mean;                    ///< the mean training glyph (1 x GlyphFeatureCount)
+    cv::Mat Components;              ///< the principal directions, one row each
+    cv::Mat Samples;                 ///< training glyphs' coordinates, one CV_32F row each
     std::vector<int> SampleDigits;
 };
 

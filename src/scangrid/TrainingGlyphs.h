@@ -1,13 +1,25 @@
 // The training digits, rendered from installed fonts at build time by scangrid-glyphs and
-// compiled into the converter.
+// compiled into the converter. They are kept, and compared, in a reduced space: their first
+// TrainingComponentCount principal components, which hold nearly all of the variation of the
+// softened glyph pictures at a sixth of the cost of a comparison.
 #pragma once
 
 namespace gridlark::scangrid {
 
+/// The dimensions of the reduced space.
+inline constexpr int TrainingComponentCount = 40;
+/// The coordinates are stored as whole numbers: the coordinate times this.
+inline constexpr float TrainingCoordinateScale = 1024;
+
 /// Number of training glyphs.
 extern const int TrainingGlyphCount;
-/// TrainingGlyphCount rows of GlyphFeatureCount bytes, each a feature scaled to 0..255.
-extern const unsigned char TrainingGlyphFeatures[];
+/// The mean training glyph: GlyphFeatureCount values.
+extern const float TrainingGlyphMean[];
+/// TrainingComponentCount rows of GlyphFeatureCount values: the principal directions, longest first.
+extern const float TrainingGlyphComponents[];
+/// TrainingGlyphCount rows of TrainingComponentCount values: each glyph's coordinates along the
+/// principal directions, times TrainingCoordinateScale.
+extern const short TrainingGlyphCoordinates[];
 /// The digit (1..9) of each row.
 extern const unsigned char TrainingGlyphDigits[];
 
