@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int SearchSide = 900;      // the longest side of the picture the outline search sees
 constexpr int MaxOutlinesTried = 8;
+constexpr int BorderBands = 16;      // stretches along a side in which the border is looked for
 constexpr double MinAreaShare = 1.0 / 80;  // a batch page of the print-out: the grid is 9/33 of the page wide
 constexpr int GridSide = 9 * CellSide;
 
@@ -93,26 +95,124 @@ bool HasBoxLines(const cv::Mat& Ink) {
     return true;
 }
 
-cv::Mat Straighten(const cv::Mat& Picture, TQuad Corners) {
-    // Shrink a large picture first so that the warp averages the pixels it drops.
-    const double Side = std::max(cv::norm(Corners[1] - Corners[0]), cv::norm(Corners[3] - Corners[0]));
-    cv::Mat Source = Picture;
-    if (Side > GridSide * 1.5) {
-        // Only the grid's part of the picture is shrunk.
-        const cv::Rect Around = (cv::boundingRect(std::vector<cv::Point2f>(Corners.begin(), Corners.end())) +
-                                 cv::Size(8, 8) - cv::Point(4, 4)) & cv::Rect(0, 0, Picture.cols, Picture.rows);
-        Source = Picture(Around);
-        for (auto& C : Corners) C -= cv::Point2f(static_cast<float>(Around.x), static_cast<float>(Around.y));
-        const double Scale = GridSide * 1.25 / Side;
-        cv::resize(Source, Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
-        for (auto& C : Corners) C *= Scale;
-    }
+/// The transform that takes Corners to the corners of the straightened grid.
+cv::Mat GridWarp(const TQuad& Corners) {
     const TQuad Target{cv::Point2f(0, 0), cv::Point2f(GridSide, 0), cv::Point2f(GridSide, GridSide),
                        cv::Point2f(0, GridSide)};
-    const cv::Mat Warp = cv::getPerspectiveTransform(Corners.data(), Target.data());
+    return cv::getPerspectiveTransform(Corners.data(), Target.data());
+}
+
+/// The part of a picture around an outline, shrunk when the grid is large so that the warp
+/// averages the pixels it drops; shared by the warps along the outline and along the border.
+struct TGridSource {
+    cv::Mat Picture;
+    cv::Point2f Origin;  ///< where Picture's top-left lies in the whole picture
+    float Scale = 1;     ///< Picture's pixels per pixel of the whole picture
+};
+
+TGridSource GridSource(const cv::Mat& Picture, const TQuad& Outline) {
+    const double Side = std::max(cv::norm(Outline[1] - Outline[0]), cv::norm(Outline[3] - Outline[0]));
+    if (Side <= GridSide * 1.5) return {Picture, {0, 0}, 1};
+    // Room around the outline for the border's own corners.
+    const int Margin = static_cast<int>(Side / 9 / 2) + 4;
+    const cv::Rect Around = (cv::boundingRect(std::vector<cv::Point2f>(Outline.begin(), Outline.end())) +
+                             cv::Size(2 * Margin, 2 * Margin) - cv::Point(Margin, Margin)) &
+                            cv::Rect(0, 0, Picture.cols, Picture.rows);
+    TGridSource Source{cv::Mat(), cv::Point2f(static_cast<float>(Around.x), static_cast<float>(Around.y)),
+                       static_cast<float>(GridSide * 1.25 / Side)};
+    cv::resize(Picture(Around), Source.Picture, cv::Size(), Source.Scale, Source.Scale, cv::INTER_AREA);
+    return Source;
+}
+
+/// The grid whose outer corners lie at Corners (in the whole picture), straightened.
+cv::Mat Straighten(const TGridSource& Source, TQuad Corners) {
+    for (auto& C : Corners) C = (C - Source.Origin) * Source.Scale;
     cv::Mat Grid;
-    cv::warpPerspective(Source, Grid, Warp, cv::Size(GridSide, GridSide), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    cv::warpPerspective(Source.Picture, Grid, GridWarp(Corners), cv::Size(GridSide, GridSide), cv::INTER_LINEAR,
+                        cv::BORDER_REPLICATE);
     return Grid;
+}
+
+/// The border along the top of the straightened grid's Ink as a line y = A + B x, from the
+/// strongest row of ink near the top in each of BorderBands stretches: the line most of those
+/// rows lie on, so that text touching the border or a corner cut short does not bend it.
+std::optional<cv::Vec2d> TopBorder(const cv::Mat& Ink) {
+    const int Reach = CellSide * 6 / 10, Width = Ink.cols / BorderBands;
+    std::vector<cv::Point2d> Points;
+    for (int Band = 0; Band < BorderBands; ++Band) {
+        cv::Mat Counts;
+        cv::reduce(Ink(cv::Rect(Band * Width, 0, Width, Reach)), Counts, 1, cv::REDUCE_SUM, CV_32S);
+        double Most = 0;
+        cv::Point Row;
+        cv::minMaxLoc(Counts, nullptr, &Most, nullptr, &Row);
+        if (Most >= 255.0 * Width * 0.7) Points.emplace_back(Band * Width + Width / 2.0, Row.y);
+    }
+    const auto OnLine = [&](double A, double B) {
+        std::vector<cv::Point2d> On;
+        for (const auto& P : Points)
+            if (std::abs(P.y - A - B * P.x) <= 1.5) On.push_back(P);
+        return On;
+    };
+    std::vector<cv::Point2d> Best;
+    for (size_t I = 0; I < Points.size(); ++I)
+        for (size_t J = I + 1; J < Points.size(); ++J) {
+            const double B = (Points[J].y - Points[I].y) / (Points[J].x - Points[I].x);
+            if (std::vector<cv::Point2d> On = OnLine(Points[I].y - B * Points[I].x, B); On.size() > Best.size()) Best = On;
+        }
+    if (static_cast<int>(Best.size()) < BorderBands / 2) return std::nullopt;
+    cv::Vec4d Fit;  // direction, then a point
+    cv::fitLine(Best, Fit, cv::DIST_L2, 0, 0.01, 0.01);
+    const double B = Fit[1] / Fit[0];
+    return cv::Vec2d(Fit[3] - B * Fit[2], B);
+}
+
+/// The corners of the outer border in the straightened grid Grid, each found within half a
+/// cell of where the outline put it; nothing when a side shows no straight border.
+std::optional<TQuad> BorderCorners(const cv::Mat& Grid) {
+    const cv::Mat Ink = GridInk(Grid);
+    const double Last = GridSide - 1;
+    // Each side is read as the top of the ink turned or flipped, and put back as a line through two points.
+    std::array<cv::Vec3d, 4> Lines;  // top, right, bottom, left, in homogeneous form
+    for (int Side = 0; Side < 4; ++Side) {
+        cv::Mat Turned;
+        if (Side == 0) Turned = Ink;
+        if (Side == 1) cv::flip(Ink.t(), Turned, 0);  // the right edge on top
+        if (Side == 2) cv::flip(Ink, Turned, 0);
+        if (Side == 3) Turned = Ink.t();
+        const std::optional<cv::Vec2d> Line = TopBorder(Turned);
+        if (!Line) return std::nullopt;
+        const double A = (*Line)[0], B = (*Line)[1];
+        const cv::Point2d P(0, A), Q(Last, A + B * Last);  // in the turned picture
+        const auto Back = [&](const cv::Point2d& T) {
+            return Side == 0 ? cv::Vec3d(T.x, T.y, 1) : Side == 1 ? cv::Vec3d(Last - T.y, T.x, 1)
+                 : Side == 2 ? cv::Vec3d(T.x, Last - T.y, 1) : cv::Vec3d(T.y, T.x, 1);
+        };
+        Lines[static_cast<size_t>(Side)] = Back(P).cross(Back(Q));
+    }
+    TQuad Corners;
+    const TQuad Expected{cv::Point2f(0, 0), cv::Point2f(GridSide, 0), cv::Point2f(GridSide, GridSide), cv::Point2f(0, GridSide)};
+    for (size_t I = 0; I < 4; ++I) {
+        const cv::Vec3d C = Lines[(I + 3) % 4].cross(Lines[I]);  // top-left is left x top, and so on
+        if (std::abs(C[2]) < 1e-9) return std::nullopt;
+        Corners[I] = cv::Point2f(static_cast<float>(C[0] / C[2]), static_cast<float>(C[1] / C[2]));
+        if (cv::norm(Corners[I] - Expected[I]) > CellSide / 2.0) return std::nullopt;
+    }
+    return Corners;
+}
+
+/// The grid straightened along Outline, its corners first put right by the border it shows
+/// (BorderCorners), when that gives the box lines; else as Outline gives it, when that does.
+std::optional<cv::Mat> StraightenChecked(const cv::Mat& Picture, const TQuad& Outline) {
+    const TGridSource Source = GridSource(Picture, Outline);
+    const cv::Mat First = Straighten(Source, Outline);
+    if (const std::optional<TQuad> Border = BorderCorners(First)) {
+        std::vector<cv::Point2f> Found(Border->begin(), Border->end()), Back;
+        cv::perspectiveTransform(Found, Back, GridWarp(Outline).inv());
+        const cv::Mat Second = Straighten(Source, {Back[0], Back[1], Back[2], Back[3]});
+        if (HasBoxLines(GridInk(Second))) return Second;
+    }
+    if (HasBoxLines(GridInk(First))) return First;
+    return std::nullopt;
 }
 
 /// The grey of the background: the level that nine tenths of the pixels do not exceed.
@@ -132,20 +232,18 @@ int BackgroundLevel(const cv::Mat& Picture) {
 }  // namespace
 
 std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture) {
+    const double Scale = std::min(1.0, static_cast<double>(SearchSide) / std::max(Picture.cols, Picture.rows));
+    cv::Mat Small = Picture;
+    if (Scale < 1.0) cv::resize(Picture, Small, cv::Size(), Scale, Scale, cv::INTER_AREA);
     // A margin of background lets a grid that fills the picture show its whole outline.
-    cv::Mat Padded;
-    const int Pad = std::max(Picture.cols, Picture.rows) / 50 + 4;
-    cv::copyMakeBorder(Picture, Padded, Pad, Pad, Pad, Pad, cv::BORDER_CONSTANT, BackgroundLevel(Picture));
-    const double Scale = std::min(1.0, static_cast<double>(SearchSide) / std::max(Padded.cols, Padded.rows));
-    cv::Mat Small = Padded;
-    if (Scale < 1.0) cv::resize(Padded, Small, cv::Size(), Scale, Scale, cv::INTER_AREA);
+    const int Pad = std::max(Small.cols, Small.rows) / 50 + 4;
+    cv::copyMakeBorder(Small, Small, Pad, Pad, Pad, Pad, cv::BORDER_CONSTANT, BackgroundLevel(Small));
 
     const std::vector<TQuad> Outlines = FindOutlines(Small);
     for (size_t I = 0; I < Outlines.size() && I < MaxOutlinesTried; ++I) {
         TQuad Corners = Outlines[I];
-        for (auto& C : Corners) C *= 1.0 / Scale;
-        const cv::Mat Grid = Straighten(Padded, Corners);
-        if (HasBoxLines(GridInk(Grid))) return Grid;
+        for (auto& C : Corners) C = (C - cv::Point2f(static_cast<float>(Pad), static_cast<float>(Pad))) * (1.0 / Scale);
+        if (std::optional<cv::Mat> Grid = StraightenChecked(Picture, Corners)) return Grid;
     }
     return std::nullopt;
 }
