@@ -43,9 +43,9 @@ inline constexpr auto PeerSets = [] {
 /// placement meeting such a peer finds nothing to clear and leaves its standing as it is.
 class TSingleScan {
 public:
-    /// Cube must be the candidates of Work (TWorkGrid::Candidates): digit N is then a
-    /// candidate of every empty cell that no filled N sees.
-    TSingleScan(const TCandidateMasks& Cube, const TWorkGrid& Work) {
+    /// Writes the candidates of Work into Cube (as TWorkGrid::Candidates gives them): digit N
+    /// is a candidate of every empty cell that no filled N sees.
+    TSingleScan(const TWorkGrid& Work, TCandidateMasks& Cube) {
         std::array<TCellSet, 9> Seen{};
         TCellSet Empty;
         for (int Cell = 0; Cell < 81; ++Cell) {
@@ -57,9 +57,22 @@ public:
             Seen[N].Words[0] |= PeerSets[Cell].Words[0];
             Seen[N].Words[1] |= PeerSets[Cell].Words[1];
         }
+        // The singles are the cells where exactly one digit may go.
+        TCellSet Once;
+        TCellSet More;
         for (int N = 0; N < 9; ++N)
-            for (int W = 0; W < 2; ++W) Where[N].Words[W] = Empty.Words[W] & ~Seen[N].Words[W];
-        FindSingles(Cube, Work);
+            for (int W = 0; W < 2; ++W) {
+                const std::uint64_t Free = Empty.Words[W] & ~Seen[N].Words[W];
+                Where[N].Words[W] = Free;
+                More.Words[W] |= Once.Words[W] & Free;
+                Once.Words[W] |= Free;
+            }
+        for (int W = 0; W < 2; ++W) Singles.Words[W] = Once.Words[W] & ~More.Words[W];
+        Cube = TCandidateMasks();
+        for (int N = 0; N < 9; ++N)
+            for (int W = 0; W < 2; ++W)
+                for (std::uint64_t Left = Where[N].Words[W]; Left; Left &= Left - 1)
+                    Cube.Mask[W * 64 + std::countr_zero(Left)] |= DigitBit(N);
     }
 
     /// Takes the singles from the cube again, after a rung changed it.
@@ -169,7 +182,8 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
 
 bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     TWorkGrid Work(Grids.Current);
-    TCandidateMasks Cube = Work.Candidates();
+    TCandidateMasks Cube;
+    TSingleScan Singles(Work, Cube);
 
     int Empty = Work.EmptyCount();
     int FewestInABox = 9;
@@ -177,7 +191,6 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     Level = StartLevel(Empty, FewestInABox);
 
     bool Solved = Empty == 0;
-    TSingleScan Singles(Cube, Work);
     while (!Solved && Level <= MaxLevel && Level != NotRated) {
         bool Progress;
         do {
