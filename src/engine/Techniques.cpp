@@ -22,32 +22,59 @@ TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
     return static_cast<TDigitMask>(Once & ~More & ~Alone);
 }
 
-/// HiddenInUnit for all 27 units in one pass over the cells, row by row: each row, the nine
-/// columns side by side and the three boxes of its band are surveyed together.
+/// What a group of cells shows of each digit: candidate in at least one cell (Once), in more
+/// than one (More), and the single flags among the cells' masks (Alone).
+struct TTally {
+    TDigitMask Once = 0;
+    TDigitMask More = 0;
+    TDigitMask Alone = 0;
+
+    /// Adds a group that shares no cell with this one.
+    void Add(const TTally& Other) {
+        More = static_cast<TDigitMask>(More | Other.More | (Once & Other.Once));
+        Once = static_cast<TDigitMask>(Once | Other.Once);
+        Alone = static_cast<TDigitMask>(Alone | Other.Alone);
+    }
+    /// The digits HiddenInUnit gives for a whole unit with this tally.
+    TDigitMask Hidden() const { return static_cast<TDigitMask>(Once & ~More & ~Alone); }
+};
+
+/// The mask of a cell with one candidate, else 0.
+TDigitMask AloneOf(TDigitMask Mask) { return (Mask & (Mask - 1)) ? TDigitMask{0} : Mask; }
+
+/// The tally of three cells with masks M and their single flags Alone.
+TTally TallyOfThree(const TDigitMask* M, const TDigitMask* Alone) {
+    return {static_cast<TDigitMask>(M[0] | M[1] | M[2]), static_cast<TDigitMask>((M[0] & M[1]) | (M[0] & M[2]) | (M[1] & M[2])),
+            static_cast<TDigitMask>(Alone[0] | Alone[1] | Alone[2])};
+}
+
+/// HiddenInUnit for all 27 units in one pass over the cells, row by row. A row is tallied in
+/// its three box-wide thirds, which also make up the boxes of its band; the nine columns are
+/// tallied side by side.
 std::array<TDigitMask, 27> HiddenInEveryUnit(const TCandidateMasks& Cube) {
     std::array<TDigitMask, 27> Hidden;
     TDigitMask ColOnce[9] = {}, ColMore[9] = {}, ColAlone[9] = {};
     for (int Band = 0; Band < 3; ++Band) {
-        TDigitMask BoxOnce[3] = {}, BoxMore[3] = {}, BoxAlone[3] = {};
+        TTally Boxes[3];
         for (int Row = Band * 3; Row < Band * 3 + 3; ++Row) {
             const TDigitMask* Masks = &Cube.Mask[CellIndex(0, Row)];
-            TDigitMask RowOnce = 0, RowMore = 0, RowAlone = 0;
+            TDigitMask Alone[9];
             for (int Col = 0; Col < 9; ++Col) {
                 const TDigitMask Mask = Masks[Col];
-                const TDigitMask Alone = (Mask & (Mask - 1)) ? TDigitMask{0} : Mask;
-                RowMore |= RowOnce & Mask;
-                RowOnce |= Mask;
-                RowAlone |= Alone;
+                Alone[Col] = AloneOf(Mask);
                 ColMore[Col] |= ColOnce[Col] & Mask;
                 ColOnce[Col] |= Mask;
-                ColAlone[Col] |= Alone;
-                BoxMore[Col / 3] |= BoxOnce[Col / 3] & Mask;
-                BoxOnce[Col / 3] |= Mask;
-                BoxAlone[Col / 3] |= Alone;
+                ColAlone[Col] |= Alone[Col];
             }
-            Hidden[RowUnit(Row)] = static_cast<TDigitMask>(RowOnce & ~RowMore & ~RowAlone);
+            TTally RowTally;
+            for (int B = 0; B < 3; ++B) {
+                const TTally Third = TallyOfThree(Masks + 3 * B, Alone + 3 * B);
+                RowTally.Add(Third);
+                Boxes[B].Add(Third);
+            }
+            Hidden[RowUnit(Row)] = RowTally.Hidden();
         }
-        for (int B = 0; B < 3; ++B) Hidden[BoxUnit(Band * 3 + B)] = static_cast<TDigitMask>(BoxOnce[B] & ~BoxMore[B] & ~BoxAlone[B]);
+        for (int B = 0; B < 3; ++B) Hidden[BoxUnit(Band * 3 + B)] = Boxes[B].Hidden();
     }
     for (int Col = 0; Col < 9; ++Col) Hidden[ColUnit(Col)] = static_cast<TDigitMask>(ColOnce[Col] & ~ColMore[Col] & ~ColAlone[Col]);
     return Hidden;
@@ -119,22 +146,27 @@ bool HiddenSingles(TCandidateMasks& Cube) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
     // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
     // keeps its places while it is being reduced to, so only later digits can gain new singles.
+    // UnitsOf[n] holds bit u for every unit u in which n is hidden, kept in step with Hidden.
     std::array<TDigitMask, 27> Hidden = HiddenInEveryUnit(Cube);
-    TDigitMask AnyHidden = 0;
-    for (const TDigitMask Digits : Hidden) AnyHidden |= Digits;
+    std::array<std::uint32_t, 9> UnitsOf{};
+    for (int Unit = 0; Unit < 27; ++Unit)
+        for (unsigned Digits = Hidden[Unit]; Digits; Digits &= Digits - 1) UnitsOf[std::countr_zero(Digits)] |= 1u << Unit;
 
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
         const TDigitMask Bit = DigitBit(N);
-        if (!(AnyHidden & Bit)) continue;
-        for (int Unit = 0; Unit < 27; ++Unit) {
-            if (!(Hidden[Unit] & Bit)) continue;
+        for (std::uint32_t Left = UnitsOf[N]; Left; Left = UnitsOf[N] & (~1u << std::countr_zero(Left))) {
+            const int Unit = std::countr_zero(Left);
             for (std::uint8_t Cell : Units.Cells[Unit]) {
                 if (!(Cube.Mask[Cell] & Bit)) continue;
                 if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
                     Changed = true;
-                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell])
-                        AnyHidden |= Hidden[Touched] = HiddenInUnit(Cube, Touched);
+                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) {
+                        const TDigitMask Now = HiddenInUnit(Cube, Touched);
+                        for (unsigned Toggled = Hidden[Touched] ^ Now; Toggled; Toggled &= Toggled - 1)
+                            UnitsOf[std::countr_zero(Toggled)] ^= 1u << Touched;
+                        Hidden[Touched] = Now;
+                    }
                 }
                 break;
             }
