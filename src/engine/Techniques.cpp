@@ -194,9 +194,6 @@ TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
 
 namespace {
 
-/// The six lines (rows or columns) outside each band of three.
-constexpr std::uint8_t OutsideBand[3][6] = {{3, 4, 5, 6, 7, 8}, {0, 1, 2, 6, 7, 8}, {0, 1, 2, 3, 4, 5}};
-
 /// Digits found in exactly one of three masks.
 TDigitMask InOnlyOne(TDigitMask A, TDigitMask B, TDigitMask C) {
     return static_cast<TDigitMask>((A ^ B ^ C) & ~(A & B & C));
@@ -231,21 +228,68 @@ TLineClaims ClaimsOfLine(const TCandidateMasks& Cube, int Unit) {
 
 }  // namespace
 
+namespace {
+
+/// The digits of every line third (the three cells a row or a column shares with a box) during
+/// one PointingReduction, kept exact as it clears. Lines 0..8 are the columns, 9..17 the rows;
+/// part p of a line is its cells 3p to 3p + 2.
+class TLineThirds {
+public:
+    explicit TLineThirds(const TCandidateMasks& Cube) {
+        for (int Line = 0; Line < 18; ++Line)
+            for (int Part = 0; Part < 3; ++Part) Survey(Cube, Line, Part);
+    }
+    TDigitMask At(int Line, int Part) const { return Digits[Line][Part]; }
+    /// The digits of the line outside part Part.
+    TDigitMask Outside(int Line, int Part) const {
+        return static_cast<TDigitMask>(Digits[Line][(Part + 1) % 3] | Digits[Line][(Part + 2) % 3]);
+    }
+    /// Clears Bit from the line outside part Part, in line order; true when a flag was set.
+    bool ClearOutside(TCandidateMasks& Cube, int Line, int Part, TDigitMask Bit) {
+        const auto& Cells = Units.Cells[UnitOf(Line)];
+        bool Changed = false;
+        for (int P = 0; P < 9; ++P) {
+            if (P / 3 == Part || !Cube.Clear(Cells[P], Bit)) continue;
+            Changed = true;
+            // The third of the crossing line through the cell.
+            if (Line < 9) Survey(Cube, 9 + P, Line / 3);
+            else Survey(Cube, P, (Line - 9) / 3);
+        }
+        Digits[Line][(Part + 1) % 3] &= static_cast<TDigitMask>(~Bit);
+        Digits[Line][(Part + 2) % 3] &= static_cast<TDigitMask>(~Bit);
+        return Changed;
+    }
+
+private:
+    static int UnitOf(int Line) { return Line < 9 ? ColUnit(Line) : RowUnit(Line - 9); }
+    void Survey(const TCandidateMasks& Cube, int Line, int Part) {
+        const auto& Cells = Units.Cells[UnitOf(Line)];
+        Digits[Line][Part] = static_cast<TDigitMask>(Cube.Mask[Cells[3 * Part]] | Cube.Mask[Cells[3 * Part + 1]] |
+                                                     Cube.Mask[Cells[3 * Part + 2]]);
+    }
+
+    std::array<std::array<TDigitMask, 3>, 18> Digits{};
+};
+
+}  // namespace
+
 bool PointingReduction(TCandidateMasks& Cube) {
+    // A pointing digit that the rest of its line no longer holds clears nothing and is passed over.
+    TLineThirds Thirds(Cube);
     bool Changed = false;
     for (int Box = 0; Box < 9; ++Box) {
         const int Col0 = BoxCol(Box);
         const int Row0 = BoxRow(Box);
+        const int Band = Box / 3;
+        const int Stack = Box % 3;
         // The digits of each of the box's three columns and rows. Clearing only touches cells
         // outside the box, so these stay true for the whole box.
         std::array<TDigitMask, 3> InCol{};
         std::array<TDigitMask, 3> InRow{};
-        for (int R = 0; R < 3; ++R)
-            for (int C = 0; C < 3; ++C) {
-                const TDigitMask Mask = Cube.Mask[CellIndex(Col0 + C, Row0 + R)];
-                InCol[C] |= Mask;
-                InRow[R] |= Mask;
-            }
+        for (int I = 0; I < 3; ++I) {
+            InCol[I] = Thirds.At(Col0 + I, Band);
+            InRow[I] = Thirds.At(9 + Row0 + I, Stack);
+        }
         // One column and more than one row; one row and more than one column. A digit with a
         // single place in the box is in one column and one row and points nowhere.
         const TDigitMask ColPointing = InOnlyOne(InCol[0], InCol[1], InCol[2]) & InAtLeastTwo(InRow[0], InRow[1], InRow[2]);
@@ -254,11 +298,11 @@ bool PointingReduction(TCandidateMasks& Cube) {
             const TDigitMask Bit = DigitBit(LowestDigit(Todo));
             if (ColPointing & Bit) {
                 const int Col = Col0 + WhichOfThree(InCol, Bit);
-                for (int Row : OutsideBand[Row0 / 3]) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+                if (Thirds.Outside(Col, Band) & Bit) Changed |= Thirds.ClearOutside(Cube, Col, Band, Bit);
             }
             if (RowPointing & Bit) {
                 const int Row = Row0 + WhichOfThree(InRow, Bit);
-                for (int Col : OutsideBand[Col0 / 3]) Changed |= Cube.Clear(CellIndex(Col, Row), Bit);
+                if (Thirds.Outside(9 + Row, Stack) & Bit) Changed |= Thirds.ClearOutside(Cube, 9 + Row, Stack, Bit);
             }
         }
     }
