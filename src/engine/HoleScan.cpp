@@ -54,9 +54,18 @@ std::vector<TRatedCell> THoleScan::Run(const std::vector<TCellName>& List) {
     Rated.reserve(List.size());
     for (std::size_t I = 0; I < List.size(); ++I) {
         const TCellName Cell = List[I];
-        // The last cell always goes to the solver, so that Solution ends as the solver's work on it.
-        const bool Refilled = I + 1 < List.size() && Digits.Fenced(Cell) && Digits.StartLevelWithout(Cell) == StartLevel;
-        const TSolveOutcome Outcome = Refilled ? OutcomeOfCurrent() : SolveWithout(Cell);
+        // The last cell always goes to the solver in full, so that Solution ends as the
+        // solver's work on it.
+        const bool Shortcut = I + 1 < List.size() && Digits.StartLevelWithout(Cell) == StartLevel;
+        TSolveOutcome Outcome;
+        if (Shortcut && Digits.Fenced(Cell)) {
+            Outcome = OutcomeOfCurrent();
+        } else if (Shortcut) {
+            const TSolveOutcome AsItStands = OutcomeOfCurrent();
+            Outcome = Solver.SolveWithout(Cell.Col, Cell.Row, Level, AsItStands);
+        } else {
+            Outcome = SolveWithout(Cell);
+        }
         if (Outcome.Solved) Rated.push_back({Cell, Outcome.Level});
     }
     return Rated;

@@ -1,15 +1,17 @@
 // THoleScan: the scan step of the generator's search. It rates the grid with each cell of a
-// list emptied alone, exactly as TLogicSolver::Solve would, and runs the solver only where the
-// outcome is not already known.
+// list emptied alone, exactly as TLogicSolver::Solve would, and spares the solver what the
+// outcome of the grid as it stands already tells.
 //
-// When the row, column and box of the emptied cell hold the eight other digits, the solver's
-// first naked-single scan puts the digit straight back, and its run then goes on as on the
-// grid with the cell filled: the naked singles reach the same cells in any order, since each
-// places the complete grid's digit, and the refilled cell keeps a single flag that none of its
-// peers shares, which no rung reads or clears otherwise than a given's empty mask. Such a cell
-// therefore gets the outcome of the grid as it stands, provided the solver starts both runs at
-// the same level. This needs a grid that agrees with some complete valid grid, as the
-// generator's grids (the complete grid with holes) always do.
+// When the solver's first naked-single passes, before any other rung, put the emptied cell's
+// digit back, its run goes on as on the grid with the cell filled: the naked singles reach
+// the same cells in any order, since each places the complete grid's digit, and the refilled
+// cell keeps a single flag that none of its peers shares, which no rung reads or clears
+// otherwise than a given's empty mask. Such a cell therefore gets the outcome of the grid as
+// it stands, provided the solver starts both runs at the same level. A cell whose row, column
+// and box hold the eight other digits is put back by the first pass, so it needs no solver run
+// at all; for the others TLogicSolver::SolveWithout stops as soon as the cell is back. This
+// needs a grid that agrees with some complete valid grid, as the generator's grids (the
+// complete grid with holes) always do.
 #pragma once
 
 #include <optional>

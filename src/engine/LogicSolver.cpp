@@ -180,7 +180,21 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
     return false;
 }
 
-bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
+bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) { return Run(MaxLevel, Level, -1) == TRunEnd::Solved; }
+
+TSolveOutcome TLogicSolver::SolveWithout(int Col, int Row, TDifficulty MaxLevel, TSolveOutcome AsItStands) {
+    std::int8_t& Cell = Grids.Current(Col, Row);
+    const std::int8_t Kept = Cell;
+    Cell = EmptyCell;
+    TSolveOutcome Outcome;
+    const TRunEnd End = Run(MaxLevel, Outcome.Level, CellIndex(Col, Row));
+    Cell = Kept;
+    if (End == TRunEnd::Refilled) return AsItStands;
+    Outcome.Solved = End == TRunEnd::Solved;
+    return Outcome;
+}
+
+TLogicSolver::TRunEnd TLogicSolver::Run(TDifficulty MaxLevel, TDifficulty& Level, int Watched) {
     TWorkGrid Work(Grids.Current);
     TCandidateMasks Cube;
     TSingleScan Singles(Work, Cube);
@@ -191,6 +205,7 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
     Level = StartLevel(Empty, FewestInABox);
 
     bool Solved = Empty == 0;
+    bool FirstPasses = true;  // no rung tried yet
     while (!Solved && Level <= MaxLevel && Level != NotRated) {
         bool Progress;
         do {
@@ -198,10 +213,17 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
             Empty -= Placed;
             Progress = Placed > 0;
             Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Cube);
+            if (FirstPasses && Watched >= 0 && !Work.IsEmpty(Watched)) {
+                Work.CopyTo(Grids.Solution);
+                return TRunEnd::Refilled;
+            }
             if (Empty == 0) break;
-            if (!Progress && TryRungs(Cube, Work, Level)) {
-                Progress = true;
-                Singles.FindSingles(Cube, Work);
+            if (!Progress) {
+                FirstPasses = false;
+                if (TryRungs(Cube, Work, Level)) {
+                    Progress = true;
+                    Singles.FindSingles(Cube, Work);
+                }
             }
         } while (Progress);
         Solved = Empty == 0;
@@ -209,7 +231,7 @@ bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
         if (!Solved) Level = static_cast<TDifficulty>(Level + 1);
     }
     Work.CopyTo(Grids.Solution);
-    return Solved;
+    return Solved ? TRunEnd::Solved : TRunEnd::Stuck;
 }
 
 void TLogicSolver::FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCube& Cube) {

@@ -54,6 +54,14 @@ public:
     /// are never touched. Clashing givens are not detected.
     bool Solve(TDifficulty MaxLevel, TDifficulty& Level);
 
+    /// Solve(MaxLevel) for Current with the filled cell (Col, Row) emptied, for a caller that
+    /// knows what Solve gives for Current as it stands (AsItStands), whose Current agrees with
+    /// a complete valid grid and starts the solver at the same level with or without the cell.
+    /// When the first naked-single passes, before any other rung, fill the cell back in, the
+    /// run would go on exactly as on Current (see HoleScan.h), so AsItStands is returned there
+    /// and then, with Solution holding the work so far. Current is left as it was.
+    TSolveOutcome SolveWithout(int Col, int Row, TDifficulty MaxLevel, TSolveOutcome AsItStands);
+
     /// The candidates of Current: for an empty cell every digit CanPlace allows, none for a
     /// filled cell.
     void BuildCandidates(TCandidateMasks& Cube) const;
@@ -81,6 +89,11 @@ public:
     void SetTracer(TSolveTracer* NewTracer) { Tracer = NewTracer; }
 
 private:
+    /// How a run of the ladder ended.
+    enum class TRunEnd { Solved, Stuck, Refilled };
+    /// Solve, and when Watched is a cell index (not -1), stops with Refilled once the first
+    /// naked-single passes fill that cell.
+    TRunEnd Run(TDifficulty MaxLevel, TDifficulty& Level, int Watched);
     /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true.
     bool TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level);
     void Trace(TSolveStep Step, bool Changed, TDifficulty Level, const TWorkGrid& Work, const TCandidateMasks& Cube) {
