@@ -16,6 +16,7 @@ namespace {
 constexpr int SearchSide = 900;      // the longest side of the picture the outline search sees
 constexpr int MaxOutlinesTried = 8;
 constexpr int BorderBands = 16;      // stretches along a side in which the border is looked for
+constexpr int BorderMargin = CellSide * 6 / 10;  // how far from the outline the border may run
 constexpr double MinAreaShare = 1.0 / 80;  // a batch page of the print-out: the grid is 9/33 of the page wide
 constexpr int GridSide = 9 * CellSide;
 
@@ -95,11 +96,27 @@ bool HasBoxLines(const cv::Mat& Ink) {
     return true;
 }
 
-/// The transform that takes Corners to the corners of the straightened grid.
-cv::Mat GridWarp(const TQuad& Corners) {
-    const TQuad Target{cv::Point2f(0, 0), cv::Point2f(GridSide, 0), cv::Point2f(GridSide, GridSide),
-                       cv::Point2f(0, GridSide)};
+/// The transform that takes Corners to the corners of the straightened grid, whose picture
+/// has Margin pixels more on every side.
+cv::Mat GridWarp(const TQuad& Corners, int Margin) {
+    const auto M = static_cast<float>(Margin), Far = static_cast<float>(Margin + GridSide);
+    const TQuad Target{cv::Point2f(M, M), cv::Point2f(Far, M), cv::Point2f(Far, Far), cv::Point2f(M, Far)};
     return cv::getPerspectiveTransform(Corners.data(), Target.data());
+}
+
+/// Picture shrunk by Scale (below 1), each new pixel the average of the old ones it covers:
+/// first by the whole factor that OpenCV averages quickly, then by the rest on the smaller copy.
+cv::Mat Shrink(const cv::Mat& Picture, double Scale) {
+    cv::Mat Result;
+    const int Whole = static_cast<int>(1 / Scale);
+    if (Whole < 2) {
+        cv::resize(Picture, Result, cv::Size(), Scale, Scale, cv::INTER_AREA);
+        return Result;
+    }
+    const cv::Rect Even(0, 0, Picture.cols / Whole * Whole, Picture.rows / Whole * Whole);
+    cv::resize(Picture(Even), Result, cv::Size(Even.width / Whole, Even.height / Whole), 0, 0, cv::INTER_AREA);
+    if (const double Rest = Scale * Whole; Rest < 0.999) cv::resize(Result, Result, cv::Size(), Rest, Rest, cv::INTER_AREA);
+    return Result;
 }
 
 /// The part of a picture around an outline, shrunk when the grid is large so that the warp
@@ -114,30 +131,32 @@ TGridSource GridSource(const cv::Mat& Picture, const TQuad& Outline) {
     const double Side = std::max(cv::norm(Outline[1] - Outline[0]), cv::norm(Outline[3] - Outline[0]));
     if (Side <= GridSide * 1.5) return {Picture, {0, 0}, 1};
     // Room around the outline for the border's own corners.
-    const int Margin = static_cast<int>(Side / 9 / 2) + 4;
+    const int Margin = static_cast<int>(Side / 9 * 0.75) + 4;
     const cv::Rect Around = (cv::boundingRect(std::vector<cv::Point2f>(Outline.begin(), Outline.end())) +
                              cv::Size(2 * Margin, 2 * Margin) - cv::Point(Margin, Margin)) &
                             cv::Rect(0, 0, Picture.cols, Picture.rows);
     TGridSource Source{cv::Mat(), cv::Point2f(static_cast<float>(Around.x), static_cast<float>(Around.y)),
                        static_cast<float>(GridSide * 1.25 / Side)};
-    cv::resize(Picture(Around), Source.Picture, cv::Size(), Source.Scale, Source.Scale, cv::INTER_AREA);
+    Source.Picture = Shrink(Picture(Around), Source.Scale);
     return Source;
 }
 
-/// The grid whose outer corners lie at Corners (in the whole picture), straightened.
-cv::Mat Straighten(const TGridSource& Source, TQuad Corners) {
+/// The grid whose outer corners lie at Corners (in the whole picture), straightened, with
+/// Margin pixels of what lies around it on every side.
+cv::Mat Straighten(const TGridSource& Source, TQuad Corners, int Margin = 0) {
     for (auto& C : Corners) C = (C - Source.Origin) * Source.Scale;
     cv::Mat Grid;
-    cv::warpPerspective(Source.Picture, Grid, GridWarp(Corners), cv::Size(GridSide, GridSide), cv::INTER_LINEAR,
-                        cv::BORDER_REPLICATE);
+    cv::warpPerspective(Source.Picture, Grid, GridWarp(Corners, Margin), cv::Size(GridSide + 2 * Margin, GridSide + 2 * Margin),
+                        cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     return Grid;
 }
 
-/// The border along the top of the straightened grid's Ink as a line y = A + B x, from the
-/// strongest row of ink near the top in each of BorderBands stretches: the line most of those
-/// rows lie on, so that text touching the border or a corner cut short does not bend it.
+/// The border along the top of Ink (a straightened grid with BorderMargin around it) as a line
+/// y = A + B x, from the strongest row of ink within BorderMargin of where the outline put it,
+/// in each of BorderBands stretches: the line most of those rows lie on, so that text touching
+/// the border does not bend it.
 std::optional<cv::Vec2d> TopBorder(const cv::Mat& Ink) {
-    const int Reach = CellSide * 6 / 10, Width = Ink.cols / BorderBands;
+    const int Reach = 2 * BorderMargin, Width = Ink.cols / BorderBands;
     std::vector<cv::Point2d> Points;
     for (int Band = 0; Band < BorderBands; ++Band) {
         cv::Mat Counts;
@@ -145,7 +164,12 @@ std::optional<cv::Vec2d> TopBorder(const cv::Mat& Ink) {
         double Most = 0;
         cv::Point Row;
         cv::minMaxLoc(Counts, nullptr, &Most, nullptr, &Row);
-        if (Most >= 255.0 * Width * 0.7) Points.emplace_back(Band * Width + Width / 2.0, Row.y);
+        if (Most < 255.0 * Width * 0.7) continue;
+        // The middle of the line: the grid's lines are placed by their middles.
+        int Top = Row.y, Bottom = Row.y;
+        while (Top > 0 && Counts.at<int>(Top - 1) >= Most / 2) --Top;
+        while (Bottom + 1 < Reach && Counts.at<int>(Bottom + 1) >= Most / 2) ++Bottom;
+        Points.emplace_back(Band * Width + Width / 2.0, (Top + Bottom) / 2.0);
     }
     const auto OnLine = [&](double A, double B) {
         std::vector<cv::Point2d> On;
@@ -166,11 +190,12 @@ std::optional<cv::Vec2d> TopBorder(const cv::Mat& Ink) {
     return cv::Vec2d(Fit[3] - B * Fit[2], B);
 }
 
-/// The corners of the outer border in the straightened grid Grid, each found within half a
-/// cell of where the outline put it; nothing when a side shows no straight border.
-std::optional<TQuad> BorderCorners(const cv::Mat& Grid) {
-    const cv::Mat Ink = GridInk(Grid);
-    const double Last = GridSide - 1;
+/// The corners of the outer border in Wide (a straightened grid with BorderMargin around it),
+/// each found within half a cell of where the outline put it; nothing when a side shows no
+/// straight border.
+std::optional<TQuad> BorderCorners(const cv::Mat& Wide) {
+    const cv::Mat Ink = GridInk(Wide);
+    const double Last = Wide.cols - 1;
     // Each side is read as the top of the ink turned or flipped, and put back as a line through two points.
     std::array<cv::Vec3d, 4> Lines;  // top, right, bottom, left, in homogeneous form
     for (int Side = 0; Side < 4; ++Side) {
@@ -190,7 +215,8 @@ std::optional<TQuad> BorderCorners(const cv::Mat& Grid) {
         Lines[static_cast<size_t>(Side)] = Back(P).cross(Back(Q));
     }
     TQuad Corners;
-    const TQuad Expected{cv::Point2f(0, 0), cv::Point2f(GridSide, 0), cv::Point2f(GridSide, GridSide), cv::Point2f(0, GridSide)};
+    const auto M = static_cast<float>(BorderMargin), Far = static_cast<float>(BorderMargin + GridSide);
+    const TQuad Expected{cv::Point2f(M, M), cv::Point2f(Far, M), cv::Point2f(Far, Far), cv::Point2f(M, Far)};
     for (size_t I = 0; I < 4; ++I) {
         const cv::Vec3d C = Lines[(I + 3) % 4].cross(Lines[I]);  // top-left is left x top, and so on
         if (std::abs(C[2]) < 1e-9) return std::nullopt;
@@ -204,14 +230,15 @@ std::optional<TQuad> BorderCorners(const cv::Mat& Grid) {
 /// (BorderCorners), when that gives the box lines; else as Outline gives it, when that does.
 std::optional<cv::Mat> StraightenChecked(const cv::Mat& Picture, const TQuad& Outline) {
     const TGridSource Source = GridSource(Picture, Outline);
-    const cv::Mat First = Straighten(Source, Outline);
-    if (const std::optional<TQuad> Border = BorderCorners(First)) {
+    const cv::Mat Wide = Straighten(Source, Outline, BorderMargin);
+    if (const std::optional<TQuad> Border = BorderCorners(Wide)) {
         std::vector<cv::Point2f> Found(Border->begin(), Border->end()), Back;
-        cv::perspectiveTransform(Found, Back, GridWarp(Outline).inv());
-        const cv::Mat Second = Straighten(Source, {Back[0], Back[1], Back[2], Back[3]});
-        if (HasBoxLines(GridInk(Second))) return Second;
+        cv::perspectiveTransform(Found, Back, GridWarp(Outline, BorderMargin).inv());
+        const cv::Mat Grid = Straighten(Source, {Back[0], Back[1], Back[2], Back[3]});
+        if (HasBoxLines(GridInk(Grid))) return Grid;
     }
-    if (HasBoxLines(GridInk(First))) return First;
+    const cv::Mat Grid = Wide(cv::Rect(BorderMargin, BorderMargin, GridSide, GridSide)).clone();
+    if (HasBoxLines(GridInk(Grid))) return Grid;
     return std::nullopt;
 }
 
@@ -234,7 +261,7 @@ int BackgroundLevel(const cv::Mat& Picture) {
 std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture) {
     const double Scale = std::min(1.0, static_cast<double>(SearchSide) / std::max(Picture.cols, Picture.rows));
     cv::Mat Small = Picture;
-    if (Scale < 1.0) cv::resize(Picture, Small, cv::Size(), Scale, Scale, cv::INTER_AREA);
+    if (Scale < 1.0) Small = Shrink(Picture, Scale);
     // A margin of background lets a grid that fills the picture show its whole outline.
     const int Pad = std::max(Small.cols, Small.rows) / 50 + 4;
     cv::copyMakeBorder(Small, Small, Pad, Pad, Pad, Pad, cv::BORDER_CONSTANT, BackgroundLevel(Small));
