@@ -43,6 +43,34 @@ void CheckNoClash(const std::string& Grid) {
     }
 }
 
+namespace {
+
+/// The cell at Index of the straightened Grid, its frame moved by Shift pixels (kept inside the grid).
+cv::Mat CellAt(const cv::Mat& Grid, int Index, cv::Point Shift = {}) {
+    const cv::Rect Frame(Index % 9 * CellSide + Shift.x, Index / 9 * CellSide + Shift.y, CellSide, CellSide);
+    return Grid(Frame & cv::Rect(0, 0, Grid.cols, Grid.rows)).size() == Frame.size() ? Grid(Frame) : cv::Mat();
+}
+
+/// The digit of a cell that was not read with certainty, from its frame moved a little each way:
+/// the grid's lines are seldom exactly where the straightening puts them. A digit only when
+/// at least two moved frames read it with certainty and none reads another; else 0.
+int ReadAgain(const cv::Mat& Grid, int Index, const TDigitClassifier& Classifier) {
+    cv::Mat Glyphs;
+    for (const cv::Point Shift : {cv::Point(-RereadShift, 0), cv::Point(RereadShift, 0), cv::Point(0, -RereadShift),
+                                  cv::Point(0, RereadShift)})
+        if (const cv::Mat Cell = CellAt(Grid, Index, Shift); !Cell.empty())
+            if (const TCellInk Ink = ReadCellInk(Cell); Ink.Kind == TCellInk::Glyph) Glyphs.push_back(Ink.Features);
+    int Digit = 0, Votes = 0;
+    for (const TDigitGuess& Guess : Classifier.ClassifyAll(Glyphs)) {
+        if (Guess.Digit == 0) continue;
+        if (Digit != 0 && Guess.Digit != Digit) return 0;
+        Digit = Guess.Digit, ++Votes;
+    }
+    return Votes >= 2 ? Digit : 0;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     if (!Grid) return std::nullopt;
@@ -50,7 +78,7 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
     std::vector<int> GlyphCells;
     cv::Mat Glyphs;
     for (int Cell = 0; Cell < 81; ++Cell) {
-        const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(Cell % 9 * CellSide, Cell / 9 * CellSide, CellSide, CellSide)));
+        const TCellInk Ink = ReadCellInk(CellAt(*Grid, Cell));
         if (Ink.Kind == TCellInk::Unclear) Text[static_cast<size_t>(Cell)] = '?';
         if (Ink.Kind != TCellInk::Glyph) continue;
         GlyphCells.push_back(Cell);
@@ -59,6 +87,9 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
     const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
     for (size_t I = 0; I < GlyphCells.size(); ++I)
         Text[static_cast<size_t>(GlyphCells[I])] = Guesses[I].Digit == 0 ? '?' : static_cast<char>('0' + Guesses[I].Digit);
+    for (int Cell = 0; Cell < 81; ++Cell)
+        if (Text[static_cast<size_t>(Cell)] == '?')
+            if (const int Digit = ReadAgain(*Grid, Cell, Classifier)) Text[static_cast<size_t>(Cell)] = static_cast<char>('0' + Digit);
     return Text;
 }
 

@@ -12,9 +12,13 @@ namespace gridlark::scangrid {
 
 /// Fewer digits than this cannot make a Sudoku puzzle with one solution.
 inline constexpr int MinGivens = 17;
+/// How far (pixels of the straightened grid) a doubtful cell's frame is moved to read it again.
+inline constexpr int RereadShift = 3;
 
 /// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,
-/// "?" for a cell that cannot be read with certainty. Nothing when no grid is found.
+/// "?" for a cell that cannot be read with certainty, also not when read again from its frame
+/// moved RereadShift pixels each way (a digit then needs two such readings and no other digit).
+/// Nothing when no grid is found.
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
 
 /// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
