@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds GridLark and runs every test, then each fuzz target for a
-# short while (when clang is installed).
+# Installs what is missing, builds GridLark and runs every test; then every test again in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short
+# while (when clang is installed).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -8,4 +9,6 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 # The tests meet a real Secret Service: a private D-Bus session with an unlocked keyring.
 scripts/with-secret-service.sh ctest --test-dir build --output-on-failure -j"$(nproc)"
+# GRIDLARK_SANITIZE_TESTS=0 leaves the sanitizer run out, for a quick run on your own machine.
+if [ "${GRIDLARK_SANITIZE_TESTS:-1}" != 0 ]; then scripts/sanitize-tests.sh; fi
 scripts/fuzz.sh "${GRIDLARK_FUZZ_SECONDS:-25}"
