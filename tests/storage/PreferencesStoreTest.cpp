@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "PreferencesStore.h"
 #include "SamplePrefs.h"
@@ -50,15 +51,24 @@ protected:
         TPreferencesStore(*Settings, Secrets).Load(Prefs, Window);
         return Prefs.ProxyPassword;
     }
+    /// The keyring entry of this test alone: the tests run in parallel processes that share
+    /// one Secret Service, and must not read or clear each other's passwords.
+    static QString SecretKey() {
+        return QStringLiteral("ProxyPassword-") +
+               QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
     /// The real secret store; null when none runs (a failure under the test command, which
     /// starts one).
     TSecretStore* RealSecrets() {
-        static TSystemSecretStore Store(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
-        if (Store.ProtectSecret(QStringLiteral("probe"))) return &Store;
+        if (!Secrets) Secrets.emplace(QStringLiteral("GridLark-test"), SecretKey());
+        if (Secrets->ProtectSecret(QStringLiteral("probe"))) return &*Secrets;
         if (qEnvironmentVariableIsSet("GRIDLARK_REQUIRE_SECRET_SERVICE"))
             ADD_FAILURE() << "no Secret Service: run the tests through run-tests.sh";
         return nullptr;
     }
+
+private:
+    std::optional<TSystemSecretStore> Secrets;
 };
 
 TEST_F(PreferencesStore, FirstRunKeepsTheDefaultsAndSavesAllTwentyValues) {
@@ -137,7 +147,7 @@ TEST_F(PreferencesStore, RoundTripKeepsThePasswordOutOfTheFile) {
 #ifndef Q_OS_WIN
 TEST_F(PreferencesStore, AnEmptyPasswordNeedsNoKeyring) {
     // Windows protects even an empty password into a blob of its own; here no keyring is asked.
-    TSystemSecretStore Store(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
+    TSystemSecretStore Store(QStringLiteral("GridLark-test"), SecretKey());
     EXPECT_EQ(Store.ProtectSecret(QString()), std::optional<QByteArray>(QByteArray()));
     EXPECT_EQ(Store.UnprotectSecret(QByteArray()), std::optional<QString>(QString()));
     EXPECT_EQ(Store.UnprotectSecret("something else"), std::nullopt);
@@ -157,6 +167,7 @@ TEST_F(PreferencesStore, APasswordThatCouldNotBeReadIsKeptForTheNextRun) {
     QProcess Child;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.insert(QStringLiteral("GRIDLARK_PREFS_CHILD"), FileName);
+    Environment.insert(QStringLiteral("GRIDLARK_PREFS_CHILD_KEY"), SecretKey());
     Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Dir.filePath(QStringLiteral("no-bus")));
     Child.setProcessEnvironment(Environment);
     Child.start(QCoreApplication::applicationFilePath(), {});
@@ -170,7 +181,7 @@ TEST_F(PreferencesStore, APasswordThatCouldNotBeReadIsKeptForTheNextRun) {
 TEST_F(PreferencesStore, AnUnreadablePasswordIsReplacedOnlyByANewOne) {
     // A reference that this store does not know is unreadable for it.
     WriteFile("[General]\nProxyPassword=@ByteArray(secret-service:elsewhere/ProxyPassword)\n");
-    TSystemSecretStore Secrets(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
+    TSystemSecretStore Secrets(QStringLiteral("GridLark-test"), SecretKey());
     const QVariant Found = Open()->value(QStringLiteral("ProxyPassword"));
     {
         auto Settings = Open();

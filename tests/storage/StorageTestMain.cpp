@@ -1,6 +1,7 @@
 // The storage tests need an event loop for the secret store's jobs. Started with
-// GRIDLARK_PREFS_CHILD naming a settings file, the program is instead one run of the game's
-// preferences (load at start, save at exit) in an environment the parent test chose.
+// GRIDLARK_PREFS_CHILD naming a settings file (and GRIDLARK_PREFS_CHILD_KEY the keyring entry),
+// the program is instead one run of the game's preferences (load at start, save at exit) in an
+// environment the parent test chose.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,7 +15,8 @@ namespace {
 /// Exit status 0 when the stored password was read, 3 when it was not.
 int RunPreferencesChild(const QString& FileName) {
     QSettings Settings(FileName, QSettings::IniFormat);
-    gridlark::TSystemSecretStore Secrets(QStringLiteral("GridLark-test"), QStringLiteral("ProxyPassword"));
+    gridlark::TSystemSecretStore Secrets(QStringLiteral("GridLark-test"),
+                                         qEnvironmentVariable("GRIDLARK_PREFS_CHILD_KEY"));
     gridlark::TPreferencesStore Store(Settings, Secrets);
     gridlark::TGamePrefs Prefs;
     gridlark::TWindowSettings Window;
