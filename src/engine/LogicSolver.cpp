@@ -47,7 +47,6 @@ public:
     /// is a candidate of every empty cell that no filled N sees.
     TSingleScan(const TWorkGrid& Work, TCandidateMasks& Cube) {
         std::array<TCellSet, 9> Seen{};
-        TCellSet Empty;
         for (int Cell = 0; Cell < 81; ++Cell) {
             const int N = Work.Cell[Cell];
             if (N == EmptyCell) {
@@ -76,18 +75,21 @@ public:
     }
 
     /// Takes the singles from the cube again, after a rung changed it.
-    void FindSingles(const TCandidateMasks& Cube, const TWorkGrid& Work) {
+    void FindSingles(const TCandidateMasks& Cube) {
         Singles = TCellSet();
-        for (int Cell = 0; Cell < 81; ++Cell) {
-            const TDigitMask Mask = Cube.Mask[Cell];
-            if (Mask && !(Mask & (Mask - 1)) && Work.IsEmpty(Cell)) Singles.Set(Cell);
-        }
+        for (int W = 0; W < 2; ++W)
+            for (std::uint64_t Left = Empty.Words[W]; Left; Left &= Left - 1) {
+                const int Cell = W * 64 + std::countr_zero(Left);
+                const TDigitMask Mask = Cube.Mask[Cell];
+                if (Mask && !(Mask & (Mask - 1))) Singles.Set(Cell);
+            }
     }
 
     /// Places N at Cell and clears it from the cell's peers. The cell keeps N as its only flag.
     void Place(TCandidateMasks& Cube, TWorkGrid& Work, int Cell, int N) {
         Work.Place(Cell, N);
         Singles.Reset(Cell);
+        Empty.Reset(Cell);
         const TDigitMask Bit = DigitBit(N);
         TCellSet& Of = Where[N];
         for (int W = 0; W < 2; ++W) {
@@ -116,6 +118,7 @@ public:
 
 private:
     TCellSet Singles;
+    TCellSet Empty;  ///< the empty cells of the work grid
     std::array<TCellSet, 9> Where{};
 };
 
@@ -222,7 +225,7 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TDifficulty MaxLevel, TDifficulty& Level
                 FirstPasses = false;
                 if (TryRungs(Cube, Work, Level)) {
                     Progress = true;
-                    Singles.FindSingles(Cube, Work);
+                    Singles.FindSingles(Cube);
                 }
             }
         } while (Progress);
