@@ -32,6 +32,7 @@ TDigitGuess TDigitClassifier::Judge(const float* Distances, const int* Order) co
     Guess.Nearest = Distances[0];
     Guess.Rival = -1;
     bool Agree = true;
+    for (int I = Looked - 1; I >= 0; --I) Guess.DigitNearest[SampleDigits[static_cast<size_t>(Order[I])]] = Distances[I];
     for (int I = 1; I < Looked; ++I) {
         const int D = SampleDigits[static_cast<size_t>(Order[I])];
         if (D != Guess.Best) {

@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <array>
 #include <vector>
 
 namespace gridlark::scangrid {
@@ -15,6 +16,9 @@ struct TDigitGuess {
     float Nearest = 0;      ///< squared distance to the nearest training glyph
     float Rival = 0;        ///< squared distance to the nearest glyph of another digit (-1: none near)
     int RivalDigit = 0;     ///< that other digit
+    /// Per digit 1..9 (index 0 unused): squared distance to its nearest training glyph among
+    /// the Looked nearest, -1 when none of them shows that digit.
+    std::array<float, 10> DigitNearest{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 class TDigitClassifier {

@@ -69,7 +69,47 @@ int ReadAgain(const cv::Mat& Grid, int Index, const TDigitClassifier& Classifier
     return Votes >= 2 ? Digit : 0;
 }
 
+
+/// The digits a doubtful cell may hold by its pixels: those whose nearest training glyph lies
+/// within SettleMaxNearest and within SettleRatio times the distance of the nearest of all.
+std::vector<int> Candidates(const TDigitGuess& Guess) {
+    std::vector<int> Digits;
+    for (int D = 1; D <= 9; ++D) {
+        const float Distance = Guess.DigitNearest[static_cast<size_t>(D)];
+        if (Distance >= 0 && Distance <= SettleMaxNearest && Distance <= Guess.Nearest * SettleRatio) Digits.push_back(D);
+    }
+    return Digits;
+}
+
 }  // namespace
+
+void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts) {
+    if (Doubts.empty() || Doubts.size() > MaxSettled ||
+        std::count(Text.begin(), Text.end(), '?') != static_cast<std::ptrdiff_t>(Doubts.size()) ||
+        std::any_of(Doubts.begin(), Doubts.end(), [&](const TDoubt& D) { return Text.at(static_cast<size_t>(D.Cell)) != '?'; }))
+        return;
+    std::vector<std::vector<int>> Choices;
+    for (const TDoubt& Doubt : Doubts) {
+        Choices.push_back(Candidates(Doubt.Guess));
+        if (Choices.back().empty()) return;
+    }
+    // Every combination of the candidates, as an odometer over Choices.
+    std::vector<size_t> At(Doubts.size(), 0);
+    std::string Settled;
+    int Fitting = 0;
+    for (;;) {
+        std::string Trial = Text;
+        for (size_t I = 0; I < Doubts.size(); ++I)
+            Trial[static_cast<size_t>(Doubts[I].Cell)] = static_cast<char>('0' + Choices[I][At[I]]);
+        if (CountSolutions(Trial) == 1 && ++Fitting == 1) Settled = Trial;
+        if (Fitting > 1) return;
+        size_t I = 0;
+        while (I < At.size() && ++At[I] == Choices[I].size()) At[I++] = 0;
+        if (I == At.size()) break;
+    }
+    if (Fitting == 1) Text = Settled;
+}
+
 
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
@@ -85,11 +125,17 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
         Glyphs.push_back(Ink.Features);
     }
     const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
-    for (size_t I = 0; I < GlyphCells.size(); ++I)
-        Text[static_cast<size_t>(GlyphCells[I])] = Guesses[I].Digit == 0 ? '?' : static_cast<char>('0' + Guesses[I].Digit);
+    std::vector<TDoubt> Doubts;
+    for (size_t I = 0; I < GlyphCells.size(); ++I) {
+        const auto Cell = static_cast<size_t>(GlyphCells[I]);
+        Text[Cell] = Guesses[I].Digit == 0 ? '?' : static_cast<char>('0' + Guesses[I].Digit);
+        if (Guesses[I].Digit == 0) Doubts.push_back({GlyphCells[I], Guesses[I]});
+    }
     for (int Cell = 0; Cell < 81; ++Cell)
         if (Text[static_cast<size_t>(Cell)] == '?')
             if (const int Digit = ReadAgain(*Grid, Cell, Classifier)) Text[static_cast<size_t>(Cell)] = static_cast<char>('0' + Digit);
+    std::erase_if(Doubts, [&](const TDoubt& D) { return Text[static_cast<size_t>(D.Cell)] != '?'; });
+    SettleByPuzzle(Text, Doubts);
     return Text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DigitClassifier.h"
 
@@ -14,12 +15,31 @@ namespace gridlark::scangrid {
 inline constexpr int MinGivens = 17;
 /// How far (pixels of the straightened grid) a doubtful cell's frame is moved to read it again.
 inline constexpr int RereadShift = 3;
+/// The puzzle settles at most this many doubtful cells, and only to a digit whose nearest
+/// training glyph lies within SettleMaxNearest (squared distance) and within SettleRatio times
+/// the distance of the cell's nearest glyph of any digit.
+inline constexpr size_t MaxSettled = 2;
+inline constexpr float SettleMaxNearest = 16.0f;
+inline constexpr float SettleRatio = 2.0f;
 
 /// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,
 /// "?" for a cell that cannot be read with certainty, also not when read again from its frame
-/// moved RereadShift pixels each way (a digit then needs two such readings and no other digit).
-/// Nothing when no grid is found.
+/// moved RereadShift pixels each way (a digit then needs two such readings and no other digit),
+/// nor by the puzzle (SettleByPuzzle). Nothing when no grid is found.
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
+
+/// A cell whose ink is one digit that the classifier was not sure of, and its verdict.
+struct TDoubt {
+    int Cell;
+    TDigitGuess Guess;
+};
+
+/// Settles the doubtful cells of Text (cells as ReadCells gives them) by the puzzle: when every
+/// "?" is one of Doubts, there are at most MaxSettled of them, each has a digit its pixels allow
+/// (within SettleMaxNearest and SettleRatio), and exactly one choice among those digits leaves
+/// the puzzle exactly one solution, the cells get that choice; else Text is left as it is. An
+/// empty cell is never made a digit, nor a digit cell empty.
+void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts);
 
 /// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
 /// the reason when a cell could not be read with certainty (row and column counted from 1),

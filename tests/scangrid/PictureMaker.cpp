@@ -111,7 +111,14 @@ std::string TPictureSpec::Describe() const {
 }
 
 std::string RandomPuzzle(TRandomSource& Random, int Level) {
-    return GridToString(TPuzzleMaker(Level, Random).Next().Start);
+    // The generator may give up on a hard level now and then; the next draw makes another.
+    for (int Attempt = 1;; ++Attempt) {
+        try {
+            return GridToString(TPuzzleMaker(Level, Random).Next().Start);
+        } catch (const EGridLarkError&) {
+            if (Attempt == 5) throw;
+        }
+    }
 }
 
 QStringList PrintedFamilies() {

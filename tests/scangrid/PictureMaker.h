@@ -47,7 +47,8 @@ struct TPictureSpec {
     std::string Describe() const;
 };
 
-/// A random puzzle from the game's generator at Level (0..4).
+/// A random puzzle from the game's generator at Level (0..4), drawn again (up to five times) when
+/// the generator gives up.
 std::string RandomPuzzle(TRandomSource& Random, int Level);
 
 /// A random spec for Grid covering the benchmark's range: the three styles, widths 250..2000

@@ -169,6 +169,48 @@ TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
     for (const TRow& Row : Rows) EXPECT_EQ(CountSolutions(Row.Grid, Row.Limit), Row.Expected) << Row.Name;
 }
 
+/// A verdict whose nearest glyphs show the digits of Distances (digit, squared distance).
+TDigitGuess Doubtful(std::initializer_list<std::pair<int, float>> Distances) {
+    TDigitGuess Guess;
+    Guess.Nearest = 1e9f;
+    for (const auto& [Digit, Distance] : Distances) {
+        Guess.DigitNearest[static_cast<size_t>(Digit)] = Distance;
+        if (Distance < Guess.Nearest) Guess.Nearest = Distance, Guess.Best = Digit;
+    }
+    return Guess;
+}
+
+TEST(ScangridReading, ADoubtfulDigitIsSettledByThePuzzleOnlyWhenItsPixelsAllowIt) {
+    const std::string Puzzle3 = Puzzle(3);
+    // Two givens in the first row that has two; a wrong digit for each that clashes in that row.
+    const size_t First = Puzzle3.find_first_of("123456789");
+    const size_t Second = Puzzle3.find_first_of("123456789", First + 1);
+    const auto Digit = [&](size_t Cell) { return Puzzle3[Cell] - '0'; };
+    const auto Clashing = [&](size_t Cell) { return Digit(Cell == First ? Second : First); };
+    ASSERT_EQ(First / 9, Second / 9);
+    const int A = static_cast<int>(First), B = static_cast<int>(Second);
+    std::string One = Puzzle3, Two = Puzzle3, WithUnclear = Puzzle3;
+    One[First] = Two[First] = Two[Second] = WithUnclear[First] = '?';
+    WithUnclear[Puzzle3.find('_')] = '?';
+    struct TRow { const char* Name; std::string Text; std::vector<TDoubt> Doubts; bool Settled; };
+    const TRow Rows[] = {
+        {"the right digit beside a clashing rival", One, {{A, Doubtful({{Digit(First), 0.6f}, {Clashing(First), 0.8f}})}}, true},
+        {"the right digit only", One, {{A, Doubtful({{Digit(First), 3.0f}})}}, true},
+        {"two doubtful cells", Two,
+         {{A, Doubtful({{Clashing(First), 0.5f}, {Digit(First), 0.7f}})}, {B, Doubtful({{Digit(Second), 1.0f}, {Clashing(Second), 1.1f}})}}, true},
+        {"the right digit too far from the pixels", One, {{A, Doubtful({{Digit(First), SettleMaxNearest + 1}})}}, false},
+        {"the right digit much further than another", One,
+         {{A, Doubtful({{Clashing(First), 0.5f}, {Digit(First), 0.5f * SettleRatio + 0.1f}})}}, false},
+        {"only a wrong digit near", One, {{A, Doubtful({{Clashing(First), 0.5f}})}}, false},
+        {"an unclear cell besides", WithUnclear, {{A, Doubtful({{Digit(First), 0.6f}})}}, false},
+    };
+    for (const TRow& Row : Rows) {
+        std::string Text = Row.Text;
+        SettleByPuzzle(Text, Row.Doubts);
+        EXPECT_EQ(Text, Row.Settled ? Puzzle3 : Row.Text) << Row.Name;
+    }
+}
+
 TEST(ScangridProgram, WritesTheGridAsADesign) {
     QTemporaryDir Folder;
     const QString Picture = Folder.filePath(QStringLiteral("today.png")), Output = Folder.filePath(QStringLiteral("today.glg"));
