@@ -155,7 +155,7 @@ TDifficulty TLogicSolver::StartLevel(int EmptyCells, int FewestInABox) {
     return FewestInABox < 2 ? Hard : EmptyCells > 40 ? Easy : VeryEasy;
 }
 
-bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level) {
+bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory) {
     struct TRung {
         TSolveStep Step;
         TDifficulty From;
@@ -172,9 +172,9 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
             case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube); break;
             case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
             case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube); break;
-            case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables); break;
+            case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables, &Memory.Naked); break;
             case TSolveStep::XWing: Changed = XWing(Cube); break;
-            case TSolveStep::IdenticalSubsets: Changed = IdenticalSubsets(Cube); break;
+            case TSolveStep::IdenticalSubsets: Changed = IdenticalSubsets(Cube, &Memory.Identical); break;
             case TSolveStep::NakedSingleScan: break;
         }
         Trace(Rung.Step, Changed, Level, Work, Cube);
@@ -201,6 +201,7 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TDifficulty MaxLevel, TDifficulty& Level
     TWorkGrid Work(Grids.Current);
     TCandidateMasks Cube;
     TSingleScan Singles(Work, Cube);
+    TRungMemory Memory;
 
     int Empty = Work.EmptyCount();
     int FewestInABox = 9;
@@ -223,7 +224,7 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TDifficulty MaxLevel, TDifficulty& Level
             if (Empty == 0) break;
             if (!Progress) {
                 FirstPasses = false;
-                if (TryRungs(Cube, Work, Level)) {
+                if (TryRungs(Cube, Work, Level, Memory)) {
                     Progress = true;
                     Singles.FindSingles(Cube);
                 }
@@ -241,6 +242,7 @@ void TLogicSolver::FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCu
     TCandidateMasks Masks;
     BuildCandidates(Masks);
     const TWorkGrid Work(Grids.Solution);
+    TRungMemory Memory;
     bool Progress = false;
     for (;;) {
         if (Progress && StopAfterFirst) break;
@@ -251,7 +253,7 @@ void TLogicSolver::FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCu
             Progress |= EliminateFromPeers(Masks, ColOf(Cell), RowOf(Cell), LowestDigit(Masks.Mask[Cell]));
         }
         Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Masks);
-        if (!Progress) Progress = TryRungs(Masks, Work, Level);
+        if (!Progress) Progress = TryRungs(Masks, Work, Level, Memory);
         if (!Progress) break;
     }
     Cube = Masks.ToCube();

@@ -10,6 +10,7 @@
 
 #include "Candidates.h"
 #include "GridState.h"
+#include "QuietUnits.h"
 #include "SubsetTables.h"
 
 namespace gridlark {
@@ -94,8 +95,15 @@ private:
     /// Solve, and when Watched is a cell index (not -1), stops with Refilled once the first
     /// naked-single passes fill that cell.
     TRunEnd Run(TDifficulty MaxLevel, TDifficulty& Level, int Watched);
-    /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true.
-    bool TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level);
+    /// The units each subset rung last went through in vain, kept for one solve or one hint
+    /// search so that the next try passes over those still unchanged (see TQuietUnits).
+    struct TRungMemory {
+        TQuietUnits Naked;
+        TQuietUnits Identical;
+    };
+    /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true. Memory
+    /// must have come only from earlier calls for the same Cube.
+    bool TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory);
     void Trace(TSolveStep Step, bool Changed, TDifficulty Level, const TWorkGrid& Work, const TCandidateMasks& Cube) {
         if (Tracer) Tracer->Step(Step, Changed, Level, Work, Cube);
     }

@@ -5,33 +5,47 @@
 
 namespace gridlark {
 
-bool IdenticalSubsets(TCandidateMasks& Cube) {
+namespace {
+
+/// IdenticalSubsets in one unit; true when it cleared a candidate that was set.
+bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
+    bool Changed = false;
+    const auto& Cells = Units.Cells[Unit];
+    // Survey before any change: the settled cells and the groups of identical sets, in the
+    // order of their first cells.
+    int Settled = 0;
+    int GroupCount = 0;
+    std::array<TDigitMask, 9> GroupSet{};
+    std::array<int, 9> GroupSize{};
+    for (std::uint8_t Cell : Cells) {
+        const TDigitMask Mask = Cube.Mask[Cell];
+        if (DigitCount(Mask) < 2) {
+            ++Settled;
+            continue;
+        }
+        int G = 0;
+        while (G < GroupCount && GroupSet[G] != Mask) ++G;
+        if (G == GroupCount) GroupSet[GroupCount++] = Mask;
+        ++GroupSize[G];
+    }
+    for (int G = 0; G < GroupCount; ++G) {
+        const TDigitMask Set = GroupSet[G];
+        if (GroupSize[G] + Settled >= 9 || GroupSize[G] != DigitCount(Set)) continue;
+        for (std::uint8_t Cell : Cells)
+            if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
+    }
+    return Changed;
+}
+
+}  // namespace
+
+bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
-        const auto& Cells = Units.Cells[Unit];
-        // Survey before any change: the settled cells and the groups of identical sets, in the
-        // order of their first cells.
-        int Settled = 0;
-        int GroupCount = 0;
-        std::array<TDigitMask, 9> GroupSet{};
-        std::array<int, 9> GroupSize{};
-        for (std::uint8_t Cell : Cells) {
-            const TDigitMask Mask = Cube.Mask[Cell];
-            if (DigitCount(Mask) < 2) {
-                ++Settled;
-                continue;
-            }
-            int G = 0;
-            while (G < GroupCount && GroupSet[G] != Mask) ++G;
-            if (G == GroupCount) GroupSet[GroupCount++] = Mask;
-            ++GroupSize[G];
-        }
-        for (int G = 0; G < GroupCount; ++G) {
-            const TDigitMask Set = GroupSet[G];
-            if (GroupSize[G] + Settled >= 9 || GroupSize[G] != DigitCount(Set)) continue;
-            for (std::uint8_t Cell : Cells)
-                if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
-        }
+        if (Quiet && Quiet->Unchanged(Cube, Unit, 0)) continue;
+        const bool InUnit = IdenticalInUnit(Cube, Unit);
+        if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, 0);
+        Changed |= InUnit;
     }
     return Changed;
 }
@@ -111,15 +125,19 @@ bool TrySubsetSize(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int Si
 
 }  // namespace
 
-bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables) {
+bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables, TQuietUnits* Quiet) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         const std::uint16_t Filled = Work.FilledPositions[Unit];
         const int F = Work.FilledInUnit(Unit);
-        for (int Size = TSubsetTables::LargestSize; Size >= TSubsetTables::SmallestSize; --Size) {
-            // Size s needs at least s + 2 empty cells: F <= 7 - s.
-            if (F <= 7 - Size) Changed |= TrySubsetSize(Cube, Unit, Filled, Size, Tables);
-        }
+        // Size s needs at least s + 2 empty cells: F <= 7 - s.
+        if (F > 7 - TSubsetTables::SmallestSize) continue;
+        if (Quiet && Quiet->Unchanged(Cube, Unit, Filled)) continue;
+        bool InUnit = false;
+        for (int Size = TSubsetTables::LargestSize; Size >= TSubsetTables::SmallestSize; --Size)
+            if (F <= 7 - Size) InUnit |= TrySubsetSize(Cube, Unit, Filled, Size, Tables);
+        if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, Filled);
+        Changed |= InUnit;
     }
     return Changed;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Candidates.h"
+#include "QuietUnits.h"
 #include "SubsetTables.h"
 
 namespace gridlark {
@@ -43,12 +44,16 @@ bool ClaimingReduction(TCandidateMasks& Cube);
 bool XWing(TCandidateMasks& Cube);
 
 /// Level 3. Per unit (rows, columns, boxes): m cells with the same m candidates clear those
-/// candidates from every other cell of the unit. The groups are surveyed once per unit.
-bool IdenticalSubsets(TCandidateMasks& Cube);
+/// candidates from every other cell of the unit. The groups are surveyed once per unit. With
+/// Quiet, a unit it remembers unchanged is passed over and every unit that clears nothing is
+/// remembered: the work in a unit reads and clears only that unit's cells.
+bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet = nullptr);
 
 /// Level 4. Per unit, sizes 6, 5, 4, 3 as the unit's filled count allows: s empty cells of
 /// the work grid whose candidates together number s clear them from the rest of the unit.
-bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables);
+/// Quiet as for IdenticalSubsets: the work in a unit reads only the candidates of its cells and
+/// which of them are filled (kept in the memory), and clears only its cells.
+bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables, TQuietUnits* Quiet = nullptr);
 
 /// The union of the candidates of the cells of Unit at the positions in PositionMask.
 TDigitMask CandidateUnion(const TCandidateMasks& Cube, int Unit, std::uint16_t PositionMask);

@@ -228,7 +228,7 @@ TEST(Techniques, AllReturnFalseOnAnEmptyCube) {
         {"PointingReduction", PointingReduction},
         {"ClaimingReduction", ClaimingReduction},
         {"XWing", XWing},
-        {"IdenticalSubsets", IdenticalSubsets},
+        {"IdenticalSubsets", [](TCandidateMasks& Cube) { return IdenticalSubsets(Cube); }},
         {"NakedSubsets", [&](TCandidateMasks& Cube) { return NakedSubsets(Cube, TWorkGrid(Empty), Tables); }},
     };
     for (const auto& [Name, Rung] : Rungs) {
