@@ -40,10 +40,10 @@ TWorkGrid::TWorkGrid(const TGrid& Grid) {
     }
 }
 
-void TWorkGrid::Place(int C, int N) {
-    Cell[C] = static_cast<std::int8_t>(N);
+void TWorkGrid::Remove(int C) {
+    Cell[C] = EmptyCell;
     for (int K = 0; K < 3; ++K)
-        FilledPositions[Units.UnitsOfCell[C][K]] |= static_cast<std::uint16_t>(1u << Units.PositionInUnit[C][K]);
+        FilledPositions[Units.UnitsOfCell[C][K]] &= static_cast<std::uint16_t>(~(1u << Units.PositionInUnit[C][K]));
 }
 
 int TWorkGrid::EmptyCount() const {

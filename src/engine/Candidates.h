@@ -57,7 +57,13 @@ struct TWorkGrid {
 
     explicit TWorkGrid(const TGrid& Grid);
     bool IsEmpty(int Cell) const { return this->Cell[Cell] == EmptyCell; }
-    void Place(int Cell, int N);
+    void Place(int Cell, int N) {
+        this->Cell[Cell] = static_cast<std::int8_t>(N);
+        for (int K = 0; K < 3; ++K)
+            FilledPositions[Units.UnitsOfCell[Cell][K]] |= static_cast<std::uint16_t>(1u << Units.PositionInUnit[Cell][K]);
+    }
+    /// Empties Cell.
+    void Remove(int Cell);
     int FilledInUnit(int Unit) const { return BitCount9(FilledPositions[Unit]); }
     /// Empty cells of the whole grid.
     int EmptyCount() const;
@@ -65,6 +71,7 @@ struct TWorkGrid {
     /// The candidates of the grid: for an empty cell every digit its row, column and box lack,
     /// none for a filled cell.
     TCandidateMasks Candidates() const;
+    bool operator==(const TWorkGrid&) const = default;
 };
 
 }  // namespace gridlark

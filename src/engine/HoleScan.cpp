@@ -50,6 +50,8 @@ struct TUnitDigits {
 std::vector<TRatedCell> THoleScan::Run(const std::vector<TCellName>& List) {
     const TUnitDigits Digits(Grids.Current);
     const TDifficulty StartLevel = TLogicSolver::StartLevel(Digits.Empty, Digits.FewestInABox);
+    // Every solve of the scan starts from the one start of Current, less one cell.
+    const TSolveStart Base(Grids.Current);
     std::vector<TRatedCell> Rated;
     Rated.reserve(List.size());
     for (std::size_t I = 0; I < List.size(); ++I) {
@@ -59,33 +61,24 @@ std::vector<TRatedCell> THoleScan::Run(const std::vector<TCellName>& List) {
         const bool Shortcut = I + 1 < List.size() && Digits.StartLevelWithout(Cell) == StartLevel;
         TSolveOutcome Outcome;
         if (Shortcut && Digits.Fenced(Cell)) {
-            Outcome = OutcomeOfCurrent();
+            Outcome = OutcomeOfCurrent(Base);
         } else if (Shortcut) {
-            const TSolveOutcome AsItStands = OutcomeOfCurrent();
-            Outcome = Solver.SolveWithout(Cell.Col, Cell.Row, Level, AsItStands);
+            const TSolveOutcome AsItStands = OutcomeOfCurrent(Base);
+            Outcome = Solver.SolveWithout(Base, CellIndex(Cell.Col, Cell.Row), Level, AsItStands);
         } else {
-            Outcome = SolveWithout(Cell);
+            Outcome = SolveWithout(Base, Cell);
         }
         if (Outcome.Solved) Rated.push_back({Cell, Outcome.Level});
     }
     return Rated;
 }
 
-TSolveOutcome THoleScan::SolveWithout(TCellName Cell) {
-    TGrid& Current = Grids.Current;
-    const std::int8_t Kept = Current(Cell.Col, Cell.Row);
-    Current(Cell.Col, Cell.Row) = EmptyCell;
-    TSolveOutcome Outcome;
-    Outcome.Solved = Solver.Solve(Level, Outcome.Level);
-    Current(Cell.Col, Cell.Row) = Kept;
-    return Outcome;
+TSolveOutcome THoleScan::SolveWithout(const TSolveStart& Base, TCellName Cell) {
+    return Solver.SolveFrom(Base.Without(CellIndex(Cell.Col, Cell.Row)), Level);
 }
 
-TSolveOutcome THoleScan::OutcomeOfCurrent() {
-    if (!Known) {
-        Known.emplace();
-        Known->Solved = Solver.Solve(Level, Known->Level);
-    }
+TSolveOutcome THoleScan::OutcomeOfCurrent(const TSolveStart& Base) {
+    if (!Known) Known = Solver.SolveFrom(Base, Level);
     return *Known;
 }
 

@@ -42,9 +42,9 @@ public:
     std::vector<TRatedCell> Run(const std::vector<TCellName>& List);
 
 private:
-    /// Solve(Level) with the cell emptied; Current is restored afterwards.
-    TSolveOutcome SolveWithout(TCellName Cell);
-    TSolveOutcome OutcomeOfCurrent();
+    /// Solve(Level) on Current (whose start is Base) with the cell emptied.
+    TSolveOutcome SolveWithout(const TSolveStart& Base, TCellName Cell);
+    TSolveOutcome OutcomeOfCurrent(const TSolveStart& Base);
 
     TGridState& Grids;
     TLogicSolver& Solver;

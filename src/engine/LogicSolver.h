@@ -11,6 +11,7 @@
 #include "Candidates.h"
 #include "GridState.h"
 #include "QuietUnits.h"
+#include "SolveStart.h"
 #include "SubsetTables.h"
 
 namespace gridlark {
@@ -55,13 +56,17 @@ public:
     /// are never touched. Clashing givens are not detected.
     bool Solve(TDifficulty MaxLevel, TDifficulty& Level);
 
-    /// Solve(MaxLevel) for Current with the filled cell (Col, Row) emptied, for a caller that
-    /// knows what Solve gives for Current as it stands (AsItStands), whose Current agrees with
-    /// a complete valid grid and starts the solver at the same level with or without the cell.
-    /// When the first naked-single passes, before any other rung, fill the cell back in, the
-    /// run would go on exactly as on Current (see HoleScan.h), so AsItStands is returned there
-    /// and then, with Solution holding the work so far. Current is left as it was.
-    TSolveOutcome SolveWithout(int Col, int Row, TDifficulty MaxLevel, TSolveOutcome AsItStands);
+    /// Solve(MaxLevel) for the grid Start was built from, as though it were Current: Solution
+    /// receives the work, Current is not read.
+    TSolveOutcome SolveFrom(const TSolveStart& Start, TDifficulty MaxLevel);
+
+    /// SolveFrom(Start.Without(Cell)), for a caller that knows what Solve gives for the grid of
+    /// Start as it stands (AsItStands), whose grid agrees with a complete valid grid and starts
+    /// the solver at the same level with or without the cell. When the first naked-single
+    /// passes, before any other rung, fill the cell back in, the run would go on exactly as on
+    /// the grid of Start (see HoleScan.h), so AsItStands is returned there and then, with
+    /// Solution holding the work so far.
+    TSolveOutcome SolveWithout(const TSolveStart& Start, int Cell, TDifficulty MaxLevel, TSolveOutcome AsItStands);
 
     /// The candidates of Current: for an empty cell every digit CanPlace allows, none for a
     /// filled cell.
@@ -92,9 +97,9 @@ public:
 private:
     /// How a run of the ladder ended.
     enum class TRunEnd { Solved, Stuck, Refilled };
-    /// Solve, and when Watched is a cell index (not -1), stops with Refilled once the first
-    /// naked-single passes fill that cell.
-    TRunEnd Run(TDifficulty MaxLevel, TDifficulty& Level, int Watched);
+    /// Solve from Start (taken by value: it becomes the work), and when Watched is a cell index (not -1), stops with Refilled once the
+    /// first naked-single passes fill that cell.
+    TRunEnd Run(TSolveStart Start, TDifficulty MaxLevel, TDifficulty& Level, int Watched);
     /// The units each subset rung last went through in vain, kept for one solve or one hint
     /// search so that the next try passes over those still unchanged (see TQuietUnits).
     struct TRungMemory {
