@@ -63,14 +63,17 @@ std::string Group(const TPictureSpec& Spec) {
     return Source(Spec) + " " + Size;
 }
 
-/// For tuning the classifier's thresholds: one line per digit-like cell, "truth best nearest rival".
+/// For tuning the classifier's thresholds: one line per digit-like cell, "truth best sure nearest
+/// rival truth's-distance" (-1: the truth is none of the nearest glyphs).
 void PrintGlyphVerdicts(const cv::Mat& Picture, const std::string& Puzzle, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     for (int C = 0; Grid && C < 81; ++C) {
         const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
         if (Ink.Kind != TCellInk::Glyph) continue;
         const TDigitGuess G = Classifier.Classify(Ink.Features);
-        std::printf("G %c %d %.2f %.2f\n", Puzzle[static_cast<size_t>(C)], G.Best, G.Nearest, G.Rival);
+        const int Truth = Puzzle[static_cast<size_t>(C)] - '0';
+        const float TruthDistance = Truth >= 1 && Truth <= 9 ? G.DigitNearest[static_cast<size_t>(Truth)] : -1;
+        std::printf("G %c %d %d %.2f %.2f %.2f\n", Puzzle[static_cast<size_t>(C)], G.Best, G.Digit != 0, G.Nearest, G.Rival, TruthDistance);
     }
 }
 

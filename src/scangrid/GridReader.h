@@ -18,7 +18,7 @@ inline constexpr int RereadShift = 3;
 /// The puzzle settles at most this many doubtful cells, and only to a digit whose nearest
 /// training glyph lies within SettleMaxNearest (squared distance) and within SettleRatio times
 /// the distance of the cell's nearest glyph of any digit.
-inline constexpr size_t MaxSettled = 2;
+inline constexpr size_t MaxSettled = 3;
 inline constexpr float SettleMaxNearest = 16.0f;
 inline constexpr float SettleRatio = 2.0f;
 
