@@ -35,7 +35,7 @@ namespace {
 
 using namespace gridlark;
 using namespace gridlark::scangrid;
-using testing::TPictureSpec;
+using testing::TPictureRecipe;
 
 struct TTally {
     int Pictures = 0, Cells = 0, RightCells = 0, RightGrids = 0, Refused = 0, WrongGrids = 0;
@@ -52,15 +52,15 @@ struct TTally {
     }
 };
 
-std::string Source(const TPictureSpec& Spec) {
-    return Spec.Style == TPictureSpec::Painted ? "painted" : Spec.Style == TPictureSpec::Printed ? "printed" : "print-out";
+std::string Source(const TPictureRecipe& Recipe) {
+    return Recipe.Style == TPictureRecipe::Painted ? "painted" : Recipe.Style == TPictureRecipe::Printed ? "printed" : "print-out";
 }
 
-std::string Group(const TPictureSpec& Spec) {
-    if (Spec.Style == TPictureSpec::PrintRoutine)
-        return Source(Spec) + (Spec.BatchPage ? " batch " : " game ") + (Spec.Dpi < 120 ? "<120dpi" : ">=120dpi");
-    const char* Size = Spec.Width < 600 ? "250-599" : Spec.Width < 1200 ? "600-1199" : "1200-2000";
-    return Source(Spec) + " " + Size;
+std::string Group(const TPictureRecipe& Recipe) {
+    if (Recipe.Style == TPictureRecipe::PrintRoutine)
+        return Source(Recipe) + (Recipe.BatchPage ? " batch " : " game ") + (Recipe.Dpi < 120 ? "<120dpi" : ">=120dpi");
+    const char* Size = Recipe.Width < 600 ? "250-599" : Recipe.Width < 1200 ? "600-1199" : "1200-2000";
+    return Source(Recipe) + " " + Size;
 }
 
 /// For tuning the classifier's thresholds: one line per digit-like cell, "truth best sure nearest
@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
     std::vector<double> Times, WallTimes;
     for (int I = 0; I < Count; ++I) {
         const std::string Puzzle = testing::RandomPuzzle(Random, I % 5);
-        const TPictureSpec Spec = testing::RandomSpec(Random, Puzzle);
-        const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Spec.JpegQuality ? "jpg" : "png")));
-        if (!QFile::exists(File) && !testing::WritePicture(Spec, File)) return 2;
+        const TPictureRecipe Recipe = testing::RandomRecipe(Random, Puzzle);
+        const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Recipe.JpegQuality ? "jpg" : "png")));
+        if (!QFile::exists(File) && !testing::WritePicture(Recipe, File)) return 2;
 
         const std::clock_t Begin = std::clock();
         const auto WallBegin = std::chrono::steady_clock::now();
@@ -140,13 +140,13 @@ int main(int argc, char** argv) {
         const bool Right = Cells && *Cells == Puzzle;
         T.RightGrids = Written && Right, T.Refused = !Written, T.WrongGrids = Written && !Right;
         if (Verbose && !Right)
-            std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused", Spec.Describe().c_str(),
+            std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused", Recipe.Describe().c_str(),
                         Cells ? Cells->c_str() : "(no grid found)", Puzzle.c_str());
         if (Verbose && !Right && !Kept.isEmpty() && !Picture.empty())
             if (const std::optional<cv::Mat> Grid = LocateGrid(Picture))
                 cv::imwrite(QString(File + QStringLiteral(".grid.png")).toStdString(), *Grid);
-        Groups[Group(Spec)].Add(T);
-        Sources[Source(Spec)].Add(T);
+        Groups[Group(Recipe)].Add(T);
+        Sources[Source(Recipe)].Add(T);
         if (Calibrate && !Picture.empty()) PrintGlyphVerdicts(Picture, Puzzle, Classifier);
     }
     std::printf("Scangrid over %d generated pictures (seed %llu); classifier ready in %.1f ms\n", Count,

@@ -16,7 +16,7 @@
 namespace gridlark::scangrid::testing {
 
 /// How one test picture looks.
-struct TPictureSpec {
+struct TPictureRecipe {
     /// Painted: the game's board painter. Printed: a printed-style grid drawn here. PrintRoutine:
     /// the game's print-out of the puzzle, a PDF page rendered by pdftoppm at Dpi.
     enum TStyle { Painted, Printed, PrintRoutine };
@@ -51,19 +51,19 @@ struct TPictureSpec {
 /// the generator gives up.
 std::string RandomPuzzle(TRandomSource& Random, int Level);
 
-/// A random spec for Grid covering the benchmark's range: the three styles, widths 250..2000
+/// A random recipe for Grid covering the benchmark's range: the three styles, widths 250..2000
 /// (print-outs at 50..240 dpi), the installed fonts, rotation within 4 degrees, blur, noise,
 /// JPEG, tints, text margins.
-TPictureSpec RandomSpec(TRandomSource& Random, const std::string& Grid);
+TPictureRecipe RandomRecipe(TRandomSource& Random, const std::string& Grid);
 
 /// The picture before blur, noise and encoding; a null image when a print-out failed.
-QImage PaintPicture(const TPictureSpec& Spec);
+QImage PaintPicture(const TPictureRecipe& Recipe);
 
 /// The encoded file bytes of the picture with its defects; empty when it could not be made.
-std::vector<unsigned char> EncodePicture(const TPictureSpec& Spec);
+std::vector<unsigned char> EncodePicture(const TPictureRecipe& Recipe);
 
-/// Writes EncodePicture(Spec) to FileName; false on failure.
-bool WritePicture(const TPictureSpec& Spec, const QString& FileName);
+/// Writes EncodePicture(Recipe) to FileName; false on failure.
+bool WritePicture(const TPictureRecipe& Recipe, const QString& FileName);
 
 /// The font families printed grids are drawn with (those installed).
 QStringList PrintedFamilies();

@@ -18,17 +18,17 @@ namespace gridlark::scangrid::testing {
 namespace {
 
 /// Prints the page into Pdf; returns the grid's place in points from the page's top-left.
-QRectF PrintPage(const TPrintedPageSpec& Spec, const QString& Pdf) {
+QRectF PrintPage(const TPrintedPageRecipe& Recipe, const QString& Pdf) {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setOutputFormat(QPrinter::PdfFormat);
     Printer.setOutputFileName(Pdf);
     TGridState Puzzle;
-    StringToGrid(Spec.Grid, Puzzle.Start);
-    StringToGrid(Spec.Grid, Puzzle.Current);
+    StringToGrid(Recipe.Grid, Puzzle.Start);
+    StringToGrid(Recipe.Grid, Puzzle.Current);
     const QSize Page = PrintableSize(Printer);
     TGridPlace Place = CurrentGamePlace(Page.width(), Page.height());
     TPuzzlePrinter Printout(Printer);
-    if (Spec.BatchPage) {
+    if (Recipe.BatchPage) {
         const int S = BatchCellSize(Page.width(), Page.height());
         Place = BatchPlace(Page.width(), Page.height(), S, 0);
         Printout.PrintGeneratedGrids(1, 1, QStringLiteral("難しい"), [&Puzzle]() -> const TGridState& { return Puzzle; });
@@ -43,14 +43,14 @@ QRectF PrintPage(const TPrintedPageSpec& Spec, const QString& Pdf) {
 
 }  // namespace
 
-QImage RenderPrintedPage(const TPrintedPageSpec& Spec) {
+QImage RenderPrintedPage(const TPrintedPageRecipe& Recipe) {
     QTemporaryDir Folder;
     const QString Pdf = Folder.filePath(QStringLiteral("page.pdf")), Root = Folder.filePath(QStringLiteral("page"));
     const QFont Kept = QApplication::font();
-    if (!Spec.Family.isEmpty()) QApplication::setFont(QFont(Spec.Family));
+    if (!Recipe.Family.isEmpty()) QApplication::setFont(QFont(Recipe.Family));
     QRectF Grid;
     try {
-        Grid = PrintPage(Spec, Pdf);
+        Grid = PrintPage(Recipe, Pdf);
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "printing the test page failed: %s\n", Error.what());
     }
@@ -58,14 +58,14 @@ QImage RenderPrintedPage(const TPrintedPageSpec& Spec) {
     if (Grid.isEmpty()) return {};
     QProcess Render;
     Render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                             QStringLiteral("-r"), QString::number(Spec.Dpi), Pdf, Root});
+                                             QStringLiteral("-r"), QString::number(Recipe.Dpi), Pdf, Root});
     if (!Render.waitForFinished(60000) || Render.exitStatus() != QProcess::NormalExit || Render.exitCode() != 0) {
         std::fprintf(stderr, "pdftoppm failed: %s\n", Render.readAllStandardError().constData());
         return {};
     }
     const QImage Page(Root + QStringLiteral(".png"));
-    if (Page.isNull() || Spec.CropMargin <= 0) return Page;
-    const double Pixels = Spec.Dpi / 72.0, Margin = Grid.width() * Spec.CropMargin;
+    if (Page.isNull() || Recipe.CropMargin <= 0) return Page;
+    const double Pixels = Recipe.Dpi / 72.0, Margin = Grid.width() * Recipe.CropMargin;
     const QRectF Around = Grid.adjusted(-Margin, -Margin, Margin, Margin);
     return Page.copy(QRectF(Around.topLeft() * Pixels, Around.size() * Pixels).toRect() & Page.rect());
 }

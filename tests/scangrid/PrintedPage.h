@@ -10,7 +10,7 @@
 namespace gridlark::scangrid::testing {
 
 /// How the page is printed and rendered.
-struct TPrintedPageSpec {
+struct TPrintedPageRecipe {
     std::string Grid;                ///< grid string of the givens (81 characters, "_" empty)
     bool BatchPage = false;          ///< a batch page of one puzzle, else the game-in-progress page
     QString Family;                  ///< the printer's default font family ("" keeps the application's)
@@ -18,8 +18,8 @@ struct TPrintedPageSpec {
     double CropMargin = 0;           ///< > 0: only the grid and this share of its side around it
 };
 
-/// The page in grey at Spec.Dpi, cropped when asked; a null image when printing or rendering
+/// The page in grey at Recipe.Dpi, cropped when asked; a null image when printing or rendering
 /// failed (the reason on standard error).
-QImage RenderPrintedPage(const TPrintedPageSpec& Spec);
+QImage RenderPrintedPage(const TPrintedPageRecipe& Recipe);
 
 }  // namespace gridlark::scangrid::testing

@@ -61,9 +61,9 @@ std::string WithGivenMisread(const std::string& Puzzle) {
     return Puzzle;
 }
 
-/// A spec with the defaults of TPictureSpec and Grid.
-TPictureSpec Spec(const std::string& Grid, TPictureSpec::TStyle Style, int Width) {
-    TPictureSpec S;
+/// A recipe with the defaults of TPictureRecipe and Grid.
+TPictureRecipe Recipe(const std::string& Grid, TPictureRecipe::TStyle Style, int Width) {
+    TPictureRecipe S;
     S.Grid = Grid, S.Style = Style, S.Width = Width;
     return S;
 }
@@ -84,38 +84,38 @@ TRun RunScangrid(const QStringList& Args) {
 }
 
 TEST(ScangridReading, GeneratedPicturesAreReadCell_for_cell) {
-    struct TRow { const char* Name; TPictureSpec Spec; };
+    struct TRow { const char* Name; TPictureRecipe Recipe; };
     std::vector<TRow> Rows;
-    Rows.push_back({"game board 450 px, PNG", Spec(Puzzle(0), TPictureSpec::Painted, 450)});
-    TPictureSpec Turned = Spec(Puzzle(1), TPictureSpec::Painted, 1100);
+    Rows.push_back({"game board 450 px, PNG", Recipe(Puzzle(0), TPictureRecipe::Painted, 450)});
+    TPictureRecipe Turned = Recipe(Puzzle(1), TPictureRecipe::Painted, 1100);
     Turned.Angle = 3.5, Turned.JpegQuality = 70, Turned.Paper = QColor(128, 255, 255);
     Rows.push_back({"game board turned, tinted, JPEG", Turned});
-    TPictureSpec Small = Spec(Puzzle(2), TPictureSpec::Printed, 260);
+    TPictureRecipe Small = Recipe(Puzzle(2), TPictureRecipe::Printed, 260);
     Small.GridShare = 0.9, Small.Family = QStringLiteral("DejaVu Serif"), Small.Noise = 6, Small.Angle = -2;
     Rows.push_back({"printed 260 px, serif, noise", Small});
-    TPictureSpec Large = Spec(Puzzle(3), TPictureSpec::Printed, 1900);
+    TPictureRecipe Large = Recipe(Puzzle(3), TPictureRecipe::Printed, 1900);
     Large.Family = QStringLiteral("Liberation Mono"), Large.ThinLine = 3, Large.ThickLine = 12, Large.Blur = 2;
     Large.Paper = QColor(225, 225, 225), Large.JpegQuality = 80;
     Rows.push_back({"printed 1900 px, thick lines, blur, grey, JPEG", Large});
-    TPictureSpec Cjk = Spec(Puzzle(4), TPictureSpec::Printed, 700);
+    TPictureRecipe Cjk = Recipe(Puzzle(4), TPictureRecipe::Printed, 700);
     Cjk.Family = QStringLiteral("Noto Sans CJK JP"), Cjk.Bold = true, Cjk.Angle = 4, Cjk.GridShare = 0.6;
     Cjk.Paper = QColor(250, 240, 215), Cjk.Ink = QColor(20, 20, 90);
     Rows.push_back({"printed CJK bold, turned, text around", Cjk});
     // The game's own print-outs: the game page underlines its digits; a batch page labels its grid.
-    TPictureSpec GamePage = Spec(Puzzle(0), TPictureSpec::PrintRoutine, 0);
+    TPictureRecipe GamePage = Recipe(Puzzle(0), TPictureRecipe::PrintRoutine, 0);
     GamePage.Dpi = 90, GamePage.Angle = -2.5;
     Rows.push_back({"print-out game page 90 dpi, turned", GamePage});
-    TPictureSpec BatchPage = Spec(Puzzle(2), TPictureSpec::PrintRoutine, 0);
+    TPictureRecipe BatchPage = Recipe(Puzzle(2), TPictureRecipe::PrintRoutine, 0);
     BatchPage.BatchPage = true, BatchPage.Dpi = 150, BatchPage.CropMargin = 0.3, BatchPage.Family = QStringLiteral("DejaVu Serif");
     BatchPage.Paper = QColor(250, 240, 215), BatchPage.JpegQuality = 75, BatchPage.Noise = 4;
     Rows.push_back({"print-out batch page 150 dpi, serif, cropped, tinted, JPEG", BatchPage});
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
         const QString File = Folder.filePath(QString::fromLatin1(Row.Name).replace(QLatin1Char(' '), QLatin1Char('_')));
-        ASSERT_TRUE(WritePicture(Row.Spec, File)) << Row.Name;
+        ASSERT_TRUE(WritePicture(Row.Recipe, File)) << Row.Name;
         std::string Read;
         EXPECT_NO_THROW(Read = ReadGridFile(File.toStdString(), Classifier())) << Row.Name;
-        EXPECT_EQ(Read, Row.Spec.Grid) << Row.Name << ": " << Row.Spec.Describe();
+        EXPECT_EQ(Read, Row.Recipe.Grid) << Row.Name << ": " << Row.Recipe.Describe();
     }
 }
 
@@ -214,7 +214,7 @@ TEST(ScangridReading, ADoubtfulDigitIsSettledByThePuzzleOnlyWhenItsPixelsAllowIt
 TEST(ScangridProgram, WritesTheGridAsADesign) {
     QTemporaryDir Folder;
     const QString Picture = Folder.filePath(QStringLiteral("today.png")), Output = Folder.filePath(QStringLiteral("today.glg"));
-    ASSERT_TRUE(WritePicture(Spec(Puzzle(2), TPictureSpec::Painted, 500), Picture));
+    ASSERT_TRUE(WritePicture(Recipe(Puzzle(2), TPictureRecipe::Painted, 500), Picture));
     const TRun Run = RunScangrid({Picture, Output});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Errors.toStdString();
     TSavedGame Expected;
@@ -248,17 +248,17 @@ QByteArray JpegClaiming(quint16 Width, quint16 Height) {
     return Jpeg;
 }
 
-QByteArray EncodedBytes(const TPictureSpec& S) {
+QByteArray EncodedBytes(const TPictureRecipe& S) {
     const std::vector<unsigned char> Bytes = EncodePicture(S);
     return QByteArray(reinterpret_cast<const char*>(Bytes.data()), static_cast<qsizetype>(Bytes.size()));
 }
 
 TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
-    const QByteArray Png = EncodedBytes(Spec(Puzzle(0), TPictureSpec::Painted, 450));
-    TPictureSpec AsJpeg = Spec(Puzzle(0), TPictureSpec::Printed, 450);
+    const QByteArray Png = EncodedBytes(Recipe(Puzzle(0), TPictureRecipe::Painted, 450));
+    TPictureRecipe AsJpeg = Recipe(Puzzle(0), TPictureRecipe::Printed, 450);
     AsJpeg.JpegQuality = 80;
     const QByteArray Jpeg = EncodedBytes(AsJpeg);
-    TPictureSpec NoGrid = Spec(std::string(81, '_'), TPictureSpec::Printed, 450);
+    TPictureRecipe NoGrid = Recipe(std::string(81, '_'), TPictureRecipe::Printed, 450);
     NoGrid.ThinLine = NoGrid.ThickLine = 0.01, NoGrid.Ink = NoGrid.Paper;  // paper with only the text around
     std::string Clash = Puzzle(0);
     Clash[Clash.find('_')] = Clash[Clash.find_first_of("123456789")];
@@ -282,11 +282,11 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
         {"PNG of 1 x 1", PngClaiming(1, 1), "too small"},
         {"PNG with broken data", Png.left(200) + QByteArray(400, 'x') + Png.right(100), "cannot be decoded"},
         {"picture without a grid", EncodedBytes(NoGrid), "No Sudoku grid"},
-        {"digits that clash", EncodedBytes(Spec(Clash, TPictureSpec::Printed, 500)), "clash"},
-        {"a letter in a cell", EncodedBytes(Spec(Letter, TPictureSpec::Printed, 500)), "cannot be read"},
-        {"too few digits", EncodedBytes(Spec(Few, TPictureSpec::Printed, 500)), "at least 17"},
-        {"digits without a solution", EncodedBytes(Spec(Misread, TPictureSpec::Printed, 500)), "without a solution"},
-        {"digits with several solutions", EncodedBytes(Spec(Missing, TPictureSpec::Printed, 500)), "more than one solution"},
+        {"digits that clash", EncodedBytes(Recipe(Clash, TPictureRecipe::Printed, 500)), "clash"},
+        {"a letter in a cell", EncodedBytes(Recipe(Letter, TPictureRecipe::Printed, 500)), "cannot be read"},
+        {"too few digits", EncodedBytes(Recipe(Few, TPictureRecipe::Printed, 500)), "at least 17"},
+        {"digits without a solution", EncodedBytes(Recipe(Misread, TPictureRecipe::Printed, 500)), "without a solution"},
+        {"digits with several solutions", EncodedBytes(Recipe(Missing, TPictureRecipe::Printed, 500)), "more than one solution"},
     };
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
