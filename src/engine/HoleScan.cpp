@@ -66,14 +66,14 @@ std::vector<TRatedCell> THoleScan::Run(const std::vector<TCellName>& List) {
             const TSolveOutcome AsItStands = OutcomeOfCurrent(Base);
             Outcome = Solver.SolveWithout(Base, CellIndex(Cell.Col, Cell.Row), Level, AsItStands);
         } else {
-            Outcome = SolveWithout(Base, Cell);
+            Outcome = SolveInFull(Base, Cell);
         }
         if (Outcome.Solved) Rated.push_back({Cell, Outcome.Level});
     }
     return Rated;
 }
 
-TSolveOutcome THoleScan::SolveWithout(const TSolveStart& Base, TCellName Cell) {
+TSolveOutcome THoleScan::SolveInFull(const TSolveStart& Base, TCellName Cell) {
     return Solver.SolveFrom(Base.Without(CellIndex(Cell.Col, Cell.Row)), Level);
 }
 

@@ -42,8 +42,8 @@ public:
     std::vector<TRatedCell> Run(const std::vector<TCellName>& List);
 
 private:
-    /// Solve(Level) on Current (whose start is Base) with the cell emptied.
-    TSolveOutcome SolveWithout(const TSolveStart& Base, TCellName Cell);
+    /// Solve(Level) on Current (whose start is Base) with the cell emptied, run to its end.
+    TSolveOutcome SolveInFull(const TSolveStart& Base, TCellName Cell);
     TSolveOutcome OutcomeOfCurrent(const TSolveStart& Base);
 
     TGridState& Grids;
