@@ -39,7 +39,8 @@ TDifficulty TLogicSolver::StartLevel(int EmptyCells, int FewestInABox) {
     return FewestInABox < 2 ? Hard : EmptyCells > 40 ? Easy : VeryEasy;
 }
 
-bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory) {
+bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
+                            TDifficulty VainBelow) {
     struct TRung {
         TSolveStep Step;
         TDifficulty From;
@@ -52,6 +53,12 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
     for (const TRung& Rung : Ladder) {
         if (Rung.From > Level) continue;
         bool Changed = false;
+        if (Rung.From < VainBelow) {
+            // Every rung is a function of the cube and the work grid alone (the memory only
+            // spares work), so on both unchanged it clears nothing again.
+            Trace(Rung.Step, false, Level, Work, Cube);
+            continue;
+        }
         switch (Rung.Step) {
             case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube); break;
             case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
@@ -98,6 +105,9 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TSolveStart Start, TDifficulty MaxLevel,
 
     bool Solved = Empty == 0;
     bool FirstPasses = true;  // no rung tried yet
+    // The rungs of the levels below VainBelow went through the cube in vain when the last
+    // level stuck; until the first rung changes it, they need not run again.
+    TDifficulty VainBelow = VeryEasy;
     while (!Solved && Level <= MaxLevel && Level != NotRated) {
         bool Progress;
         do {
@@ -112,15 +122,20 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TSolveStart Start, TDifficulty MaxLevel,
             if (Empty == 0) break;
             if (!Progress) {
                 FirstPasses = false;
-                if (TryRungs(Cube, Work, Level, Memory)) {
+                if (TryRungs(Cube, Work, Level, Memory, VainBelow)) {
                     Progress = true;
                     Singles.FindSingles(Cube);
                 }
+                VainBelow = VeryEasy;
             }
         } while (Progress);
         Solved = Empty == 0;
         // The ladder goes on from where it stuck, one rung wider.
-        if (!Solved) Level = static_cast<TDifficulty>(Level + 1);
+        if (!Solved) {
+            // Stuck: no single was left and every rung of Level cleared nothing.
+            Level = static_cast<TDifficulty>(Level + 1);
+            VainBelow = Level;
+        }
     }
     Work.CopyTo(Grids.Solution);
     return Solved ? TRunEnd::Solved : TRunEnd::Stuck;
