@@ -74,14 +74,33 @@ std::vector<TQuad> FindOutlines(const cv::Mat& Small) {
     return Quads;
 }
 
-/// True when most of the line at Offset across (Vertical: a column) the straightened grid is ink.
-bool HasLine(const cv::Mat& Ink, int Offset, bool Vertical) {
-    const int Reach = 4;
-    const cv::Mat Band = Vertical ? Ink.colRange(Offset - Reach, Offset + Reach + 1)
-                                  : Ink.rowRange(Offset - Reach, Offset + Reach + 1).t();
-    cv::Mat Any;
-    cv::reduce(Band, Any, 1, cv::REDUCE_MAX);
-    return cv::countNonZero(Any) >= Any.rows * 0.85;
+/// True when the line at Offset across (Vertical: a column) the straightened grey Grid shows
+/// along most of its length. The line is judged a cell's length at a time, from the grey
+/// averaged along that stretch: it shows when the darkest average within a few pixels of
+/// Offset lies clearly below the paper on either side. Averaging lets a faint blurred line
+/// stand out of the noise; the paper is the lighter part of the sides, so that an underlined
+/// digit beside the line does not hide it; a few stretches may fail for a line that fades.
+bool HasLine(const cv::Mat& Grid, int Offset, bool Vertical) {
+    constexpr int Reach = 4, Side = CellSide / 3, MinStretches = 7;
+    constexpr float MinDepth = 6;  // grey levels; noise on a stretch's average stays well below
+    const cv::Mat Band = Vertical ? Grid.colRange(Offset - Side, Offset + Side + 1)
+                                  : Grid.rowRange(Offset - Side, Offset + Side + 1).t();
+    int Showing = 0;
+    for (int Stretch = 0; Stretch < 9; ++Stretch) {
+        cv::Mat Profile;
+        cv::reduce(Band.rowRange(Stretch * CellSide, (Stretch + 1) * CellSide), Profile, 0, cv::REDUCE_AVG, CV_32F);
+        float Darkest = 255;
+        std::vector<float> Paper;
+        for (int X = 0; X < Profile.cols; ++X) {
+            const int Away = std::abs(X - Side);
+            if (Away <= Reach) Darkest = std::min(Darkest, Profile.at<float>(X));
+            if (Away > Reach + 2) Paper.push_back(Profile.at<float>(X));
+        }
+        const auto Light = Paper.begin() + static_cast<std::ptrdiff_t>(Paper.size() * 4 / 5);
+        std::nth_element(Paper.begin(), Light, Paper.end());
+        Showing += *Light - Darkest >= MinDepth;
+    }
+    return Showing >= MinStretches;
 }
 
 cv::Mat GridInk(const cv::Mat& Grid) {
@@ -90,9 +109,10 @@ cv::Mat GridInk(const cv::Mat& Grid) {
     return Ink;
 }
 
-bool HasBoxLines(const cv::Mat& Ink) {
+/// True when the straightened grey Grid shows the box lines across and down at a third and two thirds.
+bool HasBoxLines(const cv::Mat& Grid) {
     for (int K : {3, 6})
-        if (!HasLine(Ink, K * CellSide, true) || !HasLine(Ink, K * CellSide, false)) return false;
+        if (!HasLine(Grid, K * CellSide, true) || !HasLine(Grid, K * CellSide, false)) return false;
     return true;
 }
 
@@ -235,10 +255,10 @@ std::optional<cv::Mat> StraightenChecked(const cv::Mat& Picture, const TQuad& Ou
         std::vector<cv::Point2f> Found(Border->begin(), Border->end()), Back;
         cv::perspectiveTransform(Found, Back, GridWarp(Outline, BorderMargin).inv());
         const cv::Mat Grid = Straighten(Source, {Back[0], Back[1], Back[2], Back[3]});
-        if (HasBoxLines(GridInk(Grid))) return Grid;
+        if (HasBoxLines(Grid)) return Grid;
     }
     const cv::Mat Grid = Wide(cv::Rect(BorderMargin, BorderMargin, GridSide, GridSide)).clone();
-    if (HasBoxLines(GridInk(Grid))) return Grid;
+    if (HasBoxLines(Grid)) return Grid;
     return std::nullopt;
 }
 

@@ -109,6 +109,11 @@ TEST(ScangridReading, GeneratedPicturesAreReadCell_for_cell) {
     BatchPage.BatchPage = true, BatchPage.Dpi = 150, BatchPage.CropMargin = 0.3, BatchPage.Family = QStringLiteral("DejaVu Serif");
     BatchPage.Paper = QColor(250, 240, 215), BatchPage.JpegQuality = 75, BatchPage.Noise = 4;
     Rows.push_back({"print-out batch page 150 dpi, serif, cropped, tinted, JPEG", BatchPage});
+    // Blur washes the print-out's thin grey lines out to a few grey levels above the noise.
+    TPictureRecipe Blurred = Recipe(Puzzle(1), TPictureRecipe::PrintRoutine, 0);
+    Blurred.Dpi = 206, Blurred.CropMargin = 0.29, Blurred.Family = QStringLiteral("DejaVu Sans Mono");
+    Blurred.Angle = -1.4, Blurred.Blur = 2.7, Blurred.Noise = 9;
+    Rows.push_back({"print-out game page 206 dpi, much blurred, noise", Blurred});
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
         const QString File = Folder.filePath(QString::fromLatin1(Row.Name).replace(QLatin1Char(' '), QLatin1Char('_')));
