@@ -1,5 +1,6 @@
 // The subset rungs of the ladder: IdenticalSubsets and NakedSubsets.
 #include <algorithm>
+#include <bit>
 
 #include "Techniques.h"
 
@@ -67,65 +68,95 @@ bool ClearOutside(TCandidateMasks& Cube, int Unit, std::uint16_t Entry, TDigitMa
     return Changed;
 }
 
-/// The cells of one unit that a size-Size entry may hold, in position order, for a walk of
-/// their combinations in table (lexicographic) order.
-struct TSubsetSearch {
-    TCandidateMasks& Cube;
-    int Unit;
-    int Size;
-    int Count = 0;
-    int Positions[9]{};
-    TDigitMask Masks[9]{};
+/// The empty cells (of the work grid) of one unit, in position order, for NakedSubsets. The
+/// walks read a cell's candidates when they reach it, so later combinations see the clears of
+/// earlier ones.
+class TUnitCells {
+public:
+    TUnitCells(TCandidateMasks& Cube, int Unit, std::uint16_t Filled) : Cube(Cube), Unit(Unit) {
+        for (int P = 0; P < 9; ++P)
+            if (!((Filled >> P) & 1u)) {
+                Positions[Count] = P;
+                Cells[Count++] = Units.Cells[Unit][P];
+            }
+    }
 
-    /// Visits the combinations that extend Entry (whose union is Union) by Left more cells from
-    /// index From on. A union of more than Size digits only grows, so such a branch is dropped
-    /// whole. A combination whose union holds exactly Size digits is tried; the first that
-    /// clears something ends the walk and is returned, else 0.
-    std::uint16_t Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union) {
+    /// Bit s set for every size s from 3 to MaxSize with a combination of s empty cells whose
+    /// candidates together number s and which some other cell of the unit shares: the sizes
+    /// whose walk would clear something in the cube as it stands.
+    unsigned SizesThatClear(int MaxSize) const {
+        unsigned Sizes = 0;
+        Survey(0, 0, 0, 0, MaxSize, Sizes);
+        return Sizes;
+    }
+
+    /// Every combination of Size empty cells in table order: one whose candidates number
+    /// exactly Size clears them from the other cells of the unit. A union of more than Size
+    /// digits only grows, so the combinations that extend such a part are passed over; their
+    /// cells' candidates cannot change while the walk is among them, as only cells outside a
+    /// combination are cleared. True when a clear changed a flag.
+    bool Walk(int Size) { return Walk(0, Size, 0, 0, Size); }
+
+private:
+    /// The combinations extending Entry (whose union is Union, Length cells) by cells from
+    /// index From on, as in Walk, but clearing nothing: notes in Sizes the sizes found.
+    void Survey(int From, int Length, std::uint16_t Entry, TDigitMask Union, int MaxSize, unsigned& Sizes) const {
+        const int With = Length + 1;
+        for (int I = From; I < Count; ++I) {
+            const TDigitMask Next = static_cast<TDigitMask>(Union | Cube.Mask[Cells[I]]);
+            const int Digits = DigitCount(Next);
+            if (Digits > MaxSize) continue;
+            const auto Taken = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
+            if (With == Digits && With >= 3 && SharedOutside(Taken, Next)) Sizes |= 1u << With;
+            // A longer combination through this one that may count: at least as many cells as
+            // digits, at least three, and enough cells left to make it.
+            const int Needed = std::max({Digits, 3, With + 1});
+            if (Needed <= MaxSize && Count - I - 1 >= Needed - With) Survey(I + 1, With, Taken, Next, MaxSize, Sizes);
+        }
+    }
+
+    bool Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union, int Size) {
+        bool Changed = false;
         for (int I = From; I <= Count - Left; ++I) {
-            const TDigitMask Next = static_cast<TDigitMask>(Union | Masks[I]);
+            const TDigitMask Next = static_cast<TDigitMask>(Union | Cube.Mask[Cells[I]]);
             const int Digits = DigitCount(Next);
             if (Digits > Size) continue;
-            const auto With = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
-            if (Left > 1) {
-                if (const std::uint16_t Found = Walk(I + 1, Left - 1, With, Next)) return Found;
-            } else if (Digits == Size && ClearOutside(Cube, Unit, With, Next)) {
-                return With;
-            }
+            const auto Taken = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
+            if (Left > 1) Changed |= Walk(I + 1, Left - 1, Taken, Next, Size);
+            else if (Digits == Size) Changed |= ClearOutside(Cube, Unit, Taken, Next);
         }
-        return 0;
+        return Changed;
     }
+
+    /// True when a cell of the unit outside the positions of Entry holds one of Digits.
+    bool SharedOutside(std::uint16_t Entry, TDigitMask Digits) const {
+        for (int P = 0; P < 9; ++P)
+            if (!((Entry >> P) & 1u) && (Cube.Mask[Units.Cells[Unit][P]] & Digits)) return true;
+        return false;
+    }
+
+    TCandidateMasks& Cube;
+    int Unit;
+    int Count = 0;
+    int Positions[9]{};
+    std::uint8_t Cells[9]{};
 };
 
-/// Tries the size-Size table in one unit, entry by entry in table order. An entry holding a
-/// cell with more than Size candidates cannot have a union of Size digits, so only the
-/// combinations of the other empty cells are visited, in the same order. A clear can make more
-/// cells eligible; after the first one the rest of the table is walked entry by entry.
-bool TrySubsetSize(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int Size, const TSubsetTables& Tables) {
-    const auto& Cells = Units.Cells[Unit];
-    TSubsetSearch Search{Cube, Unit, Size};
-    for (int P = 0; P < 9; ++P) {
-        const TDigitMask Mask = Cube.Mask[Cells[P]];
-        if ((Filled >> P) & 1u || DigitCount(Mask) > Size) continue;
-        Search.Positions[Search.Count] = P;
-        Search.Masks[Search.Count++] = Mask;
-    }
-    if (Search.Count < Size) return false;
-    const std::uint16_t First = Search.Walk(0, Size, 0, 0);
-    if (!First) return false;
-
-    const auto& Masks = Tables.Masks(Size);
-    for (auto It = std::find(Masks.begin(), Masks.end(), First) + 1; It < Masks.end(); ++It) {
-        if (*It & Filled) continue;
-        const TDigitMask Next = CandidateUnion(Cube, Unit, *It);
-        if (DigitCount(Next) == Size) ClearOutside(Cube, Unit, *It, Next);
-    }
-    return true;
+/// NakedSubsets in one unit with the given filled positions, sizes MaxSize down to 3. Until a
+/// size clears something the cube stays as it is, so one survey of every size tells which to
+/// start from, and a unit where none would clear anything costs no walk at all.
+bool NakedInUnit(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int MaxSize) {
+    TUnitCells Cells(Cube, Unit, Filled);
+    const unsigned Sizes = Cells.SizesThatClear(MaxSize);
+    if (!Sizes) return false;
+    bool Changed = false;
+    for (int Size = std::bit_width(Sizes) - 1; Size >= TSubsetTables::SmallestSize; --Size) Changed |= Cells.Walk(Size);
+    return Changed;
 }
 
 }  // namespace
 
-bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables, TQuietUnits* Quiet) {
+bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& /*Tables*/, TQuietUnits* Quiet) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         const std::uint16_t Filled = Work.FilledPositions[Unit];
@@ -133,9 +164,7 @@ bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTab
         // Size s needs at least s + 2 empty cells: F <= 7 - s.
         if (F > 7 - TSubsetTables::SmallestSize) continue;
         if (Quiet && Quiet->Unchanged(Cube, Unit, Filled)) continue;
-        bool InUnit = false;
-        for (int Size = TSubsetTables::LargestSize; Size >= TSubsetTables::SmallestSize; --Size)
-            if (F <= 7 - Size) InUnit |= TrySubsetSize(Cube, Unit, Filled, Size, Tables);
+        const bool InUnit = NakedInUnit(Cube, Unit, Filled, std::min(TSubsetTables::LargestSize, 7 - F));
         if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, Filled);
         Changed |= InUnit;
     }

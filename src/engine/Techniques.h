@@ -50,7 +50,9 @@ bool XWing(TCandidateMasks& Cube);
 bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet = nullptr);
 
 /// Level 4. Per unit, sizes 6, 5, 4, 3 as the unit's filled count allows: s empty cells of
-/// the work grid whose candidates together number s clear them from the rest of the unit.
+/// the work grid whose candidates together number s clear them from the rest of the unit, the
+/// combinations of each size taken in the order of Tables' entries (which the search follows
+/// on its own: the tables are not read).
 /// Quiet as for IdenticalSubsets: the work in a unit reads only the candidates of its cells and
 /// which of them are filled (kept in the memory), and clears only its cells.
 bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& Tables, TQuietUnits* Quiet = nullptr);
