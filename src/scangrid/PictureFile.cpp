@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "Grid.h"
 #include "MessageFormat.h"
@@ -84,6 +86,75 @@ std::string ReadWholeFile(const std::string& FileName) {
     return Bytes;
 }
 
+/// The PNG bytes libpng's row reader is fed from.
+struct TPngBytes {
+    const std::string& Bytes;
+    size_t At = 0;
+};
+
+void ReadPngBytes(png_structp Png, png_bytep Data, png_size_t Count) {
+    auto& Source = *static_cast<TPngBytes*>(png_get_io_ptr(Png));
+    if (Count > Source.Bytes.size() - Source.At) png_error(Png, "cut short");
+    std::memcpy(Data, Source.Bytes.data() + Source.At, Count);
+    Source.At += Count;
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+/// Decodes the rows of an 8-bit grey (Channels 1) or colour (3) PNG into Picture, grey, a row at
+/// a time. False when libpng fails. Nothing with a destructor lives here, as libpng's errors
+/// jump back to the setjmp.
+bool ReadPlainPngRows(png_structp Png, int Channels, unsigned char* Row, cv::Mat& Picture) {
+    if (setjmp(png_jmpbuf(Png))) return false;
+    for (int Y = 0; Y < Picture.rows; ++Y) {
+        unsigned char* Grey = Picture.ptr(Y);
+        png_read_row(Png, Channels == 1 ? Grey : Row, nullptr);
+        if (Channels == 1) continue;
+        // The weights and rounding of OpenCV's own RGB-to-grey conversion.
+        for (int X = 0; X < Picture.cols; ++X) {
+            const unsigned char* Rgb = Row + 3 * X;
+            Grey[X] = static_cast<unsigned char>((Rgb[0] * 4899 + Rgb[1] * 9617 + Rgb[2] * 1868 + (1 << 13)) >> 14);
+        }
+    }
+    png_read_end(Png, nullptr);
+    return true;
+}
+
+/// The common PNG, 8-bit grey or colour without transparency or interlacing, Width x Height,
+/// as 8-bit grey, read a row at a time: a third of the memory traffic of decoding the colour
+/// picture whole and turning it grey afterwards. Plain is false when the PNG is of another kind;
+/// the result is empty then or when libpng cannot decode it.
+cv::Mat DecodePlainPng(const std::string& Bytes, int Width, int Height, bool& Plain) {
+    Plain = false;
+    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+    png_infop Info = Png ? png_create_info_struct(Png) : nullptr;
+    if (!Info) {
+        png_destroy_read_struct(&Png, nullptr, nullptr);
+        return {};
+    }
+    TPngBytes Source{Bytes};
+    png_set_read_fn(Png, &Source, ReadPngBytes);
+    cv::Mat Picture;
+    std::vector<unsigned char> Row;
+    int Channels = 0;
+    if (!setjmp(png_jmpbuf(Png))) {
+        png_read_info(Png, Info);
+        const int Type = png_get_color_type(Png, Info);
+        Plain = png_get_bit_depth(Png, Info) == 8 && (Type == PNG_COLOR_TYPE_GRAY || Type == PNG_COLOR_TYPE_RGB) &&
+                !png_get_valid(Png, Info, PNG_INFO_tRNS) && png_get_interlace_type(Png, Info) == PNG_INTERLACE_NONE &&
+                static_cast<int>(png_get_image_width(Png, Info)) == Width &&
+                static_cast<int>(png_get_image_height(Png, Info)) == Height;
+        Channels = Type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+    }
+    if (Plain) {
+        Picture.create(Height, Width, CV_8U);
+        Row.resize(static_cast<size_t>(Width) * 3);
+        if (!ReadPlainPngRows(Png, Channels, Row.data(), Picture)) Picture.release();
+    }
+    png_destroy_read_struct(&Png, &Info, nullptr);
+    return Picture;
+}
+
 /// The PNG in Bytes as 8-bit grey (transparency laid on white); empty when libpng cannot decode
 /// it or it is not Width x Height. A colour picture is read as colour and turned grey by OpenCV:
 /// libpng's own conversion is exact about gamma but several times slower.
@@ -150,7 +221,11 @@ cv::Mat LoadGreyPicture(const std::string& FileName) {
     if (Width < TPictureLimits::MinSide || Height < TPictureLimits::MinSide)
         Refuse(FileName, FormatMsg(Msg::ScangridTooSmall, {SizeText(Width, Height)}));
     if (!PictureLooksComplete(Bytes)) Refuse(FileName, MsgText(Msg::ScangridIncomplete));
-    const cv::Mat Picture = IsPng(Bytes) ? DecodePng(Bytes, Width, Height) : DecodeJpeg(Bytes, Width, Height);
+    bool Plain = false;
+    cv::Mat Picture;
+    if (IsPng(Bytes)) Picture = DecodePlainPng(Bytes, Width, Height, Plain);
+    if (IsPng(Bytes) && !Plain) Picture = DecodePng(Bytes, Width, Height);
+    if (IsJpeg(Bytes)) Picture = DecodeJpeg(Bytes, Width, Height);
     if (Picture.empty()) Refuse(FileName, MsgText(Msg::ScangridUndecodable));
     return Picture;
 }

@@ -153,6 +153,16 @@ TEST(ScangridReading, PicturesOfEveryPixelFormatAreReadAsGrey) {
         EXPECT_LT(Grey.at<uchar>(50, 50), 100) << Row.Name << ": the dark square";
         EXPECT_GT(Grey.at<uchar>(60, 150), 245) << Row.Name << ": the paper, or the transparent part laid on white";
     }
+    // Colours turn grey by their weights: red counts for more than twice as much as blue.
+    QImage Colours(200, 120, QImage::Format_RGB32);
+    Colours.fill(Qt::white);
+    QPainter(&Colours).fillRect(0, 0, 100, 120, QColor(255, 0, 0));
+    QPainter(&Colours).fillRect(100, 0, 100, 120, QColor(0, 0, 255));
+    const QString File = Folder.filePath(QStringLiteral("red_and_blue.png"));
+    ASSERT_TRUE(Colours.save(File, "PNG"));
+    const cv::Mat Grey = LoadGreyPicture(File.toStdString());
+    EXPECT_NEAR(Grey.at<uchar>(60, 50), 76, 1) << "red";
+    EXPECT_NEAR(Grey.at<uchar>(60, 150), 29, 1) << "blue";
 }
 
 TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
