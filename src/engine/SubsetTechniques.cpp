@@ -38,13 +38,28 @@ bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
     return Changed;
 }
 
+/// True when two cells of the unit hold the same set of two or more candidates. Without such a
+/// pair every group of identical sets has one cell and at least two digits, so none clears.
+bool HasRepeatedSet(const TCandidateMasks& Cube, int Unit) {
+    std::uint64_t Seen[8] = {};  // bit m for every set m met so far
+    for (std::uint8_t Cell : Units.Cells[Unit]) {
+        const TDigitMask Mask = Cube.Mask[Cell];
+        if (!(Mask & (Mask - 1))) continue;
+        std::uint64_t& Word = Seen[Mask >> 6];
+        const std::uint64_t Bit = 1ull << (Mask & 63);
+        if (Word & Bit) return true;
+        Word |= Bit;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         if (Quiet && Quiet->Unchanged(Cube, Unit, 0)) continue;
-        const bool InUnit = IdenticalInUnit(Cube, Unit);
+        const bool InUnit = HasRepeatedSet(Cube, Unit) && IdenticalInUnit(Cube, Unit);
         if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, 0);
         Changed |= InUnit;
     }
