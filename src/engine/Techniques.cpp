@@ -207,25 +207,6 @@ TDigitMask InAtLeastTwo(TDigitMask A, TDigitMask B, TDigitMask C) {
 /// The index (0..2) of the one mask of three that holds Bit.
 int WhichOfThree(const std::array<TDigitMask, 3>& Masks, TDigitMask Bit) { return (Masks[0] & Bit) ? 0 : (Masks[1] & Bit) ? 1 : 2; }
 
-/// Per band of a line (three cells each), the digits whose places in the line all lie in that
-/// band, at least two of them: the digits the line claims for the box there.
-using TLineClaims = std::array<TDigitMask, 3>;
-
-TLineClaims ClaimsOfLine(const TCandidateMasks& Cube, int Unit) {
-    const auto& Cells = Units.Cells[Unit];
-    std::array<TDigitMask, 3> Present{};
-    std::array<TDigitMask, 3> Twice{};
-    for (int Band = 0; Band < 3; ++Band) {
-        const TDigitMask A = Cube.Mask[Cells[Band * 3]], B = Cube.Mask[Cells[Band * 3 + 1]], C = Cube.Mask[Cells[Band * 3 + 2]];
-        Present[Band] = static_cast<TDigitMask>(A | B | C);
-        Twice[Band] = InAtLeastTwo(A, B, C);
-    }
-    TLineClaims Claims{};
-    for (int Band = 0; Band < 3; ++Band)
-        Claims[Band] = static_cast<TDigitMask>(Twice[Band] & ~Present[(Band + 1) % 3] & ~Present[(Band + 2) % 3]);
-    return Claims;
-}
-
 }  // namespace
 
 namespace {
@@ -304,79 +285,6 @@ bool PointingReduction(TCandidateMasks& Cube) {
                 const int Row = Row0 + WhichOfThree(InRow, Bit);
                 if (Thirds.Outside(9 + Row, Stack) & Bit) Changed |= Thirds.ClearOutside(Cube, 9 + Row, Stack, Bit);
             }
-        }
-    }
-    return Changed;
-}
-
-namespace {
-
-/// The claims of every line during one ClaimingReduction, kept current as it clears. Lines
-/// 0..8 are the columns, 9..17 the rows. Beside the claims of each line, Where[n] holds bit
-/// (line * 3 + band) for every claim of digit n, so the digit's claims are found in line order
-/// without looking at the others.
-class TClaimSurvey {
-public:
-    explicit TClaimSurvey(const TCandidateMasks& Cube) : Cube(Cube) {
-        for (int Line = 0; Line < 18; ++Line) Survey(Line);
-    }
-    /// Surveys again the three columns and three rows through a box.
-    void Resurvey(int Box) {
-        for (int I = 0; I < 3; ++I) {
-            Survey(BoxCol(Box) + I);
-            Survey(9 + BoxRow(Box) + I);
-        }
-    }
-    /// The first claim of digit N at or after Index (line * 3 + band), or -1.
-    int Next(int N, int Index) const {
-        const std::uint64_t Left = Where[N] & (~0ull << Index);
-        return Left ? std::countr_zero(Left) : -1;
-    }
-
-private:
-    void Survey(int Line) {
-        const TLineClaims Now = ClaimsOfLine(Cube, Line < 9 ? ColUnit(Line) : RowUnit(Line - 9));
-        for (int Band = 0; Band < 3; ++Band) {
-            for (unsigned Toggled = Claims[Line][Band] ^ Now[Band]; Toggled; Toggled &= Toggled - 1)
-                Where[std::countr_zero(Toggled)] ^= 1ull << (Line * 3 + Band);
-            Claims[Line][Band] = Now[Band];
-        }
-    }
-
-    const TCandidateMasks& Cube;
-    std::array<TLineClaims, 18> Claims{};
-    std::array<std::uint64_t, 9> Where{};
-};
-
-}  // namespace
-
-bool ClaimingReduction(TCandidateMasks& Cube) {
-    // A clear touches one box, so the box's three columns and three rows are surveyed again
-    // after it; claims that appear or vanish further on in the order are seen when reached.
-    TClaimSurvey Claims(Cube);
-    bool Changed = false;
-    for (int N = 0; N < 9; ++N) {
-        const TDigitMask Bit = DigitBit(N);
-        for (int Index = Claims.Next(N, 0); Index >= 0; Index = Claims.Next(N, Index + 1)) {
-            const int Line = Index / 3;
-            const int Band = Index % 3;
-            bool Cleared = false;
-            if (Line < 9) {  // a column: clear the rest of the box outside it
-                const int Col = Line;
-                const int Box = Band * 3 + Col / 3;
-                for (int R = BoxRow(Box); R < BoxRow(Box) + 3; ++R)
-                    for (int C = BoxCol(Box); C < BoxCol(Box) + 3; ++C)
-                        if (C != Col) Cleared |= Cube.Clear(CellIndex(C, R), Bit);
-                if (Cleared) Claims.Resurvey(Box);
-            } else {  // a row
-                const int Row = Line - 9;
-                const int Box = (Row / 3) * 3 + Band;
-                for (int R = BoxRow(Box); R < BoxRow(Box) + 3; ++R)
-                    for (int C = BoxCol(Box); C < BoxCol(Box) + 3 && R != Row; ++C)
-                        Cleared |= Cube.Clear(CellIndex(C, R), Bit);
-                if (Cleared) Claims.Resurvey(Box);
-            }
-            Changed |= Cleared;
         }
     }
     return Changed;
