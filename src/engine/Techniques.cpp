@@ -220,11 +220,8 @@ public:
         for (int Line = 0; Line < 18; ++Line)
             for (int Part = 0; Part < 3; ++Part) Survey(Cube, Line, Part);
     }
+    /// The digits of part Part of Line.
     TDigitMask At(int Line, int Part) const { return Digits[Line][Part]; }
-    /// The digits of the line outside part Part.
-    TDigitMask Outside(int Line, int Part) const {
-        return static_cast<TDigitMask>(Digits[Line][(Part + 1) % 3] | Digits[Line][(Part + 2) % 3]);
-    }
     /// Clears Bit from the line outside part Part, in line order; true when a flag was set.
     bool ClearOutside(TCandidateMasks& Cube, int Line, int Part, TDigitMask Bit) {
         const auto& Cells = Units.Cells[UnitOf(Line)];
@@ -256,6 +253,7 @@ private:
 
 bool PointingReduction(TCandidateMasks& Cube) {
     // A pointing digit that the rest of its line no longer holds clears nothing and is passed over.
+    // In one box a digit points along a column or a row, never both.
     TLineThirds Thirds(Cube);
     bool Changed = false;
     for (int Box = 0; Box < 9; ++Box) {
@@ -273,18 +271,24 @@ bool PointingReduction(TCandidateMasks& Cube) {
         }
         // One column and more than one row; one row and more than one column. A digit with a
         // single place in the box is in one column and one row and points nowhere.
-        const TDigitMask ColPointing = InOnlyOne(InCol[0], InCol[1], InCol[2]) & InAtLeastTwo(InRow[0], InRow[1], InRow[2]);
-        const TDigitMask RowPointing = InOnlyOne(InRow[0], InRow[1], InRow[2]) & InAtLeastTwo(InCol[0], InCol[1], InCol[2]);
+        // Of those, the digits that the rest of their line holds: a digit's clears take only
+        // that digit, so what the lines hold of the others stays as it is for the whole box.
+        TDigitMask ColPointing = InOnlyOne(InCol[0], InCol[1], InCol[2]) & InAtLeastTwo(InRow[0], InRow[1], InRow[2]);
+        TDigitMask RowPointing = InOnlyOne(InRow[0], InRow[1], InRow[2]) & InAtLeastTwo(InCol[0], InCol[1], InCol[2]);
+        const int Bands[2] = {(Band + 1) % 3, (Band + 2) % 3};     // the column parts outside the box
+        const int Stacks[2] = {(Stack + 1) % 3, (Stack + 2) % 3};  // the row parts outside the box
+        TDigitMask ColsHold = 0;
+        TDigitMask RowsHold = 0;
+        for (int I = 0; I < 3; ++I) {
+            ColsHold |= InCol[I] & (Thirds.At(Col0 + I, Bands[0]) | Thirds.At(Col0 + I, Bands[1]));
+            RowsHold |= InRow[I] & (Thirds.At(9 + Row0 + I, Stacks[0]) | Thirds.At(9 + Row0 + I, Stacks[1]));
+        }
+        ColPointing &= ColsHold;
+        RowPointing &= RowsHold;
         for (TDigitMask Todo = ColPointing | RowPointing; Todo; Todo &= static_cast<TDigitMask>(Todo - 1)) {
             const TDigitMask Bit = DigitBit(LowestDigit(Todo));
-            if (ColPointing & Bit) {
-                const int Col = Col0 + WhichOfThree(InCol, Bit);
-                if (Thirds.Outside(Col, Band) & Bit) Changed |= Thirds.ClearOutside(Cube, Col, Band, Bit);
-            }
-            if (RowPointing & Bit) {
-                const int Row = Row0 + WhichOfThree(InRow, Bit);
-                if (Thirds.Outside(9 + Row, Stack) & Bit) Changed |= Thirds.ClearOutside(Cube, 9 + Row, Stack, Bit);
-            }
+            if (ColPointing & Bit) Changed |= Thirds.ClearOutside(Cube, Col0 + WhichOfThree(InCol, Bit), Band, Bit);
+            else Changed |= Thirds.ClearOutside(Cube, 9 + Row0 + WhichOfThree(InRow, Bit), Stack, Bit);
         }
     }
     return Changed;
