@@ -111,6 +111,32 @@ void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts) {
 }
 
 
+namespace {
+
+/// True when Text holds no doubt and no clash, and its digits leave exactly one solution.
+bool MakesOnePuzzle(const std::string& Text) {
+    if (Text.find('?') != std::string::npos) return false;
+    try {
+        CheckNoClash(Text);
+    } catch (const EGridLarkError&) {
+        return false;
+    }
+    return CountSolutions(Text) == 1;
+}
+
+}  // namespace
+
+void SettleReading(std::string& Text, const std::vector<TDoubt>& Doubts, const std::vector<TDoubt>& Reconsidered) {
+    const std::string Read = Text;
+    SettleByPuzzle(Text, Doubts);
+    if (Reconsidered.empty() || MakesOnePuzzle(Text)) return;
+    std::string Wider = Read;
+    std::vector<TDoubt> All = Doubts;
+    for (const TDoubt& Doubt : Reconsidered) Wider.at(static_cast<size_t>(Doubt.Cell)) = '?', All.push_back(Doubt);
+    SettleByPuzzle(Wider, All);
+    if (Wider.find('?') == std::string::npos) Text = Wider;
+}
+
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     if (!Grid) return std::nullopt;
@@ -125,17 +151,21 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
         Glyphs.push_back(Ink.Features);
     }
     const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
-    std::vector<TDoubt> Doubts;
+    std::vector<TDoubt> Doubts, Reconsidered;
     for (size_t I = 0; I < GlyphCells.size(); ++I) {
-        const auto Cell = static_cast<size_t>(GlyphCells[I]);
-        Text[Cell] = Guesses[I].Digit == 0 ? '?' : static_cast<char>('0' + Guesses[I].Digit);
-        if (Guesses[I].Digit == 0) Doubts.push_back({GlyphCells[I], Guesses[I]});
+        const TDigitGuess& Guess = Guesses[I];
+        Text[static_cast<size_t>(GlyphCells[I])] = Guess.Digit == 0 ? '?' : static_cast<char>('0' + Guess.Digit);
+        if (Guess.Digit == 0) Doubts.push_back({GlyphCells[I], Guess});
+        else if (Guess.Rival >= 0 && Guess.Rival < Guess.Nearest * NearCallRatio) Reconsidered.push_back({GlyphCells[I], Guess});
     }
     for (int Cell = 0; Cell < 81; ++Cell)
         if (Text[static_cast<size_t>(Cell)] == '?')
             if (const int Digit = ReadAgain(*Grid, Cell, Classifier)) Text[static_cast<size_t>(Cell)] = static_cast<char>('0' + Digit);
+    // A doubt the moved frames settled is a reading on weaker grounds: the puzzle may reconsider it.
+    for (const TDoubt& Doubt : Doubts)
+        if (Text[static_cast<size_t>(Doubt.Cell)] != '?') Reconsidered.push_back(Doubt);
     std::erase_if(Doubts, [&](const TDoubt& D) { return Text[static_cast<size_t>(D.Cell)] != '?'; });
-    SettleByPuzzle(Text, Doubts);
+    SettleReading(Text, Doubts, Reconsidered);
     return Text;
 }
 

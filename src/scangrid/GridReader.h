@@ -25,7 +25,7 @@ inline constexpr float SettleRatio = 2.0f;
 /// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,
 /// "?" for a cell that cannot be read with certainty, also not when read again from its frame
 /// moved RereadShift pixels each way (a digit then needs two such readings and no other digit),
-/// nor by the puzzle (SettleByPuzzle). Nothing when no grid is found.
+/// nor by the puzzle (SettleReading). Nothing when no grid is found.
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
 
 /// A cell whose ink is one digit that the classifier was not sure of, and its verdict.
@@ -40,6 +40,18 @@ struct TDoubt {
 /// the puzzle exactly one solution, the cells get that choice; else Text is left as it is. An
 /// empty cell is never made a digit, nor a digit cell empty.
 void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts);
+
+/// A digit read with certainty whose nearest glyph of another digit lies within this many times
+/// the distance of its own is a near call: the puzzle may reconsider it (SettleReading).
+inline constexpr float NearCallRatio = 1.6f;
+
+/// Settles a reading by the puzzle. Doubts are its "?" cells, as SettleByPuzzle takes them;
+/// Reconsidered are cells that hold a digit on weaker grounds than a certain first reading
+/// (one read again from moved frames, or a near call), with their first verdicts. First the
+/// doubts alone are settled; when that does not leave a grid of one solution without clashes,
+/// the reconsidered cells join the doubts and all are settled together (SettleByPuzzle's
+/// limits apply to the lot); when that fails too, Text is left as it was read.
+void SettleReading(std::string& Text, const std::vector<TDoubt>& Doubts, const std::vector<TDoubt>& Reconsidered);
 
 /// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
 /// the reason when a cell could not be read with certainty (row and column counted from 1),

@@ -226,6 +226,40 @@ TEST(ScangridReading, ADoubtfulDigitIsSettledByThePuzzleOnlyWhenItsPixelsAllowIt
     }
 }
 
+TEST(ScangridReading, ADigitReadOnWeakerGroundsIsReconsideredOnlyWhenThePuzzleFails) {
+    const std::string Puzzle3 = Puzzle(3);
+    const size_t First = Puzzle3.find_first_of("123456789");
+    const size_t Second = Puzzle3.find_first_of("123456789", First + 1);
+    const size_t Third = Puzzle3.find_first_of("123456789", Second + 1);
+    ASSERT_EQ(First / 9, Second / 9);
+    const int Right = Puzzle3[First] - '0', Clashing = Puzzle3[Second] - '0';
+    const int A = static_cast<int>(First), B = static_cast<int>(Second), C = static_cast<int>(Third);
+    // The first given misread as the second one's digit, which clashes in their row.
+    std::string Misread = Puzzle3, MisreadAndDoubt = Puzzle3;
+    Misread[First] = MisreadAndDoubt[First] = static_cast<char>('0' + Clashing);
+    MisreadAndDoubt[Third] = '?';
+    std::string DoubtOnly = Puzzle3;
+    DoubtOnly[Third] = '?';
+    const TDigitGuess NearCall = Doubtful({{Clashing, 0.6f}, {Right, 0.8f}});
+    const TDigitGuess NoOtherDigit = Doubtful({{Clashing, 0.6f}});
+    const TDigitGuess ThirdsGuess = Doubtful({{Puzzle3[Third] - '0', 0.5f}});
+    struct TRow { const char* Name; std::string Text; std::vector<TDoubt> Doubts, Reconsidered; bool Settled; };
+    const TRow Rows[] = {
+        {"a misread near call put right", Misread, {}, {{A, NearCall}}, true},
+        {"a misread near call and a doubt settled together", MisreadAndDoubt, {{C, ThirdsGuess}}, {{A, NearCall}}, true},
+        {"a right near call kept while the doubt is settled", DoubtOnly, {{C, ThirdsGuess}},
+         {{A, Doubtful({{Right, 0.6f}, {Clashing, 0.8f}})}}, true},
+        {"a misread whose pixels allow no other digit", Misread, {}, {{A, NoOtherDigit}}, false},
+        {"more cells than the puzzle may settle", MisreadAndDoubt, {{C, ThirdsGuess}},
+         {{A, NearCall}, {B, Doubtful({{Clashing, 0.6f}, {Right, 0.7f}})}, {C + 1, ThirdsGuess}}, false},
+    };
+    for (const TRow& Row : Rows) {
+        std::string Text = Row.Text;
+        SettleReading(Text, Row.Doubts, Row.Reconsidered);
+        EXPECT_EQ(Text, Row.Settled ? Puzzle3 : Row.Text) << Row.Name;
+    }
+}
+
 TEST(ScangridProgram, WritesTheGridAsADesign) {
     QTemporaryDir Folder;
     const QString Picture = Folder.filePath(QStringLiteral("today.png")), Output = Folder.filePath(QStringLiteral("today.glg"));
