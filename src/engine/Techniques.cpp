@@ -6,79 +6,6 @@ namespace gridlark {
 
 namespace {
 
-/// Digits that are candidates of exactly one cell of the unit, less those of cells with no
-/// other candidate: reducing such a cell to its digit clears nothing, so it is no deduction.
-TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
-    TDigitMask Once = 0;
-    TDigitMask More = 0;
-    TDigitMask Alone = 0;
-    for (std::uint8_t Cell : Units.Cells[Unit]) {
-        const TDigitMask Mask = Cube.Mask[Cell];
-        More |= Once & Mask;
-        Once |= Mask;
-        Alone |= (Mask & (Mask - 1)) ? TDigitMask{0} : Mask;
-    }
-    return static_cast<TDigitMask>(Once & ~More & ~Alone);
-}
-
-/// What a group of cells shows of each digit: candidate in at least one cell (Once), in more
-/// than one (More), and the single flags among the cells' masks (Alone).
-struct TTally {
-    TDigitMask Once = 0;
-    TDigitMask More = 0;
-    TDigitMask Alone = 0;
-
-    /// Adds a group that shares no cell with this one.
-    void Add(const TTally& Other) {
-        More = static_cast<TDigitMask>(More | Other.More | (Once & Other.Once));
-        Once = static_cast<TDigitMask>(Once | Other.Once);
-        Alone = static_cast<TDigitMask>(Alone | Other.Alone);
-    }
-    /// The digits HiddenInUnit gives for a whole unit with this tally.
-    TDigitMask Hidden() const { return static_cast<TDigitMask>(Once & ~More & ~Alone); }
-};
-
-/// The mask of a cell with one candidate, else 0.
-TDigitMask AloneOf(TDigitMask Mask) { return (Mask & (Mask - 1)) ? TDigitMask{0} : Mask; }
-
-/// The tally of three cells with masks M and their single flags Alone.
-TTally TallyOfThree(const TDigitMask* M, const TDigitMask* Alone) {
-    return {static_cast<TDigitMask>(M[0] | M[1] | M[2]), static_cast<TDigitMask>((M[0] & M[1]) | (M[0] & M[2]) | (M[1] & M[2])),
-            static_cast<TDigitMask>(Alone[0] | Alone[1] | Alone[2])};
-}
-
-/// HiddenInUnit for all 27 units in one pass over the cells, row by row. A row is tallied in
-/// its three box-wide thirds, which also make up the boxes of its band; the nine columns are
-/// tallied side by side.
-std::array<TDigitMask, 27> HiddenInEveryUnit(const TCandidateMasks& Cube) {
-    std::array<TDigitMask, 27> Hidden;
-    TDigitMask ColOnce[9] = {}, ColMore[9] = {}, ColAlone[9] = {};
-    for (int Band = 0; Band < 3; ++Band) {
-        TTally Boxes[3];
-        for (int Row = Band * 3; Row < Band * 3 + 3; ++Row) {
-            const TDigitMask* Masks = &Cube.Mask[CellIndex(0, Row)];
-            TDigitMask Alone[9];
-            for (int Col = 0; Col < 9; ++Col) {
-                const TDigitMask Mask = Masks[Col];
-                Alone[Col] = AloneOf(Mask);
-                ColMore[Col] |= ColOnce[Col] & Mask;
-                ColOnce[Col] |= Mask;
-                ColAlone[Col] |= Alone[Col];
-            }
-            TTally RowTally;
-            for (int B = 0; B < 3; ++B) {
-                const TTally Third = TallyOfThree(Masks + 3 * B, Alone + 3 * B);
-                RowTally.Add(Third);
-                Boxes[B].Add(Third);
-            }
-            Hidden[RowUnit(Row)] = RowTally.Hidden();
-        }
-        for (int B = 0; B < 3; ++B) Hidden[BoxUnit(Band * 3 + B)] = Boxes[B].Hidden();
-    }
-    for (int Col = 0; Col < 9; ++Col) Hidden[ColUnit(Col)] = static_cast<TDigitMask>(ColOnce[Col] & ~ColMore[Col] & ~ColAlone[Col]);
-    return Hidden;
-}
-
 /// Where each digit can go, line by line: Cols[n][col] has bit r set when n is a candidate of
 /// (col, r), Rows[n][row] bit c when n is a candidate of (c, row). The X-wing keeps both current
 /// as it clears.
@@ -139,39 +66,6 @@ bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& 
 
 bool ReduceToSingle(TCandidateMasks& Cube, int Col, int Row, int N) {
     return Cube.Clear(CellIndex(Col, Row), static_cast<TDigitMask>(AllDigits & ~DigitBit(N)));
-}
-
-bool HiddenSingles(TCandidateMasks& Cube) {
-    // A reduction changes one cell and so only the counts of that cell's three units; those are
-    // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
-    // keeps its places while it is being reduced to, so only later digits can gain new singles.
-    // UnitsOf[n] holds bit u for every unit u in which n is hidden, kept in step with Hidden.
-    std::array<TDigitMask, 27> Hidden = HiddenInEveryUnit(Cube);
-    std::array<std::uint32_t, 9> UnitsOf{};
-    for (int Unit = 0; Unit < 27; ++Unit)
-        for (unsigned Digits = Hidden[Unit]; Digits; Digits &= Digits - 1) UnitsOf[std::countr_zero(Digits)] |= 1u << Unit;
-
-    bool Changed = false;
-    for (int N = 0; N < 9; ++N) {
-        const TDigitMask Bit = DigitBit(N);
-        for (std::uint32_t Left = UnitsOf[N]; Left; Left = UnitsOf[N] & (~1u << std::countr_zero(Left))) {
-            const int Unit = std::countr_zero(Left);
-            for (std::uint8_t Cell : Units.Cells[Unit]) {
-                if (!(Cube.Mask[Cell] & Bit)) continue;
-                if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
-                    Changed = true;
-                    for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) {
-                        const TDigitMask Now = HiddenInUnit(Cube, Touched);
-                        for (unsigned Toggled = Hidden[Touched] ^ Now; Toggled; Toggled &= Toggled - 1)
-                            UnitsOf[std::countr_zero(Toggled)] ^= 1u << Touched;
-                        Hidden[Touched] = Now;
-                    }
-                }
-                break;
-            }
-        }
-    }
-    return Changed;
 }
 
 TBoxScan ScanBoxForDigit(const TCandidateMasks& Cube, int Box, int N) {
