@@ -100,9 +100,13 @@ public:
     /// candidates together number s and which some other cell of the unit shares: the sizes
     /// whose walk would clear something in the cube as it stands.
     unsigned SizesThatClear(int MaxSize) const {
-        unsigned Sizes = 0;
-        Survey(0, 0, 0, 0, MaxSize, Sizes);
-        return Sizes;
+        TSurvey Survey{*this, MaxSize};
+        for (int I = 0; I < Count; ++I) {
+            Survey.Masks[I] = Cube.Mask[Cells[I]];
+            Survey.Bits[I] = static_cast<std::uint16_t>(1u << Positions[I]);
+        }
+        Survey.Visit(0, 1, 0, 0);
+        return Survey.Sizes;
     }
 
     /// Every combination of Size empty cells in table order: one whose candidates number
@@ -113,22 +117,32 @@ public:
     bool Walk(int Size) { return Walk(0, Size, 0, 0, Size); }
 
 private:
-    /// The combinations extending Entry (whose union is Union, Length cells) by cells from
-    /// index From on, as in Walk, but clearing nothing: notes in Sizes the sizes found.
-    void Survey(int From, int Length, std::uint16_t Entry, TDigitMask Union, int MaxSize, unsigned& Sizes) const {
-        const int With = Length + 1;
-        for (int I = From; I < Count; ++I) {
-            const TDigitMask Next = static_cast<TDigitMask>(Union | Cube.Mask[Cells[I]]);
-            const int Digits = DigitCount(Next);
-            if (Digits > MaxSize) continue;
-            const auto Taken = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
-            if (With == Digits && With >= 3 && SharedOutside(Taken, Next)) Sizes |= 1u << With;
-            // A longer combination through this one that may count: at least as many cells as
-            // digits, at least three, and enough cells left to make it.
-            const int Needed = std::max({Digits, 3, With + 1});
-            if (Needed <= MaxSize && Count - I - 1 >= Needed - With) Survey(I + 1, With, Taken, Next, MaxSize, Sizes);
+    /// One SizesThatClear. It clears nothing, so the cells' candidates and position bits are
+    /// taken once.
+    struct TSurvey {
+        const TUnitCells& Of;
+        int MaxSize;
+        unsigned Sizes = 0;
+        TDigitMask Masks[9]{};
+        std::uint16_t Bits[9]{};
+
+        /// The combinations of With cells that extend Entry (With - 1 cells, whose union is
+        /// Union) by a cell from index From on, and those through them, in table order; notes
+        /// in Sizes the sizes found.
+        void Visit(int From, int With, std::uint16_t Entry, TDigitMask Union) {
+            for (int I = From; I < Of.Count; ++I) {
+                const auto Next = static_cast<TDigitMask>(Union | Masks[I]);
+                const int Digits = DigitCount(Next);
+                if (Digits > MaxSize) continue;
+                const auto Taken = static_cast<std::uint16_t>(Entry | Bits[I]);
+                if (Digits == With && With >= 3 && Of.SharedOutside(Taken, Next)) Sizes |= 1u << With;
+                // A longer combination through this one that may count: at least as many cells
+                // as digits, at least three, at most MaxSize, and enough cells left to make it.
+                const int Needed = std::max(Digits, With < 2 ? 3 : With + 1);
+                if (With < MaxSize && Of.Count - I - 1 >= Needed - With) Visit(I + 1, With + 1, Taken, Next);
+            }
         }
-    }
+    };
 
     bool Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union, int Size) {
         bool Changed = false;
