@@ -18,8 +18,16 @@ namespace {
 class TClaimSurvey {
 public:
     explicit TClaimSurvey(const TCandidateMasks& Cube) : Cube(Cube) {
-        for (int Line = 0; Line < 18; ++Line)
-            for (int Part = 0; Part < 3; ++Part) TakeThird(Line, Part);
+        // Every third straight from the cells, a band of three rows at a time.
+        for (int Band = 0; Band < 3; ++Band) {
+            const TDigitMask* Top = &Cube.Mask[CellIndex(0, 3 * Band)];
+            for (int Col = 0; Col < 9; ++Col) Take(Col, Band, Top[Col], Top[Col + 9], Top[Col + 18]);
+            for (int R = 0; R < 3; ++R)
+                for (int Part = 0; Part < 3; ++Part) {
+                    const TDigitMask* Third = Top + 9 * R + 3 * Part;
+                    Take(9 + 3 * Band + R, Part, Third[0], Third[1], Third[2]);
+                }
+        }
         for (int Line = 0; Line < 18; ++Line) Survey(Line);
     }
 
@@ -50,9 +58,12 @@ private:
     /// The digits of one third of a line, and those found in at least two of its cells.
     void TakeThird(int Line, int Part) {
         const auto& Cells = Units.Cells[UnitOf(Line)];
-        const TDigitMask A = Cube.Mask[Cells[3 * Part]], B = Cube.Mask[Cells[3 * Part + 1]], C = Cube.Mask[Cells[3 * Part + 2]];
+        Take(Line, Part, Cube.Mask[Cells[3 * Part]], Cube.Mask[Cells[3 * Part + 1]], Cube.Mask[Cells[3 * Part + 2]]);
+    }
+    /// The same from the masks of the third's three cells.
+    void Take(int Line, int Part, TDigitMask A, TDigitMask B, TDigitMask C) {
         Present[Line][Part] = static_cast<TDigitMask>(A | B | C);
-        Twice[Line][Part] = static_cast<TDigitMask>((A & B) | (A & C) | (B & C));
+        Twice[Line][Part] = static_cast<TDigitMask>((A & B) | ((A | B) & C));
     }
 
     /// The two lines parallel to each line through the same boxes.

@@ -110,9 +110,17 @@ namespace {
 /// part p of a line is its cells 3p to 3p + 2.
 class TLineThirds {
 public:
+    /// Takes every third straight from the cells, a band of three rows at a time.
     explicit TLineThirds(const TCandidateMasks& Cube) {
-        for (int Line = 0; Line < 18; ++Line)
-            for (int Part = 0; Part < 3; ++Part) Survey(Cube, Line, Part);
+        for (int Band = 0; Band < 3; ++Band) {
+            const TDigitMask* Top = &Cube.Mask[CellIndex(0, 3 * Band)];
+            for (int Col = 0; Col < 9; ++Col) Digits[Col][Band] = static_cast<TDigitMask>(Top[Col] | Top[Col + 9] | Top[Col + 18]);
+            for (int R = 0; R < 3; ++R)
+                for (int Part = 0; Part < 3; ++Part) {
+                    const TDigitMask* Third = Top + 9 * R + 3 * Part;
+                    Digits[9 + 3 * Band + R][Part] = static_cast<TDigitMask>(Third[0] | Third[1] | Third[2]);
+                }
+        }
     }
     /// The digits of part Part of Line.
     TDigitMask At(int Line, int Part) const { return Digits[Line][Part]; }
