@@ -39,8 +39,8 @@ TDifficulty TLogicSolver::StartLevel(int EmptyCells, int FewestInABox) {
     return FewestInABox < 2 ? Hard : EmptyCells > 40 ? Easy : VeryEasy;
 }
 
-bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
-                            TDifficulty VainBelow) {
+TSolveStep TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
+                                  TDifficulty VainBelow, TCellSet* Reduced) {
     struct TRung {
         TSolveStep Step;
         TDifficulty From;
@@ -60,7 +60,7 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
             continue;
         }
         switch (Rung.Step) {
-            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube); break;
+            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube, Reduced ? Reduced->Words : nullptr); break;
             case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
             case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube); break;
             case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables, &Memory.Naked); break;
@@ -69,9 +69,9 @@ bool TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDiffi
             case TSolveStep::NakedSingleScan: break;
         }
         Trace(Rung.Step, Changed, Level, Work, Cube);
-        if (Changed) return true;
+        if (Changed) return Rung.Step;
     }
-    return false;
+    return TSolveStep::NakedSingleScan;
 }
 
 bool TLogicSolver::Solve(TDifficulty MaxLevel, TDifficulty& Level) {
@@ -122,7 +122,12 @@ TLogicSolver::TRunEnd TLogicSolver::Run(TSolveStart Start, TDifficulty MaxLevel,
             if (Empty == 0) break;
             if (!Progress) {
                 FirstPasses = false;
-                if (TryRungs(Cube, Work, Level, Memory, VainBelow)) {
+                TCellSet Reduced;
+                const TSolveStep Rung = TryRungs(Cube, Work, Level, Memory, VainBelow, &Reduced);
+                if (Rung == TSolveStep::HiddenSingles) {
+                    Progress = true;
+                    Singles.AddSingles(Reduced);
+                } else if (Rung != TSolveStep::NakedSingleScan) {
                     Progress = true;
                     Singles.FindSingles(Cube);
                 }
@@ -156,7 +161,7 @@ void TLogicSolver::FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCu
             Progress |= EliminateFromPeers(Masks, ColOf(Cell), RowOf(Cell), LowestDigit(Masks.Mask[Cell]));
         }
         Trace(TSolveStep::NakedSingleScan, Progress, Level, Work, Masks);
-        if (!Progress) Progress = TryRungs(Masks, Work, Level, Memory);
+        if (!Progress) Progress = TryRungs(Masks, Work, Level, Memory) != TSolveStep::NakedSingleScan;
         if (!Progress) break;
     }
     Cube = Masks.ToCube();

@@ -106,13 +106,15 @@ private:
         TQuietUnits Naked;
         TQuietUnits Identical;
     };
-    /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true. Memory
-    /// must have come only from earlier calls for the same Cube. A rung that starts below
-    /// VainBelow is known to clear nothing in Cube and Work as they stand (it has just gone
-    /// through them in vain): it is reported unchanged without being run, as long as no rung
-    /// before it changed the cube.
-    bool TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
-                  TDifficulty VainBelow = VeryEasy);
+    /// Tries rungs 2 to 7 allowed at Level, in ladder order, until one returns true, and
+    /// returns that rung (NakedSingleScan when none did). Memory must have come only from
+    /// earlier calls for the same Cube. A rung that starts below VainBelow is known to clear
+    /// nothing in Cube and Work as they stand (it has just gone through them in vain): it is
+    /// reported unchanged without being run, as long as no rung before it changed the cube.
+    /// When the rung was HiddenSingles and Reduced is given, Reduced receives the cells it
+    /// reduced.
+    TSolveStep TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
+                        TDifficulty VainBelow = VeryEasy, TCellSet* Reduced = nullptr);
     void Trace(TSolveStep Step, bool Changed, TDifficulty Level, const TWorkGrid& Work, const TCandidateMasks& Cube) {
         if (Tracer) Tracer->Step(Step, Changed, Level, Work, Cube);
     }

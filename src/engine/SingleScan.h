@@ -91,6 +91,13 @@ public:
         TakeSingles();
     }
 
+    /// After a rung whose only changes left each cell of Cells with one candidate: adds those
+    /// cells to the singles, which were exact before the rung (as after every scan that placed
+    /// nothing), so they are exact again without a look at the other cells.
+    void AddSingles(const TCellSet& Cells) {
+        for (int W = 0; W < 2; ++W) Singles.Words[W] |= Cells.Words[W] & Empty.Words[W];
+    }
+
     /// Takes the singles from the cube again, after a rung changed it.
     void FindSingles(const TCandidateMasks& Cube) {
         Singles = TCellSet();

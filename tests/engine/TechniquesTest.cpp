@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "RandomSource.h"
 #include "Techniques.h"
 
 namespace gridlark {
@@ -54,6 +55,33 @@ TEST(HiddenSingles, ACellThatIsTheOnlyPlaceOfTwoDigitsKeepsTheLower) {
     }
     EXPECT_TRUE(HiddenSingles(Cube));
     EXPECT_EQ(Cube.Mask[CellIndex(0, 0)], Digits({2}));
+}
+
+TEST(HiddenSingles, ReportsExactlyTheCellsItReduced) {
+    // Random cubes of small sets, some cells single or empty: the cells reported are those
+    // whose candidates changed, each left with one, and the cube ends as without the report.
+    TSeededRandom Random(17);
+    int Reported = 0;
+    for (int Case = 0; Case < 500; ++Case) {
+        TCandidateMasks Cube;
+        for (TDigitMask& Mask : Cube.Mask)
+            for (int I = Random.Random(5); I > 0; --I) Mask |= DigitBit(Random.Random(9));
+        TCandidateMasks Plain = Cube;
+        const TCandidateMasks Before = Cube;
+        std::uint64_t Reduced[2] = {0, 0};
+        EXPECT_EQ(HiddenSingles(Cube, Reduced), HiddenSingles(Plain)) << "case " << Case;
+        ASSERT_EQ(Cube, Plain) << "case " << Case << ": " << Differences(Cube, Plain);
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            const bool Changed = Cube.Mask[Cell] != Before.Mask[Cell];
+            const bool InReport = (Reduced[Cell >> 6] >> (Cell & 63)) & 1u;
+            EXPECT_EQ(InReport, Changed) << "case " << Case << ", cell " << Cell;
+            if (InReport) {
+                EXPECT_EQ(DigitCount(Cube.Mask[Cell]), 1) << "case " << Case << ", cell " << Cell;
+            }
+            Reported += InReport;
+        }
+    }
+    EXPECT_GT(Reported, 500);  // the cases do reduce cells
 }
 
 TEST(PointingReduction, ClearsTheColumnOutsideTheBoxOnly) {
@@ -224,7 +252,7 @@ TEST(Techniques, AllReturnFalseOnAnEmptyCube) {
     BuildSubsetTables(Tables);
     const TGrid Empty;
     const std::pair<const char*, std::function<bool(TCandidateMasks&)>> Rungs[] = {
-        {"HiddenSingles", HiddenSingles},
+        {"HiddenSingles", [](TCandidateMasks& Cube) { return HiddenSingles(Cube); }},
         {"PointingReduction", PointingReduction},
         {"ClaimingReduction", ClaimingReduction},
         {"XWing", XWing},
