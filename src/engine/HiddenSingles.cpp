@@ -9,6 +9,13 @@ namespace gridlark {
 
 namespace {
 
+/// Per 9-bit mask: the mask itself when it holds at most one digit, else 0.
+constexpr auto AloneMasks = [] {
+    std::array<TDigitMask, 512> Masks{};
+    for (unsigned Mask = 0; Mask < 512; ++Mask) Masks[Mask] = (Mask & (Mask - 1)) ? TDigitMask{0} : static_cast<TDigitMask>(Mask);
+    return Masks;
+}();
+
 /// Digits that are candidates of exactly one cell of the unit, less those of cells with no
 /// other candidate: reducing such a cell to its digit clears nothing, so it is no deduction.
 TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
@@ -19,7 +26,7 @@ TDigitMask HiddenInUnit(const TCandidateMasks& Cube, int Unit) {
         const TDigitMask Mask = Cube.Mask[Cell];
         More |= Once & Mask;
         Once |= Mask;
-        Alone |= (Mask & (Mask - 1)) ? TDigitMask{0} : Mask;
+        Alone |= AloneMasks[Mask & AllDigits];
     }
     return static_cast<TDigitMask>(Once & ~More & ~Alone);
 }
