@@ -19,7 +19,9 @@ constexpr double SpeckHeight = 0.12;     // marks below this height and SpeckAre
 constexpr double SpeckArea = 0.006;
 constexpr double HairlineArea = 0.02;
 constexpr double UnderlineHeight = 0.08;
-constexpr int StrayShare = 6;            // a separate mark under a sixth of the digit's ink is a stray
+constexpr int StrayShare = 6;
+constexpr double NormalContrast = 14;    // grey levels by which ink is darker than its surroundings
+constexpr double FaintContrast = 7;      // the same for a digit that the normal contrast broke apart            // a separate mark under a sixth of the digit's ink is a stray
 
 struct TMark {
     cv::Rect Box;
@@ -40,10 +42,11 @@ cv::Mat GridLineInk(const cv::Mat& Ink) {
     return Lines;
 }
 
-cv::Mat Binarise(const cv::Mat& CellGrey) {
+/// The ink of a cell: pixels darker than their surroundings by Contrast grey levels, less the grid lines.
+cv::Mat Binarise(const cv::Mat& CellGrey, double Contrast) {
     cv::Mat Smooth, Ink;
     cv::GaussianBlur(CellGrey, Smooth, cv::Size(3, 3), 0);
-    cv::adaptiveThreshold(Smooth, Ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, CellSide / 2 | 1, 14);
+    cv::adaptiveThreshold(Smooth, Ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, CellSide / 2 | 1, Contrast);
     Ink.setTo(0, GridLineInk(Ink));
     const int Band = static_cast<int>(CellSide * EdgeBand + 0.5);
     Ink.rowRange(0, Band).setTo(0);
@@ -137,10 +140,12 @@ cv::Mat GlyphFeatures(const cv::Mat& Inkness) {
     return Square.reshape(1, 1).clone();
 }
 
-TCellInk ReadCellInk(const cv::Mat& CellGrey) {
-    CV_Assert(CellGrey.type() == CV_8U && CellGrey.cols == CellSide && CellGrey.rows == CellSide);
+namespace {
+
+/// ReadCellInk with ink Contrast grey levels darker than its surroundings.
+TCellInk ReadInk(const cv::Mat& CellGrey, double Contrast) {
     cv::Mat Labels;
-    const cv::Mat Ink = Binarise(CellGrey);
+    const cv::Mat Ink = Binarise(CellGrey, Contrast);
     std::vector<TMark> Marks = FindMarks(Ink, Labels);
     std::erase_if(Marks, [](const TMark& M) { return IsSpeck(M) || IsLineRemnant(M) || InEdgeRing(M); });
     if (Marks.empty()) return {};
@@ -163,6 +168,17 @@ TCellInk ReadCellInk(const cv::Mat& CellGrey) {
         Box |= M.Box;
     }
     return {TCellInk::Glyph, GlyphFeatures(Inkness(CellGrey, Ink, Box))};
+}
+
+}  // namespace
+
+TCellInk ReadCellInk(const cv::Mat& CellGrey) {
+    CV_Assert(CellGrey.type() == CV_8U && CellGrey.cols == CellSide && CellGrey.rows == CellSide);
+    const TCellInk Ink = ReadInk(CellGrey, NormalContrast);
+    if (Ink.Kind != TCellInk::Unclear) return Ink;
+    // A faint thin stroke may have broken the digit apart; it joins again at a lower contrast.
+    const TCellInk Again = ReadInk(CellGrey, FaintContrast);
+    return Again.Kind == TCellInk::Glyph ? Again : Ink;
 }
 
 }  // namespace gridlark::scangrid

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 
+#include "CellReader.h"
 #include "Grid.h"
 #include "GridReader.h"
 #include "PictureFile.h"
@@ -163,6 +165,16 @@ TEST(ScangridReading, PicturesOfEveryPixelFormatAreReadAsGrey) {
     const cv::Mat Grey = LoadGreyPicture(File.toStdString());
     EXPECT_NEAR(Grey.at<uchar>(60, 50), 76, 1) << "red";
     EXPECT_NEAR(Grey.at<uchar>(60, 150), 29, 1) << "blue";
+}
+
+TEST(ScangridReading, ADigitTheThresholdBreaksApartIsReadWhole) {
+    // A serif 2 cut from a print-out page at 67 dpi: its thin diagonal is too faint for the
+    // usual threshold, which leaves the hook apart from the foot fused with the underline.
+    const cv::Mat Cell = cv::imread(SCANGRID_TEST_DATA "/broken-underlined-2.png", cv::IMREAD_GRAYSCALE);
+    ASSERT_EQ(Cell.size(), cv::Size(CellSide, CellSide));
+    const TCellInk Ink = ReadCellInk(Cell);
+    ASSERT_EQ(Ink.Kind, TCellInk::Glyph);
+    EXPECT_EQ(Classifier().Classify(Ink.Features).Digit, 2);
 }
 
 TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
