@@ -17,8 +17,9 @@ namespace {
 /// without looking at the others.
 class TClaimSurvey {
 public:
+    /// Surveys every line of Cube, which must outlive the survey; every third is taken straight
+    /// from the cells, a band of three rows at a time.
     explicit TClaimSurvey(const TCandidateMasks& Cube) : Cube(Cube) {
-        // Every third straight from the cells, a band of three rows at a time.
         for (int Band = 0; Band < 3; ++Band) {
             const TDigitMask* Top = &Cube.Mask[CellIndex(0, 3 * Band)];
             for (int Col = 0; Col < 9; ++Col) Take(Col, Band, Top[Col], Top[Col + 9], Top[Col + 18]);
@@ -53,6 +54,7 @@ public:
     }
 
 private:
+    /// The unit of a line: a column for 0..8, a row for 9..17.
     static int UnitOf(int Line) { return Line < 9 ? ColUnit(Line) : RowUnit(Line - 9); }
 
     /// The digits of one third of a line, and those found in at least two of its cells.
