@@ -128,7 +128,7 @@ std::array<TDigitMask, 27> HiddenInEveryUnit(const TCandidateMasks& Cube) {
 
 }  // namespace
 
-bool HiddenSingles(TCandidateMasks& Cube, std::uint64_t* Reduced) {
+bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
     // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
     // keeps its places while it is being reduced to, so only later digits can gain new singles.
@@ -147,7 +147,7 @@ bool HiddenSingles(TCandidateMasks& Cube, std::uint64_t* Reduced) {
                 if (!(Cube.Mask[Cell] & Bit)) continue;
                 if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
                     Changed = true;
-                    if (Reduced) Reduced[Cell >> 6] |= 1ull << (Cell & 63);
+                    if (Reduced) Reduced->Set(Cell);
                     for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) {
                         const TDigitMask Now = HiddenInUnit(Cube, Touched);
                         for (unsigned Toggled = Hidden[Touched] ^ Now; Toggled; Toggled &= Toggled - 1)

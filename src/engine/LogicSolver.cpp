@@ -60,7 +60,7 @@ TSolveStep TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, 
             continue;
         }
         switch (Rung.Step) {
-            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube, Reduced ? Reduced->Words : nullptr); break;
+            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube, Reduced); break;
             case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
             case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube); break;
             case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables, &Memory.Naked); break;

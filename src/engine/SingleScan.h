@@ -6,34 +6,15 @@
 #include <cstdint>
 
 #include "Candidates.h"
+#include "CellSet.h"
 
 namespace gridlark {
-
-/// A set of cells: bit (Cell & 63) of word Cell >> 6.
-struct TCellSet {
-    std::uint64_t Words[2] = {0, 0};
-
-    void Set(int Cell) { Words[Cell >> 6] |= Bit(Cell); }
-    void Reset(int Cell) { Words[Cell >> 6] &= ~Bit(Cell); }
-    bool Has(int Cell) const { return (Words[Cell >> 6] & Bit(Cell)) != 0; }
-    /// The first cell at or after From, or -1.
-    int Next(int From) const {
-        for (int W = From >> 6; W < 2; ++W) {
-            std::uint64_t Word = Words[W];
-            if (W == From >> 6) Word &= ~0ull << (From & 63);
-            if (Word) return W * 64 + std::countr_zero(Word);
-        }
-        return -1;
-    }
-    static std::uint64_t Bit(int Cell) { return 1ull << (Cell & 63); }
-    bool operator==(const TCellSet&) const = default;
-};
 
 /// The 20 peers of every cell as a cell set.
 inline constexpr auto PeerSets = [] {
     std::array<TCellSet, 81> Sets{};
     for (int Cell = 0; Cell < 81; ++Cell)
-        for (std::uint8_t Peer : Units.Peers[Cell]) Sets[Cell].Words[Peer >> 6] |= 1ull << (Peer & 63);
+        for (std::uint8_t Peer : Units.Peers[Cell]) Sets[Cell].Set(Peer);
     return Sets;
 }();
 

@@ -9,16 +9,16 @@
 #include <cstdint>
 
 #include "Candidates.h"
+#include "CellSet.h"
 #include "QuietUnits.h"
 #include "SubsetTables.h"
 
 namespace gridlark {
 
 /// Level 2. For each digit n = 0..8: rows 0..8, then columns 0..8, then boxes 0..8; a unit in
-/// which n is a candidate of exactly one cell reduces that cell to n. With Reduced (two words,
-/// bit Cell & 63 of word Cell >> 6), every cell it reduced is added there: the only cells whose
-/// candidates it changed, each left with one.
-bool HiddenSingles(TCandidateMasks& Cube, std::uint64_t* Reduced = nullptr);
+/// which n is a candidate of exactly one cell reduces that cell to n. With Reduced, every cell
+/// it reduced is added there: the only cells whose candidates it changed, each left with one.
+bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced = nullptr);
 
 /// Clears every candidate of (Col, Row) except N; true when one of them was set.
 bool ReduceToSingle(TCandidateMasks& Cube, int Col, int Row, int N);

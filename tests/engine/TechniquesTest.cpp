@@ -68,12 +68,12 @@ TEST(HiddenSingles, ReportsExactlyTheCellsItReduced) {
             for (int I = Random.Random(5); I > 0; --I) Mask |= DigitBit(Random.Random(9));
         TCandidateMasks Plain = Cube;
         const TCandidateMasks Before = Cube;
-        std::uint64_t Reduced[2] = {0, 0};
-        EXPECT_EQ(HiddenSingles(Cube, Reduced), HiddenSingles(Plain)) << "case " << Case;
+        TCellSet Reduced;
+        EXPECT_EQ(HiddenSingles(Cube, &Reduced), HiddenSingles(Plain)) << "case " << Case;
         ASSERT_EQ(Cube, Plain) << "case " << Case << ": " << Differences(Cube, Plain);
         for (int Cell = 0; Cell < 81; ++Cell) {
             const bool Changed = Cube.Mask[Cell] != Before.Mask[Cell];
-            const bool InReport = (Reduced[Cell >> 6] >> (Cell & 63)) & 1u;
+            const bool InReport = Reduced.Has(Cell);
             EXPECT_EQ(InReport, Changed) << "case " << Case << ", cell " << Cell;
             if (InReport) {
                 EXPECT_EQ(DigitCount(Cube.Mask[Cell]), 1) << "case " << Case << ", cell " << Cell;
