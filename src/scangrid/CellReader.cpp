@@ -19,9 +19,9 @@ constexpr double SpeckHeight = 0.12;     // marks below this height and SpeckAre
 constexpr double SpeckArea = 0.006;
 constexpr double HairlineArea = 0.02;
 constexpr double UnderlineHeight = 0.08;
-constexpr int StrayShare = 6;
+constexpr int StrayShare = 6;            // a separate mark under a sixth of the digit's ink is a stray
 constexpr double NormalContrast = 14;    // grey levels by which ink is darker than its surroundings
-constexpr double FaintContrast = 7;      // the same for a digit that the normal contrast broke apart            // a separate mark under a sixth of the digit's ink is a stray
+constexpr double FaintContrast = 7;      // the same for a digit that the normal contrast broke apart
 
 struct TMark {
     cv::Rect Box;

@@ -69,7 +69,6 @@ int ReadAgain(const cv::Mat& Grid, int Index, const TDigitClassifier& Classifier
     return Votes >= 2 ? Digit : 0;
 }
 
-
 /// The digits a doubtful cell may hold by its pixels: those whose nearest training glyph lies
 /// within SettleMaxNearest and within SettleRatio times the distance of the nearest of all.
 std::vector<int> Candidates(const TDigitGuess& Guess) {
@@ -79,6 +78,16 @@ std::vector<int> Candidates(const TDigitGuess& Guess) {
         if (Distance >= 0 && Distance <= SettleMaxNearest && Distance <= Guess.Nearest * SettleRatio) Digits.push_back(D);
     }
     return Digits;
+}
+
+/// True when Text makes a grid to write (CheckedGrid).
+bool MakesOnePuzzle(const std::string& Text) {
+    try {
+        CheckedGrid(Text);
+        return true;
+    } catch (const EGridLarkError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -109,22 +118,6 @@ void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts) {
     }
     if (Fitting == 1) Text = Settled;
 }
-
-
-namespace {
-
-/// True when Text holds no doubt and no clash, and its digits leave exactly one solution.
-bool MakesOnePuzzle(const std::string& Text) {
-    if (Text.find('?') != std::string::npos) return false;
-    try {
-        CheckNoClash(Text);
-    } catch (const EGridLarkError&) {
-        return false;
-    }
-    return CountSolutions(Text) == 1;
-}
-
-}  // namespace
 
 void SettleReading(std::string& Text, const std::vector<TDoubt>& Doubts, const std::vector<TDoubt>& Reconsidered) {
     const std::string Read = Text;
