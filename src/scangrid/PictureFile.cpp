@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "Grid.h"
@@ -101,6 +102,21 @@ void ReadPngBytes(png_structp Png, png_bytep Data, png_size_t Count) {
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
+/// The channels of the PNG whose header Png reads next when it is of the common kind, 8-bit
+/// grey (1) or colour (3) without transparency or interlacing, Width x Height; else, or when
+/// libpng fails, 0. Nothing with a destructor lives here, as libpng's errors jump back to the
+/// setjmp.
+int PlainPngChannels(png_structp Png, png_infop Info, int Width, int Height) {
+    if (setjmp(png_jmpbuf(Png))) return 0;
+    png_read_info(Png, Info);
+    const int Type = png_get_color_type(Png, Info);
+    const bool Plain = png_get_bit_depth(Png, Info) == 8 && (Type == PNG_COLOR_TYPE_GRAY || Type == PNG_COLOR_TYPE_RGB) &&
+                       !png_get_valid(Png, Info, PNG_INFO_tRNS) && png_get_interlace_type(Png, Info) == PNG_INTERLACE_NONE &&
+                       static_cast<int>(png_get_image_width(Png, Info)) == Width &&
+                       static_cast<int>(png_get_image_height(Png, Info)) == Height;
+    return !Plain ? 0 : Type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+}
+
 /// Decodes the rows of an 8-bit grey (Channels 1) or colour (3) PNG into Picture, grey, a row at
 /// a time. False when libpng fails. Nothing with a destructor lives here, as libpng's errors
 /// jump back to the setjmp.
@@ -120,45 +136,34 @@ bool ReadPlainPngRows(png_structp Png, int Channels, unsigned char* Row, cv::Mat
     return true;
 }
 
-/// The common PNG, 8-bit grey or colour without transparency or interlacing, Width x Height,
-/// as 8-bit grey, read a row at a time: a third of the memory traffic of decoding the colour
-/// picture whole and turning it grey afterwards. Plain is false when the PNG is of another kind;
-/// the result is empty then or when libpng cannot decode it.
-cv::Mat DecodePlainPng(const std::string& Bytes, int Width, int Height, bool& Plain) {
-    Plain = false;
+/// The common PNG (PlainPngChannels) as 8-bit grey, read a row at a time: a third of the memory
+/// traffic of decoding the colour picture whole and turning it grey afterwards. Nothing when
+/// the PNG is of another kind; an empty picture when libpng cannot decode it.
+std::optional<cv::Mat> DecodePlainPng(const std::string& Bytes, int Width, int Height) {
     png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
     png_infop Info = Png ? png_create_info_struct(Png) : nullptr;
     if (!Info) {
         png_destroy_read_struct(&Png, nullptr, nullptr);
-        return {};
+        return std::nullopt;
     }
     TPngBytes Source{Bytes};
     png_set_read_fn(Png, &Source, ReadPngBytes);
-    cv::Mat Picture;
-    std::vector<unsigned char> Row;
-    int Channels = 0;
-    if (!setjmp(png_jmpbuf(Png))) {
-        png_read_info(Png, Info);
-        const int Type = png_get_color_type(Png, Info);
-        Plain = png_get_bit_depth(Png, Info) == 8 && (Type == PNG_COLOR_TYPE_GRAY || Type == PNG_COLOR_TYPE_RGB) &&
-                !png_get_valid(Png, Info, PNG_INFO_tRNS) && png_get_interlace_type(Png, Info) == PNG_INTERLACE_NONE &&
-                static_cast<int>(png_get_image_width(Png, Info)) == Width &&
-                static_cast<int>(png_get_image_height(Png, Info)) == Height;
-        Channels = Type == PNG_COLOR_TYPE_RGB ? 3 : 1;
-    }
-    if (Plain) {
-        Picture.create(Height, Width, CV_8U);
-        Row.resize(static_cast<size_t>(Width) * 3);
-        if (!ReadPlainPngRows(Png, Channels, Row.data(), Picture)) Picture.release();
+    std::optional<cv::Mat> Picture;
+    if (const int Channels = PlainPngChannels(Png, Info, Width, Height)) {
+        Picture.emplace(Height, Width, CV_8U);
+        std::vector<unsigned char> Row(static_cast<size_t>(Width) * 3);
+        if (!ReadPlainPngRows(Png, Channels, Row.data(), *Picture)) Picture->release();
     }
     png_destroy_read_struct(&Png, &Info, nullptr);
     return Picture;
 }
 
 /// The PNG in Bytes as 8-bit grey (transparency laid on white); empty when libpng cannot decode
-/// it or it is not Width x Height. A colour picture is read as colour and turned grey by OpenCV:
+/// it or it is not Width x Height. The common kind goes through DecodePlainPng; any other is
+/// read by libpng's simplified reader, a colour picture as colour and turned grey by OpenCV:
 /// libpng's own conversion is exact about gamma but several times slower.
 cv::Mat DecodePng(const std::string& Bytes, int Width, int Height) {
+    if (std::optional<cv::Mat> Plain = DecodePlainPng(Bytes, Width, Height)) return *Plain;
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return {};
@@ -221,11 +226,7 @@ cv::Mat LoadGreyPicture(const std::string& FileName) {
     if (Width < TPictureLimits::MinSide || Height < TPictureLimits::MinSide)
         Refuse(FileName, FormatMsg(Msg::ScangridTooSmall, {SizeText(Width, Height)}));
     if (!PictureLooksComplete(Bytes)) Refuse(FileName, MsgText(Msg::ScangridIncomplete));
-    bool Plain = false;
-    cv::Mat Picture;
-    if (IsPng(Bytes)) Picture = DecodePlainPng(Bytes, Width, Height, Plain);
-    if (IsPng(Bytes) && !Plain) Picture = DecodePng(Bytes, Width, Height);
-    if (IsJpeg(Bytes)) Picture = DecodeJpeg(Bytes, Width, Height);
+    const cv::Mat Picture = IsPng(Bytes) ? DecodePng(Bytes, Width, Height) : DecodeJpeg(Bytes, Width, Height);
     if (Picture.empty()) Refuse(FileName, MsgText(Msg::ScangridUndecodable));
     return Picture;
 }
