@@ -21,9 +21,10 @@ public:
         const TContents& Then = Quiet[Unit];
         if (!Then.Known || Then.Filled != Filled) return false;
         const auto& Cells = Units.Cells[Unit];
-        for (int P = 0; P < 9; ++P)
-            if (Cube.Mask[Cells[P]] != Then.Masks[P]) return false;
-        return true;
+        // Every cell is compared, without a branch on what it holds.
+        unsigned Differs = 0;
+        for (int P = 0; P < 9; ++P) Differs |= Cube.Mask[Cells[P]] ^ Then.Masks[P];
+        return Differs == 0;
     }
     /// Notes that the rung went through Unit, as it is now in Cube with Filled, clearing nothing.
     void Remember(const TCandidateMasks& Cube, int Unit, std::uint16_t Filled) {

@@ -1,6 +1,8 @@
 // The subset rungs of the ladder: IdenticalSubsets and NakedSubsets.
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
 
 #include "Techniques.h"
 
@@ -40,17 +42,19 @@ bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
 
 /// True when two cells of the unit hold the same set of two or more candidates. Without such a
 /// pair every group of identical sets has one cell and at least two digits, so none clears.
+/// No step branches on what a cell holds: a settled cell marks no set.
 bool HasRepeatedSet(const TCandidateMasks& Cube, int Unit) {
     std::uint64_t Seen[8] = {};  // bit m for every set m met so far
+    std::uint64_t Repeated = 0;
     for (std::uint8_t Cell : Units.Cells[Unit]) {
         const TDigitMask Mask = Cube.Mask[Cell];
-        if (!(Mask & (Mask - 1))) continue;
+        const std::uint64_t Several = (Mask & (Mask - 1)) != 0;
         std::uint64_t& Word = Seen[Mask >> 6];
-        const std::uint64_t Bit = 1ull << (Mask & 63);
-        if (Word & Bit) return true;
+        const std::uint64_t Bit = Several << (Mask & 63);
+        Repeated |= Word & Bit;
         Word |= Bit;
     }
-    return false;
+    return Repeated != 0;
 }
 
 }  // namespace
@@ -83,30 +87,83 @@ bool ClearOutside(TCandidateMasks& Cube, int Unit, std::uint16_t Entry, TDigitMa
     return Changed;
 }
 
+/// The sets of cells 0..n-1 for every n up to 9, by size: Sets[Start[n][s]] up to
+/// Sets[Start[n][s + 1]] are those of n cells with s members, in ascending order.
+struct TSetsBySize {
+    std::array<std::uint16_t, 1023> Sets{};
+    std::array<std::array<std::uint16_t, 11>, 10> Start{};
+
+    constexpr TSetsBySize() {
+        int Next = 0;
+        for (int N = 0; N <= 9; ++N) {
+            for (int Size = 0; Size <= N; ++Size) {
+                Start[N][Size] = static_cast<std::uint16_t>(Next);
+                for (unsigned Set = 0; Set < (1u << N); ++Set)
+                    if (std::popcount(Set) == Size) Sets[Next++] = static_cast<std::uint16_t>(Set);
+            }
+            for (int Size = N + 1; Size <= 10; ++Size) Start[N][Size] = static_cast<std::uint16_t>(Next);
+        }
+    }
+};
+
+inline constexpr TSetsBySize SetsBySize{};
+
+/// The sets of Size members among cells 0..N-1.
+std::span<const std::uint16_t> SetsOfSize(int N, int Size) {
+    return {SetsBySize.Sets.data() + SetsBySize.Start[N][Size], SetsBySize.Sets.data() + SetsBySize.Start[N][Size + 1]};
+}
+
 /// The empty cells (of the work grid) of one unit, in position order, for NakedSubsets. The
 /// walks read a cell's candidates when they reach it, so later combinations see the clears of
 /// earlier ones.
 class TUnitCells {
 public:
     TUnitCells(TCandidateMasks& Cube, int Unit, std::uint16_t Filled) : Cube(Cube), Unit(Unit) {
-        for (int P = 0; P < 9; ++P)
-            if (!((Filled >> P) & 1u)) {
-                Positions[Count] = P;
-                Cells[Count++] = Units.Cells[Unit][P];
-            }
+        // Every position is written at the end of the list, which grows only by an empty one.
+        for (int P = 0; P < 9; ++P) {
+            Positions[Count] = P;
+            Cells[Count] = Units.Cells[Unit][P];
+            Count += static_cast<int>(((Filled >> P) & 1u) ^ 1u);
+        }
     }
 
     /// Bit s set for every size s from 3 to MaxSize with a combination of s empty cells whose
     /// candidates together number s and which some other cell of the unit shares: the sizes
     /// whose walk would clear something in the cube as it stands.
+    ///
+    /// A cell with more than MaxSize candidates is in no such combination. The unions of every
+    /// set of the other empty cells are tabled, each from a smaller one, and the sets of each
+    /// size are then judged from the table without a search: a walk down the combinations
+    /// would branch on every cell's candidates, and the processor would mispredict most of
+    /// those branches.
     unsigned SizesThatClear(int MaxSize) const {
-        TSurvey Survey{*this, MaxSize};
+        TDigitMask Masks[9];
+        int Open = 0;  // the empty cells that may be in a combination, Masks[0] to Masks[Open - 1]
+        std::uint16_t OpenPositions = 0;
         for (int I = 0; I < Count; ++I) {
-            Survey.Masks[I] = Cube.Mask[Cells[I]];
-            Survey.Bits[I] = static_cast<std::uint16_t>(1u << Positions[I]);
+            const TDigitMask Mask = Cube.Mask[Cells[I]];
+            if (DigitCount(Mask) > MaxSize) continue;
+            Masks[Open++] = Mask;
+            OpenPositions |= static_cast<std::uint16_t>(1u << Positions[I]);
         }
-        Survey.Visit(0, 1, 0, 0);
-        return Survey.Sizes;
+        if (Open < TSubsetTables::SmallestSize) return 0;
+        // The candidates of every other cell of the unit, filled ones included.
+        TDigitMask Others = 0;
+        for (int P = 0; P < 9; ++P)
+            Others |= static_cast<TDigitMask>(Cube.Mask[Units.Cells[Unit][P]] & (((OpenPositions >> P) & 1u) - 1u));
+        // Union[S]: the candidates of the cells of set S (bit i for Masks[i]).
+        TDigitMask Union[512];
+        Union[0] = 0;
+        for (int I = 0; I < Open; ++I) {
+            const int Half = 1 << I;
+            for (int Set = 0; Set < Half; ++Set) Union[Half + Set] = static_cast<TDigitMask>(Union[Set] | Masks[I]);
+        }
+        const unsigned All = (1u << Open) - 1;
+        unsigned Sizes = 0;
+        for (int Size = TSubsetTables::SmallestSize; Size <= std::min(MaxSize, Open); ++Size)
+            for (const std::uint16_t Set : SetsOfSize(Open, Size))
+                if (DigitCount(Union[Set]) == Size && ((Union[All ^ Set] | Others) & Union[Set])) Sizes |= 1u << Size;
+        return Sizes;
     }
 
     /// Every combination of Size empty cells in table order: one whose candidates number
@@ -117,33 +174,6 @@ public:
     bool Walk(int Size) { return Walk(0, Size, 0, 0, Size); }
 
 private:
-    /// One SizesThatClear. It clears nothing, so the cells' candidates and position bits are
-    /// taken once.
-    struct TSurvey {
-        const TUnitCells& Of;
-        int MaxSize;
-        unsigned Sizes = 0;
-        TDigitMask Masks[9]{};
-        std::uint16_t Bits[9]{};
-
-        /// The combinations of With cells that extend Entry (With - 1 cells, whose union is
-        /// Union) by a cell from index From on, and those through them, in table order; notes
-        /// in Sizes the sizes found.
-        void Visit(int From, int With, std::uint16_t Entry, TDigitMask Union) {
-            for (int I = From; I < Of.Count; ++I) {
-                const auto Next = static_cast<TDigitMask>(Union | Masks[I]);
-                const int Digits = DigitCount(Next);
-                if (Digits > MaxSize) continue;
-                const auto Taken = static_cast<std::uint16_t>(Entry | Bits[I]);
-                if (Digits == With && With >= 3 && Of.SharedOutside(Taken, Next)) Sizes |= 1u << With;
-                // A longer combination through this one that may count: at least as many cells
-                // as digits, at least three, at most MaxSize, and enough cells left to make it.
-                const int Needed = std::max(Digits, With < 2 ? 3 : With + 1);
-                if (With < MaxSize && Of.Count - I - 1 >= Needed - With) Visit(I + 1, With + 1, Taken, Next);
-            }
-        }
-    };
-
     bool Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union, int Size) {
         bool Changed = false;
         for (int I = From; I <= Count - Left; ++I) {
@@ -155,13 +185,6 @@ private:
             else if (Digits == Size) Changed |= ClearOutside(Cube, Unit, Taken, Next);
         }
         return Changed;
-    }
-
-    /// True when a cell of the unit outside the positions of Entry holds one of Digits.
-    bool SharedOutside(std::uint16_t Entry, TDigitMask Digits) const {
-        for (int P = 0; P < 9; ++P)
-            if (!((Entry >> P) & 1u) && (Cube.Mask[Units.Cells[Unit][P]] & Digits)) return true;
-        return false;
     }
 
     TCandidateMasks& Cube;
