@@ -83,12 +83,13 @@ namespace {
 bool ClearOutside(TCandidateMasks& Cube, int Unit, std::uint16_t Entry, TDigitMask Digits) {
     bool Changed = false;
     for (int P = 0; P < 9; ++P)
-        if (!((Entry >> P) & 1u)) Changed |= Cube.Clear(Units.Cells[Unit][P], Digits);
+        Changed |= Cube.Clear(Units.Cells[Unit][P], static_cast<TDigitMask>(Digits & (((Entry >> P) & 1u) - 1u)));
     return Changed;
 }
 
 /// The sets of cells 0..n-1 for every n up to 9, by size: Sets[Start[n][s]] up to
-/// Sets[Start[n][s + 1]] are those of n cells with s members, in ascending order.
+/// Sets[Start[n][s + 1]] are those of n cells with s members, in table order: as their
+/// members, in ascending order, would be sorted as texts ("012", "013", ..., "678").
 struct TSetsBySize {
     std::array<std::uint16_t, 1023> Sets{};
     std::array<std::array<std::uint16_t, 11>, 10> Start{};
@@ -98,8 +99,13 @@ struct TSetsBySize {
         for (int N = 0; N <= 9; ++N) {
             for (int Size = 0; Size <= N; ++Size) {
                 Start[N][Size] = static_cast<std::uint16_t>(Next);
-                for (unsigned Set = 0; Set < (1u << N); ++Set)
-                    if (std::popcount(Set) == Size) Sets[Next++] = static_cast<std::uint16_t>(Set);
+                // Cell i weighs 2^(8 - i): a set comes earlier in table order exactly when it
+                // weighs more, so the sets are taken by falling weight.
+                for (int Weight = 511; Weight >= 0; --Weight) {
+                    unsigned Set = 0;
+                    for (int I = 0; I < 9; ++I) Set |= ((static_cast<unsigned>(Weight) >> (8 - I)) & 1u) << I;
+                    if (Set < (1u << N) && std::popcount(Set) == Size) Sets[Next++] = static_cast<std::uint16_t>(Set);
+                }
             }
             for (int Size = N + 1; Size <= 10; ++Size) Start[N][Size] = static_cast<std::uint16_t>(Next);
         }
@@ -167,26 +173,24 @@ public:
     }
 
     /// Every combination of Size empty cells in table order: one whose candidates number
-    /// exactly Size clears them from the other cells of the unit. A union of more than Size
-    /// digits only grows, so the combinations that extend such a part are passed over; their
-    /// cells' candidates cannot change while the walk is among them, as only cells outside a
-    /// combination are cleared. True when a clear changed a flag.
-    bool Walk(int Size) { return Walk(0, Size, 0, 0, Size); }
-
-private:
-    bool Walk(int From, int Left, std::uint16_t Entry, TDigitMask Union, int Size) {
+    /// exactly Size clears them from the other cells of the unit, and the later combinations
+    /// see what it cleared. True when a clear changed a flag.
+    bool Walk(int Size) {
         bool Changed = false;
-        for (int I = From; I <= Count - Left; ++I) {
-            const TDigitMask Next = static_cast<TDigitMask>(Union | Cube.Mask[Cells[I]]);
-            const int Digits = DigitCount(Next);
-            if (Digits > Size) continue;
-            const auto Taken = static_cast<std::uint16_t>(Entry | (1u << Positions[I]));
-            if (Left > 1) Changed |= Walk(I + 1, Left - 1, Taken, Next, Size);
-            else if (Digits == Size) Changed |= ClearOutside(Cube, Unit, Taken, Next);
+        for (const std::uint16_t Set : SetsOfSize(Count, Size)) {
+            TDigitMask Union = 0;
+            for (unsigned Members = Set; Members; Members &= Members - 1)
+                Union |= Cube.Mask[Cells[std::countr_zero(Members)]];
+            if (DigitCount(Union) != Size) continue;
+            std::uint16_t Taken = 0;
+            for (unsigned Members = Set; Members; Members &= Members - 1)
+                Taken |= static_cast<std::uint16_t>(1u << Positions[std::countr_zero(Members)]);
+            Changed |= ClearOutside(Cube, Unit, Taken, Union);
         }
         return Changed;
     }
 
+private:
     TCandidateMasks& Cube;
     int Unit;
     int Count = 0;
