@@ -104,10 +104,12 @@ public:
             for (; Hit; Hit &= Hit - 1) {
                 const int Peer = W * 64 + std::countr_zero(Hit);
                 Cube.Mask[Peer] = static_cast<TDigitMask>(Cube.Mask[Peer] & ~Bit);
-                if (!Work.IsEmpty(Peer)) continue;
+                // An empty peer left with one candidate becomes a single, one left with none is
+                // none; no branch on which.
+                const std::uint64_t Own = static_cast<std::uint64_t>(Work.IsEmpty(Peer)) << (Peer & 63);
                 const int Left = DigitCount(Cube.Mask[Peer]);
-                if (Left == 1) Singles.Set(Peer);
-                else if (Left == 0) Singles.Reset(Peer);
+                Singles.Words[W] |= Own & (0 - static_cast<std::uint64_t>(Left == 1));
+                Singles.Words[W] &= ~(Own & (0 - static_cast<std::uint64_t>(Left == 0)));
             }
         }
     }
