@@ -12,49 +12,42 @@ namespace {
 
 /// IdenticalSubsets in one unit; true when it cleared a candidate that was set.
 bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
-    bool Changed = false;
     const auto& Cells = Units.Cells[Unit];
-    // Survey before any change: the settled cells and the groups of identical sets, in the
-    // order of their first cells.
+    // Survey before any change, without a branch on what a cell holds: the settled cells, and
+    // the sets of two or more digits held by more than one cell (bit m of word m / 64 for set m).
+    TDigitMask Masks[9];
     int Settled = 0;
-    int GroupCount = 0;
-    std::array<TDigitMask, 9> GroupSet{};
-    std::array<int, 9> GroupSize{};
-    for (std::uint8_t Cell : Cells) {
-        const TDigitMask Mask = Cube.Mask[Cell];
-        if (DigitCount(Mask) < 2) {
-            ++Settled;
-            continue;
-        }
-        int G = 0;
-        while (G < GroupCount && GroupSet[G] != Mask) ++G;
-        if (G == GroupCount) GroupSet[GroupCount++] = Mask;
-        ++GroupSize[G];
+    std::uint64_t Once[8] = {};
+    std::uint64_t Twice[8] = {};
+    std::uint64_t Repeated = 0;
+    for (int P = 0; P < 9; ++P) {
+        const TDigitMask Mask = Masks[P] = Cube.Mask[Cells[P]];
+        const std::uint64_t Several = (Mask & (Mask - 1)) != 0;
+        Settled += static_cast<int>(Several ^ 1u);
+        const std::uint64_t Bit = Several << (Mask & 63);
+        const std::uint64_t Again = Once[Mask >> 6] & Bit;
+        Twice[Mask >> 6] |= Again;
+        Repeated |= Again;
+        Once[Mask >> 6] |= Bit;
     }
-    for (int G = 0; G < GroupCount; ++G) {
-        const TDigitMask Set = GroupSet[G];
-        if (GroupSize[G] + Settled >= 9 || GroupSize[G] != DigitCount(Set)) continue;
+    // Without a repeated set every group of identical sets has one cell and at least two
+    // digits, so none clears.
+    if (!Repeated) return false;
+    bool Changed = false;
+    // The repeated sets, in the order of their first cells.
+    for (int P = 0; P < 9; ++P) {
+        const TDigitMask Set = Masks[P];
+        std::uint64_t& Word = Twice[Set >> 6];
+        const std::uint64_t Bit = 1ull << (Set & 63);
+        if (!(Word & Bit)) continue;
+        Word &= ~Bit;  // judged at its first cell only
+        int Size = 0;
+        for (int Q = P; Q < 9; ++Q) Size += Masks[Q] == Set;
+        if (Size + Settled >= 9 || Size != DigitCount(Set)) continue;
         for (std::uint8_t Cell : Cells)
             if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
     }
     return Changed;
-}
-
-/// True when two cells of the unit hold the same set of two or more candidates. Without such a
-/// pair every group of identical sets has one cell and at least two digits, so none clears.
-/// No step branches on what a cell holds: a settled cell marks no set.
-bool HasRepeatedSet(const TCandidateMasks& Cube, int Unit) {
-    std::uint64_t Seen[8] = {};  // bit m for every set m met so far
-    std::uint64_t Repeated = 0;
-    for (std::uint8_t Cell : Units.Cells[Unit]) {
-        const TDigitMask Mask = Cube.Mask[Cell];
-        const std::uint64_t Several = (Mask & (Mask - 1)) != 0;
-        std::uint64_t& Word = Seen[Mask >> 6];
-        const std::uint64_t Bit = Several << (Mask & 63);
-        Repeated |= Word & Bit;
-        Word |= Bit;
-    }
-    return Repeated != 0;
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         if (Quiet && Quiet->Unchanged(Cube, Unit, 0)) continue;
-        const bool InUnit = HasRepeatedSet(Cube, Unit) && IdenticalInUnit(Cube, Unit);
+        const bool InUnit = IdenticalInUnit(Cube, Unit);
         if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, 0);
         Changed |= InUnit;
     }
