@@ -130,22 +130,32 @@ public:
     /// candidates together number s and which some other cell of the unit shares: the sizes
     /// whose walk would clear something in the cube as it stands.
     ///
-    /// A cell with more than MaxSize candidates is in no such combination. The unions of every
-    /// set of the other empty cells are tabled, each from a smaller one, and the sets of each
-    /// size are then judged from the table without a search: a walk down the combinations
-    /// would branch on every cell's candidates, and the processor would mispredict most of
-    /// those branches.
+    /// Only cells with at most s candidates can be in such a combination of s cells. The empty
+    /// cells are sorted by their number of candidates, so that for each size those cells come
+    /// first; the unions of every set of cells are tabled, each from a smaller one, and the sets
+    /// of each size among those cells are then judged from the table without a search: a walk
+    /// down the combinations would branch on every cell's candidates, and the processor would
+    /// mispredict most of those branches.
     unsigned SizesThatClear(int MaxSize) const {
+        constexpr int Excluded = 7;  // the sort's place for cells with more than MaxSize candidates
+        int Bucket[9];
+        int Next[Excluded + 2] = {};  // per bucket, first the cells before it, then where the next goes
+        for (int I = 0; I < Count; ++I) {
+            const int Digits = DigitCount(Cube.Mask[Cells[I]]);
+            Bucket[I] = Digits > MaxSize ? Excluded : Digits;
+            ++Next[Bucket[I] + 1];
+        }
+        for (int B = 1; B <= Excluded; ++B) Next[B] += Next[B - 1];
+        const int Open = Next[Excluded];  // the cells that may be in a combination
+        if (Open < TSubsetTables::SmallestSize) return 0;
         TDigitMask Masks[9];
-        int Open = 0;  // the empty cells that may be in a combination, Masks[0] to Masks[Open - 1]
         std::uint16_t OpenPositions = 0;
         for (int I = 0; I < Count; ++I) {
-            const TDigitMask Mask = Cube.Mask[Cells[I]];
-            if (DigitCount(Mask) > MaxSize) continue;
-            Masks[Open++] = Mask;
-            OpenPositions |= static_cast<std::uint16_t>(1u << Positions[I]);
+            const int Slot = Next[Bucket[I]]++;
+            Masks[Slot] = Cube.Mask[Cells[I]];
+            OpenPositions |= static_cast<std::uint16_t>((Bucket[I] != Excluded) << Positions[I]);
         }
-        if (Open < TSubsetTables::SmallestSize) return 0;
+        // Next[s] is now the number of cells with at most s candidates, Masks[0] onwards.
         // The candidates of every other cell of the unit, filled ones included.
         TDigitMask Others = 0;
         for (int P = 0; P < 9; ++P)
@@ -159,8 +169,8 @@ public:
         }
         const unsigned All = (1u << Open) - 1;
         unsigned Sizes = 0;
-        for (int Size = TSubsetTables::SmallestSize; Size <= std::min(MaxSize, Open); ++Size)
-            for (const std::uint16_t Set : SetsOfSize(Open, Size))
+        for (int Size = TSubsetTables::SmallestSize; Size <= MaxSize; ++Size)
+            for (const std::uint16_t Set : SetsOfSize(Next[Size], Size))
                 if (DigitCount(Union[Set]) == Size && ((Union[All ^ Set] | Others) & Union[Set])) Sizes |= 1u << Size;
         return Sizes;
     }
