@@ -24,14 +24,17 @@ struct TDigitPlanes {
     }
 };
 
-/// True when two lines hold the digit in exactly the same two crossing lines.
+/// True when two lines hold the digit in exactly the same two crossing lines. No step branches
+/// on what a line holds: a line with other than two crossing lines marks nothing.
 bool HasXWingPair(const std::array<std::uint16_t, 9>& Lines) {
-    for (int J = 0; J < 9; ++J) {
-        if (BitCount9(Lines[J]) != 2) continue;
-        for (int K = J + 1; K < 9; ++K)
-            if (Lines[K] == Lines[J]) return true;
+    std::uint64_t Seen[8] = {};  // bit m for every set of crossing lines m met so far
+    std::uint64_t Repeated = 0;
+    for (const std::uint16_t Line : Lines) {
+        const std::uint64_t Bit = static_cast<std::uint64_t>(BitCount9(Line) == 2) << (Line & 63);
+        Repeated |= Seen[(Line >> 6) & 7] & Bit;
+        Seen[(Line >> 6) & 7] |= Bit;
     }
-    return false;
+    return Repeated != 0;
 }
 
 /// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
@@ -41,20 +44,30 @@ template <typename CellAt>
 bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines,
                     std::array<std::uint16_t, 9>& Crossings, CellAt At) {
     if (!HasXWingPair(Lines)) return false;
+    const TDigitMask Bit = DigitBit(N);
     bool Changed = false;
     for (int J = 0; J < 9; ++J) {
-        for (int K = 0; K < 9; ++K) {
-            if (K == J || Lines[J] != Lines[K] || BitCount9(Lines[J]) != 2) continue;
-            const std::uint16_t Crossing = Lines[J];
-            for (int Cross = 0; Cross < 9; ++Cross) {
-                if (!((Crossing >> Cross) & 1u)) continue;
+        // Line J's crossing lines stay as they are while it pairs: its pairs clear other lines.
+        const std::uint16_t Crossing = Lines[J];
+        if (BitCount9(Crossing) != 2) continue;
+        // The lines that hold the same two now; a clear may still take one of them out of
+        // the pair before its turn, never add one.
+        unsigned Partners = 0;
+        for (int K = 0; K < 9; ++K) Partners |= static_cast<unsigned>(Lines[K] == Crossing) << K;
+        Partners &= ~(1u << J);
+        for (; Partners; Partners &= Partners - 1) {
+            const int K = std::countr_zero(Partners);
+            if (Lines[K] != Crossing) continue;
+            const unsigned Pair = (1u << J) | (1u << K);
+            for (unsigned Crosses = Crossing; Crosses; Crosses &= Crosses - 1) {
+                const int Cross = std::countr_zero(Crosses);
+                // Every other line in turn, without a branch on what its cell holds.
                 for (int Line = 0; Line < 9; ++Line) {
-                    if (Line == J || Line == K) continue;
-                    if (Cube.Clear(At(Line, Cross), DigitBit(N))) {
-                        Changed = true;
-                        Lines[Line] = static_cast<std::uint16_t>(Lines[Line] & ~(1u << Cross));
-                        Crossings[Cross] = static_cast<std::uint16_t>(Crossings[Cross] & ~(1u << Line));
-                    }
+                    const auto Clearing = static_cast<TDigitMask>(Bit & (((Pair >> Line) & 1u) - 1u));
+                    const unsigned Cleared = Cube.Clear(At(Line, Cross), Clearing);
+                    Changed |= Cleared != 0;
+                    Lines[Line] = static_cast<std::uint16_t>(Lines[Line] & ~(Cleared << Cross));
+                    Crossings[Cross] = static_cast<std::uint16_t>(Crossings[Cross] & ~(Cleared << Line));
                 }
             }
         }
