@@ -1,7 +1,6 @@
 // TSingleScan: the solver's naked-single scan, with the cell sets it keeps.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -30,16 +29,16 @@ public:
     /// is a candidate of every empty cell that no filled N sees. Seen[N] receives the cells
     /// that a filled N sees.
     TSingleScan(const TWorkGrid& Work, TCandidateMasks& Cube, std::array<TCellSet, 9>& Seen) {
-        // No branch on what a cell holds: an empty cell adds its peers to a spare tenth set.
-        std::array<TCellSet, 10> SeenBy{};
+        Seen = {};
         for (int Cell = 0; Cell < 81; ++Cell) {
             const int N = Work.Cell[Cell];
-            Empty.Words[Cell >> 6] |= static_cast<std::uint64_t>(N == EmptyCell) << (Cell & 63);
-            TCellSet& By = SeenBy[N == EmptyCell ? 9 : N];
-            By.Words[0] |= PeerSets[Cell].Words[0];
-            By.Words[1] |= PeerSets[Cell].Words[1];
+            if (N == EmptyCell) {
+                Empty.Set(Cell);
+                continue;
+            }
+            Seen[N].Words[0] |= PeerSets[Cell].Words[0];
+            Seen[N].Words[1] |= PeerSets[Cell].Words[1];
         }
-        std::copy_n(SeenBy.begin(), 9, Seen.begin());
         for (int N = 0; N < 9; ++N)
             for (int W = 0; W < 2; ++W) Where[N].Words[W] = Empty.Words[W] & ~Seen[N].Words[W];
         TakeSingles();
