@@ -30,6 +30,14 @@ QString PlainTextLine(QNetworkReply& Reply) {
     return Text.section(QLatin1Char('\n'), 0, 0).trimmed().left(200);
 }
 
+/// Whether a refusal with Status came from the proxy rather than the server: 407 always; 401 when
+/// it went through a proxy and carries no Via header, which a proxy adds to every answer it
+/// passes on from a server (tinyproxy, for one, answers wrong credentials with its own 401).
+bool RefusedByProxy(const QNetworkReply& Reply, int Status, const QNetworkProxy& Proxy) {
+    if (Status == 407) return true;
+    return Status == 401 && Proxy.type() == QNetworkProxy::HttpProxy && !Reply.hasRawHeader("Via");
+}
+
 }  // namespace
 
 THttpClient::THttpClient(QObject* Parent) : QObject(Parent), Manager(new QNetworkAccessManager(this)) {
@@ -88,7 +96,10 @@ QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && Status.toInt() >= 400) {
         const QString Phrase = Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        const QString Reason = FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed();
+        const QString Reason =
+            RefusedByProxy(*Reply, Status.toInt(), Manager->proxy())
+                ? FormatMsg(Msg::HttpProxyRefused, {QString(QString::number(Status.toInt()) + QLatin1Char(' ') + Phrase).trimmed()})
+                : FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed();
         const QString Detail = PlainTextLine(*Reply);
         Fail(Detail.isEmpty() ? Reason : Reason + QStringLiteral(": ") + Detail);
     }

@@ -103,6 +103,9 @@ inline constexpr const char* GameLoadedWithRecord =
 inline constexpr const char* HttpStatusFailed = "The server answered HTTP %d %s";
 inline constexpr const char* HttpTimedOut = "No answer within %s seconds";
 inline constexpr const char* HttpAnswerTooLarge = "The answer is larger than %d bytes";
+inline constexpr const char* HttpProxyRefused =
+    "The proxy refused the request (HTTP %s); check the proxy's user name and password under オプション → "
+    "ネットワーク設定";
 
 // Reading answers.
 inline constexpr const char* NotAnInteger = "'%s' is not a valid integer value";

@@ -127,13 +127,18 @@ TEST_F(THttpClientTest, FailuresCarryTheirReason) {
          "The server answered HTTP 500 Internal Server Error"},
         {"bad request", TLocalHttpServer::Reply(400, "Bad Request", "bad grid"), "The server answered HTTP 400 Bad Request"},
         {"explained in plain text", Explained, "The server answered HTTP 400 Bad Request: solvedgrid is wrong"},
+        // Without a proxy in between, a 401 is the server's; a 407 can only be a proxy's.
+        {"unauthorized", TLocalHttpServer::Reply(401, "Unauthorized", ""), "The server answered HTTP 401 Unauthorized"},
+        {"proxy refusal", TLocalHttpServer::Reply(407, "", ""),
+         "The proxy refused the request (HTTP 407); check the proxy's user name and password under "
+         "オプション → ネットワーク設定"},
         {"too large", TooLarge, "The answer is larger than 1048576 bytes"},
         {"stalled", Stalled, "No answer within 0.3 seconds"},
         {"late", Late, "No answer within 0.3 seconds"},
     };
     for (const TRow& Row : Rows) {
         Server.AnswerAlways(Row.Response);
-        EXPECT_EQ(FailureOf([&] { Client.Get(Url(QStringLiteral("x"))); }), QLatin1String(Row.Reason)) << Row.Name;
+        EXPECT_EQ(FailureOf([&] { Client.Get(Url(QStringLiteral("x"))); }), QString::fromUtf8(Row.Reason)) << Row.Name;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << Row.Name;
     }
 }

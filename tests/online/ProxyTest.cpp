@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "Grid.h"
 #include "HttpClient.h"
@@ -122,8 +123,14 @@ TEST_F(TProxyTest, RightCredentialsReachTheServerThroughTheProxy) {
 }
 
 TEST_F(TProxyTest, WrongOrMissingCredentialsAreRefusedByTheProxy) {
-    const std::pair<const char*, const char*> Rows[] = {{ProxyUser, "wrong"}, {"nobody", ProxyPassword}, {"", ""}};
-    for (const auto& [User, Password] : Rows) {
+    // tinyproxy answers 407 to a request without credentials and its own 401 to wrong ones;
+    // either way the player learns that the proxy refused, not the server.
+    const QString Hint = QString::fromUtf8("); check the proxy's user name and password under オプション → ネットワーク設定");
+    const QString Refused = QStringLiteral("The proxy refused the request (HTTP 401 Unauthorized") + Hint;
+    const QString NoCredentials = QStringLiteral("The proxy refused the request (HTTP 407 Proxy Authentication Required") + Hint;
+    const std::tuple<const char*, const char*, QString> Rows[] = {
+        {ProxyUser, "wrong", Refused}, {"nobody", ProxyPassword, Refused}, {"", "", NoCredentials}};
+    for (const auto& [User, Password, Expected] : Rows) {
         Client.ApplyProxy(ProxyPrefs(User, Password));
         QString Reason;
         try {
@@ -131,13 +138,22 @@ TEST_F(TProxyTest, WrongOrMissingCredentialsAreRefusedByTheProxy) {
         } catch (const EGridLarkError& Error) {
             Reason = QString::fromUtf8(Error.what());
         }
-        EXPECT_FALSE(Reason.isEmpty()) << User;
-        // tinyproxy answers 407 to a request without credentials and 401 to wrong ones.
-        EXPECT_TRUE(Reason == QLatin1String("The server answered HTTP 401 Unauthorized") ||
-                    Reason == QLatin1String("The server answered HTTP 407 Proxy Authentication Required"))
-            << User << ": " << Reason.toStdString();
+        EXPECT_EQ(Reason, Expected) << User;
     }
     EXPECT_TRUE(Server.Requests.isEmpty());
+}
+
+TEST_F(TProxyTest, TheServersOwnRefusalPassedOnByTheProxyNamesTheServer) {
+    Server.AnswerAlways(TLocalHttpServer::Reply(401, "Unauthorized", "members only"));
+    Client.ApplyProxy(ProxyPrefs(ProxyUser, ProxyPassword));
+    QString Reason;
+    try {
+        Client.Get(HttpUrl(Server.HostAndPath()));
+    } catch (const EGridLarkError& Error) {
+        Reason = QString::fromUtf8(Error.what());
+    }
+    EXPECT_EQ(Reason, QStringLiteral("The server answered HTTP 401 Unauthorized"));
+    EXPECT_EQ(Server.Requests.size(), 1);
 }
 
 }  // namespace
