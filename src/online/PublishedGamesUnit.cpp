@@ -52,6 +52,19 @@ private:
     const TfrmPublished& Dialog;
 };
 
+/// The games table. A row once highlighted stays so until another is picked: Ctrl+click does not
+/// take the highlight away, so the row Play takes is always the one shown.
+class TGamesGrid final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index, const QEvent* Event) const override {
+        const QItemSelectionModel::SelectionFlags Flags = QTableWidget::selectionCommand(Index, Event);
+        return Flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : Flags;
+    }
+};
+
 QString WithZeros(QString Grid) { return Grid.replace(QLatin1Char('_'), QLatin1Char('0')); }
 
 }  // namespace
@@ -100,7 +113,7 @@ TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Pa
                              QStringLiteral("Very Hard")});
     connect(cboDifficulty, &QComboBox::currentIndexChanged, this, &TfrmPublished::cboDifficultyChange);
 
-    grdGames = new QTableWidget(1, ColumnCount, this);
+    grdGames = new TGamesGrid(1, ColumnCount, this);
     grdGames->verticalHeader()->hide();
     grdGames->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdGames->verticalHeader()->setDefaultSectionSize(GameRowHeight + GridLine);
@@ -202,11 +215,18 @@ void TfrmPublished::ParseGames(const QByteArray& Answer, TDifficulty Level) {
         return;
     }
     grdGames->setRowCount(Parsed.ChildCount);
+    int FirstGame = -1;
     for (int Row = 0; Row < Parsed.Rows.size(); ++Row) {
         FillRow(Row, Parsed.Rows[Row], Level);
         btnPlay->setEnabled(Parsed.Rows[Row].IsGame);
+        if (FirstGame < 0 && Parsed.Rows[Row].IsGame) FirstGame = Row;
     }
-    if (grdGames->currentRow() < 0) grdGames->selectRow(0);
+    // What Play would take is what is highlighted: the first game while Play is enabled, nothing
+    // while it is not.
+    if (btnPlay->isEnabled() && FirstGame >= 0)
+        grdGames->selectRow(FirstGame);
+    else
+        ClearSelection();
     grdGames->viewport()->update();
     if (!Parsed.Error.isEmpty()) throw EGridLarkError(Parsed.Error.toStdString());
 }
@@ -245,7 +265,12 @@ void TfrmPublished::SetSizes() {
 void TfrmPublished::ClearRows() {
     grdGames->setRowCount(1);
     for (int Column = 0; Column < ColumnCount; ++Column) SetCell(0, Column, QString());
-    grdGames->selectRow(0);
+    ClearSelection();
+}
+
+void TfrmPublished::ClearSelection() {
+    grdGames->clearSelection();
+    grdGames->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void TfrmPublished::SetCell(int Row, int Column, const QString& Text) {

@@ -65,8 +65,9 @@ public:
     /// "ダウンロードに失敗しました:<reason>" when the request fails; the rows stay as they were.
     void QueryGames(TDifficulty Level);
     /// Fills the rows from the answer of Level's query, one row per child of the document
-    /// element, and enables Play exactly when the last child is a game. An answer without
-    /// children leaves one empty row and Play disabled. Throws when the answer is not
+    /// element, and enables Play exactly when the last child is a game; the first game row is then
+    /// selected, otherwise no row is. An answer without children leaves one empty row and Play
+    /// disabled. Throws when the answer is not
     /// well-formed or has another document element (rows untouched), or at a `besttime` that is
     /// no integer (the rows before it filled, later rows as they were).
     void ParseGames(const QByteArray& Answer, TDifficulty Level);
@@ -86,8 +87,10 @@ private:
     void SetHeaderTexts();
     /// The header row's height and the widths of columns 1 to 4.
     void SetSizes();
-    /// One empty game row, nothing selected but that row.
+    /// One empty game row, nothing selected.
     void ClearRows();
+    /// No row highlighted and none current.
+    void ClearSelection();
     /// Row's cells from Parsed; Level is kept with the row.
     void FillRow(int Row, const TPublishedRow& Parsed, TDifficulty Level);
     /// Sets the text (and optionally data) of a cell, creating its item.

@@ -165,6 +165,55 @@ TEST_F(TPublishedDialogTest, RowsFollowTheChildrenAndPlayFollowsTheLastChild) {
     EXPECT_FALSE(Dialog.btnPlay->isEnabled());
 }
 
+/// The rows drawn as selected.
+QList<int> HighlightedRows(const QTableWidget& Grid) {
+    QList<int> Rows;
+    for (int Row = 0; Row < Grid.rowCount(); ++Row)
+        if (Grid.selectionModel()->isSelected(Grid.model()->index(Row, TfrmPublished::colBestPlayer))) Rows << Row;
+    return Rows;
+}
+
+TEST_F(TPublishedDialogTest, TheHighlightedRowIsTheOnePlayPlays) {
+    const QByteArray A = Game(Start, "95", "Ann", "4");
+    const QByteArray B = Game(Start2, "120", "Bo", "17");
+    struct TRow {
+        const char* Name;
+        QByteArray Answer;
+        QList<int> Highlighted;  ///< after the query
+    };
+    // Play enabled: the first game row is highlighted (and current); Play disabled: none is.
+    const TRow Rows[] = {
+        {"two games", Document(A + B), {0}},
+        {"games after others", Document("<other/>" + A + B), {1}},
+        {"comment last", Document(A + "<!-- c -->"), {}},
+        {"no children", Document(""), {}},
+    };
+    for (const TRow& Row : Rows) {
+        Answer(Row.Answer);
+        Choose(1);
+        // The player's pick of the previous query does not carry over to the new rows.
+        if (Dialog.grdGames->rowCount() > 1) Dialog.grdGames->selectRow(Dialog.grdGames->rowCount() - 1);
+        Choose(2);
+        EXPECT_EQ(HighlightedRows(*Dialog.grdGames), Row.Highlighted) << Row.Name;
+        EXPECT_EQ(Dialog.btnPlay->isEnabled(), !Row.Highlighted.isEmpty()) << Row.Name;
+        if (!Row.Highlighted.isEmpty()) {
+            EXPECT_EQ(Dialog.grdGames->currentRow(), Row.Highlighted[0]) << Row.Name;
+        }
+        // The empty placeholder row is never drawn as selected.
+        Choose(0);
+        EXPECT_EQ(HighlightedRows(*Dialog.grdGames), QList<int>()) << Row.Name;
+    }
+
+    // A Ctrl+click on the highlighted row leaves it highlighted while Play stays enabled.
+    Answer(Document(A + B));
+    Choose(3);
+    const QRect Second = Dialog.grdGames->visualRect(Dialog.grdGames->model()->index(1, TfrmPublished::colBestPlayer));
+    QTest::mouseClick(Dialog.grdGames->viewport(), Qt::LeftButton, {}, Second.center());
+    QTest::mouseClick(Dialog.grdGames->viewport(), Qt::LeftButton, Qt::ControlModifier, Second.center());
+    EXPECT_EQ(HighlightedRows(*Dialog.grdGames), QList<int>{1});
+    EXPECT_TRUE(Dialog.btnPlay->isEnabled());
+}
+
 TEST_F(TPublishedDialogTest, FailuresAreShownAndLeaveTheRowsAsTheyWere) {
     const QString ThreeRows = GameRow(Start, "95", "Ann", "4");
     TLocalHttpServer::TResponse Stalled;
