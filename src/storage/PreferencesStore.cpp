@@ -101,8 +101,14 @@ void TPreferencesStore::SavePassword(const QString& Password) {
     if (Password.isEmpty() && !LoadedProtected.isEmpty()) Secrets.ForgetSecret(LoadedProtected);
     if (const auto Protected = Secrets.ProtectSecret(Password))
         Settings.setValue(Key, *Protected);
+    else if (!ClearPassword.isEmpty() && Password == ClearPassword)
+        Settings.setValue(Key, Password);
     else if (!Unchanged)
-        Settings.remove(Key);  // without a secret store a new password is not kept, never in the clear
+        Settings.remove(Key);  // without a secret store a new password is kept in the clear only by consent
+}
+
+bool TPreferencesStore::ProtectPassword(const QString& Password) {
+    return Password.isEmpty() || Secrets.ProtectSecret(Password).has_value();
 }
 
 void TPreferencesStore::Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck) {

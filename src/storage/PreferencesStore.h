@@ -25,8 +25,9 @@ struct TWindowSettings {
 /// The twenty values, in the order they are written: "Difficulty", "LastUserName",
 /// "AutoCheck", the eight colours, "AutoStart", "GuiSystem", "DailySudokuUrl", "PublishUrl",
 /// "ProxyEnabled", "ProxyAddress", "ProxyPort", "ProxyUserName", "ProxyPassword". The password
-/// is kept as the bytes the secret store hands back, never in the clear; a plain string found
-/// there (an older setting) is read as the password and replaced at the next save. A stored
+/// is kept as the bytes the secret store hands back, in the clear only when the player agreed to
+/// it (AllowPasswordInClear); a plain string found there is read as the password and replaced
+/// at the next save that reaches a secret store. A stored
 /// password that could not be read (no secret store reachable) is left exactly as found unless a
 /// new password replaces it, so a later run that reaches the store has it again; clearing a
 /// stored password removes it from the secret store too.
@@ -45,6 +46,14 @@ public:
     /// Writes all twenty values. Failures are swallowed: the program closes normally.
     void Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck);
 
+    /// Hands Password to the secret store now, as Save will; false when no secret store takes it
+    /// (none runs, or it stays locked). An empty password needs no store: true.
+    bool ProtectPassword(const QString& Password);
+    /// The player agreed that Password, which no secret store took, be kept in the settings file
+    /// in the clear: Save writes it as plain text unless a secret store takes it by then. Only
+    /// the last password agreed to counts.
+    void AllowPasswordInClear(const QString& Password) { ClearPassword = Password; }
+
 private:
     void LoadPassword(TGamePrefs& Prefs);
     void SavePassword(const QString& Password);
@@ -54,6 +63,7 @@ private:
     QString LoadedPassword;        ///< the password Load read; empty when none or unreadable
     QByteArray LoadedProtected;    ///< the protected bytes Load found, empty when none
     bool PasswordUnread = false;   ///< a stored password could not be read
+    QString ClearPassword;         ///< the password the player let be kept in the clear, if any
 };
 
 }  // namespace gridlark

@@ -122,6 +122,51 @@ TEST_F(PreferencesStore, MissingAndWronglyTypedValuesKeepTheirDefaults) {
     EXPECT_EQ(Window.LastUserName, QStringLiteral("Ann"));
 }
 
+TEST_F(PreferencesStore, WithoutASecretStoreAPasswordIsKeptInTheClearOnlyByConsent) {
+    struct TRow {
+        const char* Name;
+        const char* Agreed;    ///< the password AllowPasswordInClear was given; null: none
+        const char* Password;  ///< the one saved
+        bool InFile;
+    };
+    const TRow Rows[] = {
+        {"no consent", nullptr, "typed-in", false},
+        {"consent", "typed-in", "typed-in", true},
+        {"consent to another password", "earlier", "typed-in", false},
+    };
+    TNoSecretStore NoSecrets;
+    for (const TRow& Row : Rows) {
+        QFile::remove(FileName);
+        {
+            auto Settings = Open();
+            TPreferencesStore Store(*Settings, NoSecrets);
+            TGamePrefs Prefs;
+            TWindowSettings Window;
+            Store.Load(Prefs, Window);
+            EXPECT_FALSE(Store.ProtectPassword(QString::fromUtf8(Row.Password))) << Row.Name;
+            if (Row.Agreed) Store.AllowPasswordInClear(QString::fromUtf8(Row.Agreed));
+            Prefs.ProxyPassword = QString::fromUtf8(Row.Password);
+            Store.Save(Prefs, 0, QString(), false);
+        }
+        EXPECT_EQ(FileText().contains("ProxyPassword=typed-in"), Row.InFile) << Row.Name;
+        EXPECT_EQ(LoadWith(NoSecrets), Row.InFile ? QStringLiteral("typed-in") : QString()) << Row.Name;
+    }
+
+    // A secret store that takes the password gets it even when the clear text was agreed to.
+    TSecretStore* Store = RealSecrets();
+    if (!Store) GTEST_SKIP() << "no Secret Service";
+    QFile::remove(FileName);
+    auto Settings = Open();
+    TPreferencesStore Run(*Settings, *Store);
+    EXPECT_TRUE(Run.ProtectPassword(QStringLiteral("typed-in")));
+    Run.AllowPasswordInClear(QStringLiteral("typed-in"));
+    TGamePrefs Prefs;
+    Prefs.ProxyPassword = QStringLiteral("typed-in");
+    Run.Save(Prefs, 0, QString(), false);
+    EXPECT_FALSE(FileText().contains("typed-in"));
+    EXPECT_EQ(LoadWith(*Store), QStringLiteral("typed-in"));
+}
+
 TEST_F(PreferencesStore, RoundTripKeepsThePasswordOutOfTheFile) {
     TSecretStore* Store = RealSecrets();
     if (!Store) GTEST_SKIP() << "no Secret Service";
