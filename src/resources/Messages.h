@@ -130,6 +130,24 @@ inline constexpr const char* DailyLoadFailed = "Error while loading grid file";
 inline constexpr const char* GridFileTooLarge = "The file is larger than %d bytes";
 inline constexpr const char* DailyCategory = "パズルは %sとして分類されました";
 
+// Network settings: the dialog of the server addresses and the proxy.
+inline constexpr const char* NetworkTitle = "ネットワーク設定";
+inline constexpr const char* NetworkPublishName = "公開ゲーム・発行のアドレス";
+inline constexpr const char* NetworkDailyName = "デイリー問題の画像のアドレス";
+inline constexpr const char* NetworkAddressEmpty = "%sを入力して下さい。";
+inline constexpr const char* NetworkAddressScheme = "%sは「http://」を付けずに、ホスト名とパスだけを入力して下さい。";
+inline constexpr const char* NetworkAddressInvalid = "%s「%s」はアドレスとして読めません。";
+inline constexpr const char* NetworkPublishFolder =
+    "公開ゲーム・発行のアドレスはスクリプトのフォルダーです。「/」で終えて下さい(例: games.example.net:8642/gridlark/)。";
+inline constexpr const char* NetworkProxyEmpty = "プロキシを使うには、プロキシのアドレスを入力して下さい。";
+inline constexpr const char* NetworkProxyInvalid =
+    "プロキシのアドレス「%s」はホスト名でもIPアドレスでもありません。ポート番号は「ポート」に入力して下さい。";
+inline constexpr const char* NetworkPortInvalid = "プロキシのポートには1から65535までの数を入力して下さい。";
+inline constexpr const char* NetworkUserColon = "プロキシのユーザー名に「:」は使えません。";
+inline constexpr const char* NetworkPasswordInClear =
+    "パスワードを守るキーリングが見つかりません。\r\nパスワードは設定ファイルに暗号化せずに保存されます。よろしいですか?\r\n"
+    "「いいえ」の場合、パスワードは今回だけ使われ、保存されません。";
+
 // The publishing server's answers: one line each, sent with the HTTP status.
 namespace Server {
 inline constexpr const char* NotFound = "Not found";
