@@ -1,9 +1,10 @@
-// TfrmMain: the preferences command.
+// TfrmMain: the preferences and network settings commands.
 #include <QFrame>
 #include <QPalette>
 
 #include "MainUnit.h"
 #include "SetupPrefsUnit.h"
+#include "online/NetworkPrefsUnit.h"
 
 namespace gridlark {
 
@@ -16,6 +17,11 @@ void TfrmMain::actSetPreferencesExecute() {
     panClient->setPalette(Palette);
     // Even with an unchanged style: digit 1 is selected again, or the cursor goes home.
     ApplyInputMode();
+}
+
+void TfrmMain::actNetworkSettingsExecute() {
+    // The requests take the proxy and the addresses from Prefs each time; nothing else to apply.
+    frmNetworkPrefs->Execute(Prefs, Services.Preferences);
 }
 
 }  // namespace gridlark

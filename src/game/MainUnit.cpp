@@ -29,6 +29,7 @@
 #include "netplay/PlayerScoresUnit.h"
 #include "online/DailySudokuUnit.h"
 #include "online/HttpClient.h"
+#include "online/NetworkPrefsUnit.h"
 #include "online/PublishedGamesUnit.h"
 #include "print/PrintUnit.h"
 #include "resources/Messages.h"
@@ -103,6 +104,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPublished = new TfrmPublished(Dialogs, *Http, this);
     frmDailySudoku = new TfrmDailySudoku(this);
     frmPrefs = new TfrmPrefs(Dialogs, this);
+    frmNetworkPrefs = new TfrmNetworkPrefs(Dialogs, this);
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
 
@@ -163,6 +165,7 @@ void TfrmMain::BuildActions() {
     actDailySudoku = NewAction(QStringLiteral("Daily Sudoku"), {}, &TfrmMain::actDailySudokuExecute);
     actPublishedGames = NewAction(QStringLiteral("Published Games"), {}, &TfrmMain::actPublishedGamesExecute);
     actMulti = NewAction(QStringLiteral("Multiplayer"), {}, &TfrmMain::actMultiExecute);
+    actNetworkSettings = NewAction(QStringLiteral("Network settings"), {}, &TfrmMain::actNetworkSettingsExecute);
 }
 
 QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {
@@ -220,6 +223,8 @@ void TfrmMain::BuildMenus() {
     AddMenuItem(mnuOptions, actSetPreferences, Utf8("設定"))->setObjectName(QStringLiteral("Preferences1"));
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actMulti, actMulti->text())->setObjectName(QStringLiteral("mnuMulti"));
+    mnuOptions->addSeparator();
+    AddMenuItem(mnuOptions, actNetworkSettings, MsgText(Msg::NetworkTitle))->setObjectName(QStringLiteral("mnuNetworkSettings"));
 }
 
 void TfrmMain::BuildToolBars() {

@@ -43,6 +43,7 @@ class TDialogs;
 class TfrmDailySudoku;
 class TfrmGameComplete;
 class TfrmMultiplayerSetup;
+class TfrmNetworkPrefs;
 class TfrmPublished;
 class THttpClient;
 class TfrmPlayerScores;
@@ -150,6 +151,9 @@ public:
     void actExitExecute();
     void actPlayExecute();
     void actSetPreferencesExecute();
+    /// The network settings: the server addresses and the proxy, edited on a copy of Prefs that
+    /// Ok hands back; a new proxy password goes to the settings store of the services.
+    void actNetworkSettingsExecute();
     // ---- Online puzzles (MainOnline.cpp) --------------------------------------------------------
     /// Fetches the daily puzzle's picture, has the converter read it, loads the grid it wrote and
     /// starts it as Play does, the rating shown in the daily dialog. Asks first when a game or a
@@ -235,6 +239,7 @@ public:
     TfrmPlayerScores& PlayerScores() const { return *frmPlayerScores; }
     TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
     TfrmPrefs& PrefsDialog() const { return *frmPrefs; }
+    TfrmNetworkPrefs& NetworkPrefsDialog() const { return *frmNetworkPrefs; }
     TfrmPublished& Published() const { return *frmPublished; }
     TfrmDailySudoku& DailySudoku() const { return *frmDailySudoku; }
     /// The HTTP client of every online feature, with its cookies for the run.
@@ -258,6 +263,7 @@ public:
     QAction* actDailySudoku = nullptr;
     QAction* actPublishedGames = nullptr;
     QAction* actMulti = nullptr;
+    QAction* actNetworkSettings = nullptr;
 
     QMenu* mnuGame = nullptr;
     QMenu* mnuOptions = nullptr;
@@ -349,6 +355,7 @@ private:
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
     TfrmGameComplete* frmGameComplete = nullptr;
     TfrmPrefs* frmPrefs = nullptr;
+    TfrmNetworkPrefs* frmNetworkPrefs = nullptr;
     TfrmPublished* frmPublished = nullptr;
     TfrmDailySudoku* frmDailySudoku = nullptr;
     THttpClient* Http = nullptr;

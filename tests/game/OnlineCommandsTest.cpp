@@ -16,6 +16,7 @@
 #include "LocalHttpServer.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
+#include "online/NetworkPrefsUnit.h"
 #include "online/PublishedGamesUnit.h"
 
 namespace gridlark::test {
@@ -137,6 +138,35 @@ TEST_F(TOnlineCommands, ClosingTheBrowserChangesNothing) {
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
     EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
+}
+
+TEST_F(TOnlineCommands, TheNetworkSettingsDecideWhereTheQueriesGo) {
+    TLocalHttpServer Moved;
+    Moved.AnswerAlways(TLocalHttpServer::Ok("<gridlark/>"));
+    Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark/>"));
+    QAction* Command = Main().findChild<QAction*>(QStringLiteral("mnuNetworkSettings"));
+    ASSERT_TRUE(Command);
+    const auto TypeAddress = [&Moved](bool Ok) {
+        WhenModal<TfrmNetworkPrefs>([&Moved, Ok](TfrmNetworkPrefs& Dialog) {
+            Dialog.edtPublishUrl->setText(Moved.HostAndPath(QStringLiteral("moved/")));
+            (Ok ? Dialog.btnOk : Dialog.btnCancel)->click();
+        });
+    };
+
+    TypeAddress(false);
+    Command->trigger();
+    PlayPublished(1, 0);
+    EXPECT_EQ(Server.Requests.size(), 1) << "Cancel keeps the old address";
+    EXPECT_TRUE(Moved.Requests.isEmpty());
+
+    TypeAddress(true);
+    Command->trigger();
+    PlayPublished(1, 0);
+    EXPECT_EQ(Server.Requests.size(), 1);
+    ASSERT_EQ(Moved.Requests.size(), 1);
+    EXPECT_TRUE(Moved.Requests[0].Target.startsWith("/moved/querygames.pl?count=10&difficulty="));
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
 }
 
 /// Publishing from the game-complete dialog: the answer, the messages, the dialog's fate.

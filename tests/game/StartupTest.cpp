@@ -1,16 +1,21 @@
 // Start-up and closing: stored preferences into the window and back, the file type, the
 // command-line file and automatic start.
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <unistd.h>
 
+#include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "MessageFormat.h"
+#include "online/NetworkPrefsUnit.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
 
@@ -81,6 +86,34 @@ TEST_F(TStartup, FirstRunUsesTheDefaultsAndClosingStoresThem) {
     EXPECT_EQ(Stored.value(QStringLiteral("AutoCheck")).toInt(), 1);
     EXPECT_EQ(Stored.value(QStringLiteral("LastUserName")).toString(), QStringLiteral("Ann"));
     EXPECT_EQ(Stored.value(QStringLiteral("GridBorder")).toInt(), -16777201);
+}
+
+TEST_F(TStartup, TheNetworkSettingsAreStoredAtClosingThePasswordInTheClearOnlyAfterYes) {
+    for (const TAnswer Answer : {TAnswer::Yes, TAnswer::No}) {
+        QFile::remove(SettingsFile);
+        Dialogs.Clear();
+        Dialogs.Answers = {Answer};
+        Start();
+        WhenModal<TfrmNetworkPrefs>([](TfrmNetworkPrefs& Dialog) {
+            Dialog.cbProxyEnabled->setChecked(true);
+            Dialog.edtProxyAddress->setText(QStringLiteral("127.0.0.1"));
+            Dialog.edtProxyPort->setText(QStringLiteral("3128"));
+            Dialog.edtProxyUserName->setText(QStringLiteral("ann"));
+            Dialog.edtProxyPassword->setText(QStringLiteral("typed-in"));
+            Dialog.btnOk->click();
+        });
+        Main().findChild<QAction*>(QStringLiteral("mnuNetworkSettings"))->trigger();
+        EXPECT_EQ(Dialogs.Questions.size(), 1u) << "no secret store here";
+        EXPECT_EQ(Main().Prefs.ProxyPassword, QStringLiteral("typed-in")) << "in use for this run";
+        Main().close();
+
+        Start();
+        EXPECT_TRUE(Main().Prefs.ProxyEnabled);
+        EXPECT_EQ(Main().Prefs.ProxyAddress, QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(Main().Prefs.ProxyPort, 3128);
+        EXPECT_EQ(Main().Prefs.ProxyUserName, QStringLiteral("ann"));
+        EXPECT_EQ(Main().Prefs.ProxyPassword, Answer == TAnswer::Yes ? QStringLiteral("typed-in") : QString());
+    }
 }
 
 TEST_F(TStartup, StoredSettingsReachTheWindow) {

@@ -345,6 +345,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         {M.actDailySudoku, "Daily Sudoku", {}},
         {M.actPublishedGames, "Published Games", {}},
         {M.actMulti, "Multiplayer", {}},
+        {M.actNetworkSettings, "Network settings", {}},
     };
     for (const TRow& Row : Rows) {
         EXPECT_EQ(Row.Action->text(), QString::fromLatin1(Row.Caption));
@@ -361,7 +362,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
-    EXPECT_EQ(Options.join(QLatin1Char(' ')), QString::fromUtf8("&レベル 設定 - Multiplayer"));
+    EXPECT_EQ(Options.join(QLatin1Char(' ')), QString::fromUtf8("&レベル 設定 - Multiplayer - ネットワーク設定"));
     QStringList Levels;
     for (const QAction* Item : M.mnuLevel->actions()) Levels << Item->text();
     EXPECT_EQ(Levels.join(QLatin1Char(' ')), QString::fromUtf8("&楽勝 &簡単 &普通 &難しい &超難しい"));
