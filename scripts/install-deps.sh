@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   dbus-daemon gnome-keyring
   libopencv-dev libpng-dev libturbojpeg0-dev
-  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-vlgothic
   poppler-utils
   xvfb xauth
   clang libclang-rt-dev llvm

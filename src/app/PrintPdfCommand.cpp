@@ -1,13 +1,10 @@
 #include "PrintPdfCommand.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTextStream>
 
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -83,39 +80,17 @@ void SetUpPdfPrinter(QPrinter& Printer, const QString& FileName) {
     Printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-/// Prints the batch of Options into FileName. Throws EGridLarkError when the printer or the
-/// generator fails.
-void PrintBatch(const TPrintPdfOptions& Options, const QString& FileName) {
+/// Prints the batch of Options into its file. Throws EGridLarkError when the file cannot be
+/// written or the generator fails; the file is then as it was.
+void PrintBatch(const TPrintPdfOptions& Options) {
     QPrinter Printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(Printer, FileName);
+    SetUpPdfPrinter(Printer, Options.FileName);
     TSeededRandom Random = Options.Seed ? TSeededRandom(*Options.Seed) : TSeededRandom::FromClock();
     TPuzzleMaker Maker(Options.Level, Random);
     const QString LevelName = QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Options.Level)));
+    // A failure leaves no file behind: the pages are drawn in memory and written at the end.
     TPuzzlePrinter(Printer).PrintGeneratedGrids(Options.GridsPerPage, Options.NumPages, LevelName,
                                                 [&]() -> const TGridState& { return Maker.Next(); });
-}
-
-/// Writes the batch into a temporary file beside Options.FileName and moves it into place;
-/// returns the reason of a failure, or an empty string.
-QString WriteBatch(const TPrintPdfOptions& Options) {
-    const QFileInfo Target(Options.FileName);
-    QTemporaryFile Temporary(Target.absolutePath() + QStringLiteral("/.") + Target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!Temporary.open()) return Temporary.errorString();
-    Temporary.close();  // the printer opens it by name
-    try {
-        PrintBatch(Options, Temporary.fileName());
-    } catch (const EGridLarkError& Error) {
-        return QString::fromUtf8(Error.what());
-    }
-    Temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                             QFileDevice::ReadOther);
-    std::error_code Failure;
-    std::filesystem::rename(Temporary.fileName().toStdU16String(), Target.absoluteFilePath().toStdU16String(),
-                            Failure);
-    if (Failure) return QString::fromLocal8Bit(Failure.message());
-    Temporary.setAutoRemove(false);  // it is the target now
-    return QString();
 }
 
 }  // namespace
@@ -128,10 +103,13 @@ int RunPrintPdf(const QStringList& Parameters, QTextStream& Err) {
         Err << "gridlark: " << Error.Message << '\n' << MsgText(Msg::PrintPdfUsage) << '\n';
         return 2;
     }
-    const QString Failure = WriteBatch(Options);
-    if (Failure.isEmpty()) return 0;
-    Err << "gridlark: " << FormatMsg(Msg::PrintPdfCannotWrite, {Options.FileName, Failure}) << '\n';
-    return 1;
+    try {
+        PrintBatch(Options);
+    } catch (const EGridLarkError& Error) {
+        Err << "gridlark: " << QString::fromUtf8(Error.what()) << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace gridlark

@@ -13,7 +13,9 @@
 #include "ui/QtDialogs.h"
 #include "RandomSource.h"
 #include "Resources.h"
+#include "resources/Messages.h"
 #include "storage/FileAssociation.h"
+#include "storage/FileReplace.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
 
@@ -22,14 +24,23 @@ namespace {
 /// The batch PDF: no window, so no display is needed unless the caller chose a platform.
 int PrintPdf(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    gridlark::EndOnSignalsOutsideWrites();
     QGuiApplication App(argc, argv);
     QTextStream Err(stderr);
     return gridlark::RunPrintPdf(QGuiApplication::arguments().mid(1), Err);
 }
 
+/// --help: the usage on standard output, without a display.
+int PrintUsage() {
+    QTextStream Out(stdout);
+    Out << gridlark::MsgText(Msg::ProgramUsage) << "\n\n" << gridlark::MsgText(Msg::PrintPdfUsage) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) return PrintUsage();
     if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0) return PrintPdf(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));

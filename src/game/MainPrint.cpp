@@ -8,10 +8,12 @@
 #include "MainUnit.h"
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "print/BatchProgress.h"
 #include "print/PrintTarget.h"
 #include "print/PrintUnit.h"
 #include "print/PuzzlePrinter.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 
@@ -22,7 +24,7 @@ QString LevelName(int Level) { return QString::fromUtf8(DifficultyName(static_ca
 }  // namespace
 
 void TfrmMain::actPrintExecute() {
-    if (!PrintDialog().Execute(State == Playing)) return;
+    if (!PrintDialog().Execute(State == Playing, NeedsConfirmation())) return;
     const TPrintTarget Target(Printer(), Dialogs);
     if (!Target.Ready()) return;
     if (PrintDialog().cbPrintCurrent->isChecked()) {
@@ -38,21 +40,32 @@ void TfrmMain::PrintCurrentGame() {
 }
 
 void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
+    // Modal while it is shown: the window takes no command until the batch is over, so the level
+    // and the board stay the batch's.
+    TBatchProgress Progress(GridsPerPage, NumPages, this);
+    TPuzzlePrinter::TBatchHooks Hooks;
     // The game in progress is discarded once the document has begun, so a printer that cannot
     // start leaves it as it was.
-    const auto DiscardGame = [this] {
+    Hooks.Started = [this, &Progress] {
         MultiplayerSetup().StopMultiplayerGame();
         Grids.ClearGrid(0);
         EnterDesigning();
         PaintBoard(false);
+        Progress.Start();
     };
-    const auto NextPuzzle = [this]() -> const TGridState& {
+    Hooks.PageStarting = [&Progress](int P) { return Progress.PageStarting(P); };
+    const auto NextPuzzle = [this, &Progress]() -> const TGridState& {
         GenerateGrid();
         StatusPanels[3]->setText(MsgText(Msg::PrintingStatus));
+        Progress.PuzzleMade();
         return Grids;
     };
-    TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages, LevelName(SelectedDifficulty()), NextPuzzle,
-                                                 DiscardGame);
+    const int Printed = TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages,
+                                                                      LevelName(SelectedDifficulty()), NextPuzzle, Hooks);
+    Progress.hide();
+    if (Printed < NumPages)
+        Dialogs.Message(TMsgIcon::Information,
+                        FormatMsg(Msg::BatchCancelled, {QString::number(NumPages), QString::number(Printed)}));
 }
 
 }  // namespace gridlark

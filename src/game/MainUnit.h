@@ -170,7 +170,9 @@ public:
     void PrintCurrentGame();
     /// NumPages pages of GridsPerPage new puzzles at the Level menu's level. Once the document has
     /// begun it ends any network game, empties the board and enters Designing; the last puzzle
-    /// stays in Start and Solution. A failure ends the document and reaches the caller.
+    /// stays in Start and Solution. A modal progress window shows the page in hand meanwhile;
+    /// its Cancel ends the batch after that page, and a message says how many were printed. A
+    /// failure ends the document and reaches the caller.
     void PrintGeneratedGrids(int GridsPerPage, int NumPages);
     /// The printer every print-out goes to; the print dialog's Setup configures it.
     QPrinter& Printer() const { return *PrinterDevice; }

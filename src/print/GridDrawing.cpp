@@ -5,13 +5,16 @@
 #include <QPen>
 #include <QRect>
 
+#include <algorithm>
+
 namespace gridlark {
 
 namespace {
 
 void DrawLines(QPainter& Painter, const TGridPlace& Place) {
-    const QPen BoxPen(PrintColors::Box, 2);
-    const QPen ThinPen(PrintColors::Thin, 1);
+    const TGridPens Pens = GridPens(Painter.device()->logicalDpiY());
+    const QPen BoxPen(PrintColors::Box, Pens.Box);
+    const QPen ThinPen(PrintColors::Thin, Pens.Thin);
     const int X0 = Place.X0;
     const int Y0 = Place.Y0;
     const int S = Place.S;
@@ -23,6 +26,11 @@ void DrawLines(QPainter& Painter, const TGridPlace& Place) {
 }
 
 }  // namespace
+
+TGridPens GridPens(int Dpi) {
+    // 1.5 and 0.5 points in device units, rounded up.
+    return {std::max(2, (3 * Dpi + 143) / 144), std::max(1, (Dpi + 143) / 144)};
+}
 
 void DrawPrintedGrid(QPainter& Painter, const TGrid& Digits, const TGrid* Givens, const TGridPlace& Place) {
     DrawLines(Painter, Place);

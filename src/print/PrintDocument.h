@@ -1,10 +1,17 @@
 // TPrintDocument: one print document on a printer, from its beginning to its end, however the
-// drawing in between ends.
+// drawing in between ends. A printer that prints into a PDF file draws the pages into memory
+// first; the file is written in one step at the end, so that a full disk or a vanished folder is
+// reported and an existing file stays whole.
 #pragma once
 
+#include <QBuffer>
 #include <QPainter>
 #include <QString>
 
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace gridlark {
@@ -18,9 +25,11 @@ QSize PrintableSize(const QPrinter& Printer);
 
 class TPrintDocument {
 public:
-    /// Begins the document. Throws EGridLarkError with the message "Printing could not start on
-    /// ..." when the printer refuses (no such printer, a PDF file that cannot be created).
-    explicit TPrintDocument(QPrinter& Printer);
+    /// Begins the document named Title (the PDF's title, the print job's name). Throws
+    /// EGridLarkError with the message "Printing could not start on ..." when the printer
+    /// refuses (no such printer) or the PDF file cannot be written there (a missing folder, no
+    /// ordinary file, no permission).
+    TPrintDocument(QPrinter& Printer, const QString& Title);
     /// Ends the document when End did not (an exception is on its way): the pages drawn so far
     /// are printed; a printer error is not reported then, the exception is.
     ~TPrintDocument();
@@ -32,14 +41,21 @@ public:
     /// Starts a new page. Throws EGridLarkError ("The printer ... reported an error") when the
     /// printer fails; the document is still ended by the destructor.
     void NewPage();
-    /// Ends the document. Throws EGridLarkError as NewPage when the printer reports an error.
+    /// Ends the document. Throws EGridLarkError as NewPage when the printer reports an error,
+    /// and "The PDF ... could not be written: <reason>" when the PDF file cannot be written;
+    /// the file is then as it was before.
     void End();
 
 private:
     /// Throws when the printer is in its error state.
     void CheckPrinter() const;
+    /// Ends the painter and, for a PDF, writes the file; returns the reason of a failure.
+    QString Finish();
 
     QPrinter& Printer;
+    QString PdfFileName;               ///< empty unless printing into a PDF file
+    QBuffer PdfBytes;                  ///< the PDF as it is drawn
+    std::unique_ptr<QPdfWriter> Pdf;   ///< draws into PdfBytes
     QPainter PagePainter;
 };
 

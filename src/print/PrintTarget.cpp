@@ -1,6 +1,7 @@
 #include "PrintTarget.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "MessageFormat.h"
 #include "resources/Messages.h"
@@ -10,16 +11,18 @@ namespace gridlark {
 
 TPrintTarget::TPrintTarget(QPrinter& Printer, TDialogs& Dialogs) : Printer(Printer) {
     if (Printer.outputFormat() != QPrinter::PdfFormat || !Printer.outputFileName().isEmpty()) return;
+    const char* Title = QPrinterInfo::availablePrinterNames().isEmpty() ? Msg::PrintToPdfTitle : Msg::PrintToFileTitle;
     int FilterIndex = 1;
     const QString FileName =
-        Dialogs.SaveFileName(MsgText(Msg::PrintToPdfTitle), MsgText(Msg::PdfFilter), QStringLiteral("pdf"), FilterIndex);
-    Asked = true;
+        Dialogs.SaveFileName(MsgText(Title), MsgText(Msg::PdfFilter), QStringLiteral("pdf"), FilterIndex);
     IsReady = !FileName.isEmpty();
     Printer.setOutputFileName(FileName);
 }
 
 TPrintTarget::~TPrintTarget() {
-    if (Asked) Printer.setOutputFileName(QString());
+    if (Printer.outputFormat() != QPrinter::PdfFormat) return;
+    Printer.setOutputFileName(QString());  // which also turns a printer that has one back to it
+    Printer.setOutputFormat(QPrinter::PdfFormat);
 }
 
 }  // namespace gridlark

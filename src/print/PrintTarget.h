@@ -1,6 +1,7 @@
-// TPrintTarget: makes sure a print-out has somewhere to go. With no printer installed, Qt has no
-// default printer and leaves the printer printing into a PDF file with no name; the player is
-// then asked for the file, for this one print-out.
+// TPrintTarget: makes sure a print-out that goes into a PDF file goes into a file the player
+// named for it. With no printer installed, Qt leaves the printer printing into a PDF file with no
+// name; the player is then asked for the file. A file chosen under Setup serves the print-out
+// that follows; every later one asks again, so that no print-out overwrites a file unasked.
 #pragma once
 
 class QPrinter;
@@ -14,8 +15,7 @@ public:
     /// Asks through Dialogs' save prompt for a PDF file when Printer prints into a PDF file that
     /// has no name yet; any other printer is left as it is. Both must outlive this object.
     TPrintTarget(QPrinter& Printer, TDialogs& Dialogs);
-    /// Forgets a file name asked for here, so that the next print-out asks again instead of
-    /// overwriting the same file unasked.
+    /// Forgets the PDF file's name, so that the next print-out into a file asks again.
     ~TPrintTarget();
     TPrintTarget(const TPrintTarget&) = delete;
     TPrintTarget& operator=(const TPrintTarget&) = delete;
@@ -25,7 +25,6 @@ public:
 
 private:
     QPrinter& Printer;
-    bool Asked = false;
     bool IsReady = true;
 };
 

@@ -100,7 +100,8 @@ void TfrmPrint::BuildControls() {
     Layout->setSizeConstraint(QLayout::SetFixedSize);  // a dialog border: no resizing
 }
 
-bool TfrmPrint::Execute(bool PlayingNow) {
+bool TfrmPrint::Execute(bool PlayingNow, bool WouldLoseWork) {
+    LosesWork = WouldLoseWork;
     adjustSize();
     CentreOverMain(*this);
     cbPrintCurrent->setEnabled(PlayingNow);
@@ -118,7 +119,7 @@ void TfrmPrint::cbPrintCurrentClick() {
 }
 
 void TfrmPrint::btnOkClick() {
-    if (!cbPrintCurrent->isChecked() && cbPrintCurrent->isEnabled() &&
+    if (!cbPrintCurrent->isChecked() && LosesWork &&
         Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::PrintConfirmReplaceGame)) == TAnswer::No)
         return;
     accept();

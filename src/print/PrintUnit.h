@@ -28,13 +28,15 @@ public:
 
     /// Centres the dialog over its parent, presets the check box (enabled and checked exactly
     /// when PlayingNow), lets the counts follow it, and shows the dialog modally. True when it
-    /// closed with Ok.
-    bool Execute(bool PlayingNow);
+    /// closed with Ok. WouldLoseWork: a batch would discard a game (also a paused one) or a
+    /// design with digits, so Ok asks first.
+    bool Execute(bool PlayingNow, bool WouldLoseWork);
+    bool Execute(bool PlayingNow) { return Execute(PlayingNow, PlayingNow); }
 
     /// The counts are enabled exactly when cbPrintCurrent is not checked.
     void cbPrintCurrentClick();
-    /// Ok: closes with Ok, except that choosing new puzzles while a game is played first asks
-    /// "ゲームが終了しました。続けますか?"; No keeps the dialog open.
+    /// Ok: closes with Ok, except that choosing new puzzles when they would discard a game or a
+    /// design first asks "ゲームが終了しました。続けますか?"; No keeps the dialog open.
     void btnOkClick();
     /// Opens the platform's print dialog on the printer: printer, paper, orientation, or
     /// printing into a PDF file.
@@ -55,6 +57,7 @@ private:
 
     TDialogs& Dialogs;
     QPrinter& Printer;
+    bool LosesWork = false;
 };
 
 }  // namespace gridlark

@@ -1,5 +1,6 @@
 #include "PuzzlePrinter.h"
 
+#include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -27,11 +28,18 @@ void TextOut(QPainter& Painter, int X, int Y, const QString& Text) {
     Painter.drawText(X, Y + Painter.fontMetrics().ascent(), Text);
 }
 
-/// The header of a page in 8 points underlined, at (S, S).
+/// The header of a page in 8 points underlined, at (S, S), in black. Its face is VL PGothic
+/// where that is installed: in the Noto CJK faces 目 shares its glyph with the Kangxi radical ⽬,
+/// which is what a PDF reader then copies out of the title. The painter's font is left as it was.
 void DrawHeader(QPainter& Painter, int S, const QString& Text) {
+    Painter.save();
     Painter.setPen(Qt::black);
     SetFont(Painter, TPuzzlePrinter::HeaderPoints, true);
+    QFont Font = Painter.font();
+    Font.setFamilies({QStringLiteral("VL PGothic"), Font.family()});
+    Painter.setFont(Font);
     TextOut(Painter, S, S, Text);
+    Painter.restore();
 }
 
 const TGridState& NextWithRetries(const TPuzzlePrinter::TNextPuzzle& NextPuzzle) {
@@ -46,32 +54,41 @@ const TGridState& NextWithRetries(const TPuzzlePrinter::TNextPuzzle& NextPuzzle)
 
 }  // namespace
 
+QString TPuzzlePrinter::DocumentTitle(const QString& LevelName) {
+    return FormatMsg(Msg::PrintDocumentTitle, {LevelName, QDate::currentDate().toString(Qt::ISODate)});
+}
+
 void TPuzzlePrinter::PrintCurrentGame(const TGrid& Digits, const QString& LevelName) {
-    TPrintDocument Document(Printer);
+    TPrintDocument Document(Printer, DocumentTitle(LevelName));
     QPainter& Painter = Document.Painter();
     const QSize Page = PrintableSize(Printer);
     const TGridPlace Place = CurrentGamePlace(Page.width(), Page.height());
     DrawHeader(Painter, Place.S, FormatMsg(Msg::PrintHeaderGame, {LevelName}));
-    SetFont(Painter, GameDigitPoints, true);  // the header's underline stays on the digits
+    SetFont(Painter, GameDigitPoints, true);  // the digits are underlined as the header is
     DrawPrintedGrid(Painter, Digits, nullptr, Place);
     Document.End();
 }
 
-void TPuzzlePrinter::PrintGeneratedGrids(int GridsPerPage, int NumPages, const QString& LevelName,
-                                         const TNextPuzzle& NextPuzzle, const std::function<void()>& Started) {
+int TPuzzlePrinter::PrintGeneratedGrids(int GridsPerPage, int NumPages, const QString& LevelName,
+                                        const TNextPuzzle& NextPuzzle, const TBatchHooks& Hooks) {
     const QSize Page = PrintableSize(Printer);
     const int W = Page.width();
-    const int H = Page.height();
-    const int S = BatchCellSize(W, H);
-    TPrintDocument Document(Printer);
-    if (Started) Started();
+    const TBatchRaster Raster = BatchRaster(W, Page.height(), Printer.resolution());
+    TPrintDocument Document(Printer, DocumentTitle(LevelName));
+    if (Hooks.Started) Hooks.Started();
     QPainter& Painter = Document.Painter();
     const QString Pages = QString::number(NumPages);
+    int Printed = 0;
     for (int P = 1; P <= NumPages; ++P) {
-        DrawHeader(Painter, S, FormatMsg(Msg::PrintHeaderBatch, {LevelName, QString::number(P), Pages}));
+        const bool Go = !Hooks.PageStarting || Hooks.PageStarting(P);
+        if (P > 1) {
+            if (!Go) break;
+            Document.NewPage();
+        }
+        DrawHeader(Painter, Raster.S, FormatMsg(Msg::PrintHeaderBatch, {LevelName, QString::number(P), Pages}));
         for (int K = 0; K < GridsPerPage; ++K) {
             const TGridState& Puzzle = NextWithRetries(NextPuzzle);
-            const TGridPlace Place = BatchPlace(W, H, S, K);
+            const TGridPlace Place = BatchPlace(W, Raster, K);
             Painter.setPen(Qt::black);
             SetFont(Painter, LabelPoints, false);
             const QString Label = FormatMsg(Msg::PrintPuzzleLabel, {QString::number((P - 1) * GridsPerPage + K + 1)});
@@ -79,9 +96,10 @@ void TPuzzlePrinter::PrintGeneratedGrids(int GridsPerPage, int NumPages, const Q
             SetFont(Painter, BatchDigitPoints, false);
             DrawPrintedGrid(Painter, Puzzle.Current, &Puzzle.Start, Place);
         }
-        if (P < NumPages) Document.NewPage();
+        Printed = P;
     }
     Document.End();
+    return Printed;
 }
 
 }  // namespace gridlark

@@ -21,6 +21,16 @@ public:
     /// print, Start the givens. Throws EGridLarkError when it cannot make one.
     using TNextPuzzle = std::function<const TGridState&()>;
 
+    /// What the caller of a batch hears and decides while it prints.
+    struct TBatchHooks {
+        /// Runs once the document has begun, before the first puzzle: what it discards is kept
+        /// when the printer cannot start.
+        std::function<void()> Started;
+        /// Runs before page P (1..NumPages) is drawn. From the second page on, false ends the
+        /// batch there: the document ends with the pages drawn so far.
+        std::function<bool(int P)> PageStarting;
+    };
+
     /// Font sizes in points; the face is the printer's default.
     static constexpr int HeaderPoints = 8;
     static constexpr int GameDigitPoints = 24;
@@ -44,12 +54,14 @@ public:
     /// underlined; then for each raster position k = 0..GridsPerPage - 1 the next puzzle comes
     /// from NextPuzzle (asked up to GenerationAttempts times), its label "Puzzle n" (numbered
     /// across pages) in 8 points plain just above the grid's top-left corner, and the grid in
-    /// 12 points, givens black and other digits gray. s = min(W, H) div 33. Started runs once
-    /// the document has begun, before the first puzzle: what it discards is kept when the
-    /// printer cannot start. A failure of NextPuzzle or of the printer ends the document with
-    /// the pages drawn so far and reaches the caller.
-    void PrintGeneratedGrids(int GridsPerPage, int NumPages, const QString& LevelName, const TNextPuzzle& NextPuzzle,
-                             const std::function<void()>& Started = {});
+    /// 12 points, givens black and other digits gray, on the raster of BatchRaster. A failure of
+    /// NextPuzzle or of the printer ends the document with the pages drawn so far and reaches
+    /// the caller. Returns the number of pages printed: NumPages unless Hooks stopped early.
+    int PrintGeneratedGrids(int GridsPerPage, int NumPages, const QString& LevelName, const TNextPuzzle& NextPuzzle,
+                            const TBatchHooks& Hooks = {});
+
+    /// The document's title: "升目丸 – <LevelName> – <today, yyyy-MM-dd>".
+    static QString DocumentTitle(const QString& LevelName);
 
 private:
     QPrinter& Printer;

@@ -79,10 +79,14 @@ inline constexpr const char* GameStartTimedOut = "ゲームは時間通り開始
 inline constexpr const char* NoGameType = "ゲームタイプが選択されていません";
 inline constexpr const char* WaitingForPlayers = "参加者を待っています";
 inline constexpr const char* StartCountdown = "ゲームは%d秒後に開始されます";
+inline constexpr const char* HostNotFound = "ホスト %s が見つかりませんでした";
 
 // Saved-game files.
 inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
 inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
+inline constexpr const char* TargetIsFolder = "\"%s\" is a folder; give the name of a file.";
+inline constexpr const char* TargetNotRegular =
+    "\"%s\" is no ordinary file (a device, a pipe or a socket); it is left as it is.";
 inline constexpr const char* NotARegularFile = "Cannot open file \"%s\". It is no ordinary file.";
 inline constexpr const char* FileTooLarge = "Cannot open file \"%s\". It is larger than 1 MiB, too large for a saved game.";
 
@@ -202,9 +206,26 @@ inline constexpr const char* PrintHeaderBatch = "升目丸 - レベル: %s - Pag
 inline constexpr const char* PrintPuzzleLabel = "Puzzle %d";
 inline constexpr const char* PrintCannotStart =
     "Printing could not start on \"%s\".\r\nCheck the printer, or the folder and name of the PDF file.";
+inline constexpr const char* PrintPdfCannotStart = "Printing could not start on \"%s\": %s";
+inline constexpr const char* PdfNotWritten = "The PDF \"%s\" could not be written: %s";
+inline constexpr const char* PrintDocumentTitle = "升目丸 – %s – %s";
 inline constexpr const char* PrintFailed = "The printer \"%s\" reported an error; the print-out may be incomplete.";
 inline constexpr const char* PrintToPdfTitle = "No printer is installed: print to a PDF file";
+inline constexpr const char* PrintToFileTitle = "Print to a PDF file";
 inline constexpr const char* PdfFilter = "PDF file|*.pdf";
+inline constexpr const char* BatchProgressTitle = "印刷中";
+inline constexpr const char* BatchProgressPage = "%d / %d ページを印刷しています";
+inline constexpr const char* BatchProgressStopping = "このページを印刷してから中止します";
+inline constexpr const char* BatchProgressCancel = "キャンセル";
+inline constexpr const char* BatchCancelled = "印刷を中止しました。%d ページのうち %d ページを印刷しました。";
+
+// The command line.
+inline constexpr const char* ProgramUsage =
+    "Usage: gridlark [FILE]\n"
+    "Starts the game; FILE, a saved game or grid design (.glg) or a text file whose first line is\n"
+    "a grid, is loaded at once.\n"
+    "       gridlark --help\n"
+    "Prints this text.";
 
 // Batch PDFs on the command line.
 inline constexpr const char* PrintPdfUsage =
@@ -212,6 +233,5 @@ inline constexpr const char* PrintPdfUsage =
     "Prints P pages (1..99, default 1) of N new puzzles each (1..9, default 9) at level L\n"
     "(0 楽勝, 1 簡単, 2 普通, 3 難しい, 4 超難しい) into the A4 PDF file FILE.\n"
     "S (0 or more) fixes the random seed, so the same puzzles come out every time.";
-inline constexpr const char* PrintPdfCannotWrite = "Cannot write the PDF file \"%s\": %s";
 
 }  // namespace Msg

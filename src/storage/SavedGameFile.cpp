@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -14,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "FileReplace.h"
 #include "Grid.h"
 #include "IniFile.h"
 #include "MessageFormat.h"
@@ -72,15 +72,8 @@ QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind) {
 }
 
 void WriteSavedGameFile(const QString& FileName, const QByteArray& Text) {
-    QSaveFile File(FileName);
-    // commit() alone misses a flush that failed halfway (a full disk), so flush and check the
-    // size first; cancelling leaves the old file as it was.
-    const bool Written = File.open(QIODevice::WriteOnly) && File.write(Text) == Text.size() && File.flush() &&
-                         File.size() == Text.size();
-    const QString Reason = File.errorString();
-    if (!Written) File.cancelWriting();
-    if (!Written || !File.commit())
-        throw EGridLarkError(FormatMsg(Msg::SaveFailed, {FileName, Written ? File.errorString() : Reason}).toStdString());
+    if (const QString Failure = ReplaceFileContents(FileName, Text); !Failure.isEmpty())
+        throw EGridLarkError(FormatMsg(Msg::SaveFailed, {FileName, Failure}).toStdString());
 }
 
 #ifdef Q_OS_WIN

@@ -9,13 +9,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QDate>
+#include <QLabel>
+#include <QTest>
+
+#include <csignal>
 #include <deque>
 #include <functional>
+
+#include <sys/resource.h>
 
 #include "MainFixture.h"
 #include "PdfPages.h"
 #include "RecordingLink.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "print/BatchProgress.h"
 #include "print/PrintDocument.h"
 #include "print/PrintUnit.h"
 #include "print/PuzzlePrinter.h"
@@ -31,12 +39,15 @@ public:
     std::vector<TGridState> Made;  ///< the grids after each successful generation
     int Calls = 0;
     int FailFrom = 0;  ///< from this call on every generation fails; 0: none does
+    /// Runs after each successful generation with the number of puzzles made so far.
+    std::function<void(std::size_t)> AfterEach;
 
 protected:
     void GenerateGrid() override {
         if (FailFrom > 0 && ++Calls >= FailFrom) throw EGridLarkError(Msg::NoGridFound);
         TfrmMain::GenerateGrid();
         Made.push_back(Grids);
+        if (AfterEach) AfterEach(Made.size());
     }
 };
 
@@ -101,14 +112,14 @@ TEST_F(TPrintCommand, ABatchNumbersItsPuzzlesAcrossPagesAndPrintsTheirGivens) {
     const std::vector<TPdfPage> Pages = PdfWords(Pdf);
     ASSERT_EQ(Pages.size(), 3u);
     const QSize Size = Printable();
-    const int S = BatchCellSize(Size.width(), Size.height());
+    const TBatchRaster Raster = BatchRaster(Size.width(), Size.height(), Main().Printer().resolution());
     for (int P = 1; P <= 3; ++P) {
         EXPECT_TRUE(PdfPageText(Pdf, P).contains(QString::fromUtf8("升目丸 - レベル: 簡単 - Page %1 of 3").arg(P)))
             << "page " << P;
         const auto Labels = PuzzleLabels(Pages[P - 1]);
         ASSERT_EQ(Labels.size(), 4u) << "page " << P;
         for (int K = 0; K < 9; ++K) {
-            const TPointPlace Grid = Place(BatchPlace(Size.width(), Size.height(), S, K));
+            const TPointPlace Grid = Place(BatchPlace(Size.width(), Raster, K));
             const TGrid Printed = ReadGrid(Pages[P - 1], Grid);
             if (K >= 4) {
                 EXPECT_EQ(Printed, TGrid()) << "page " << P << ", position " << K << " stays empty";
@@ -303,6 +314,172 @@ TEST_F(TPrintCommand, WithoutAPrinterThePrintOutGoesToAPdfFileThePlayerNames) {
     EXPECT_EQ(Main().State, Playing);
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(Recording().Made.size(), 1u);
+}
+
+TEST_F(TPrintCommand, ABatchShowsItsPagesTakesNoCommandAndCancelStopsAfterThePageInHand) {
+    QStringList Seen;  // what the progress window said while each puzzle was made
+    Recording().AfterEach = [this, &Seen](std::size_t Made) {
+        auto* Progress = qobject_cast<TBatchProgress*>(QApplication::activeModalWidget());
+        if (!Progress) {
+            ADD_FAILURE() << "no modal progress window while puzzle " << Made << " is made";
+            return;
+        }
+        Seen << Progress->lblPage->text();
+        // The player presses Ctrl+N (New game) on the main window meanwhile.
+        if (Made == 2) QTest::keyClick(Main().windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        if (Made == 3) Progress->btnCancel->click();  // on page 2
+    };
+    Print(Batch(2, 5));
+    EXPECT_EQ(Seen, (QStringList{QString::fromUtf8("1 / 5 ページを印刷しています"), QString::fromUtf8("1 / 5 ページを印刷しています"),
+                                 QString::fromUtf8("2 / 5 ページを印刷しています"), QString::fromUtf8("このページを印刷してから中止します")}));
+    EXPECT_EQ(Recording().Made.size(), 4u) << "page 2 is finished, page 3 never begun";
+    EXPECT_EQ(PdfPageCount(Pdf), 2) << "a valid, shorter document";
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QString::fromUtf8("印刷を中止しました。5 ページのうち 2 ページを印刷しました。")});
+    EXPECT_EQ(Main().State, Designing) << "Ctrl+N did not start a game in the middle of the batch";
+    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_FALSE(Main().Timer1->isActive());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window is gone";
+}
+
+TEST_F(TPrintCommand, ABatchAsksBeforeItDiscardsAPausedGameOrADesignWithDigits) {
+    struct TRow {
+        const char* Name;
+        std::function<void()> Arrange;
+        bool Asks;
+    };
+    const TRow Rows[] = {
+        {"paused game", [this] { StartGame(); Main().actPlay->trigger(); }, true},
+        {"design with digits", [this] { Main().actNewGrid->trigger(); Main().PlaceDigit(0, 0, 4); }, true},
+        {"empty design", [this] { Main().actNewGrid->trigger(); }, false},
+    };
+    for (const TRow& Row : Rows) {
+        Row.Arrange();
+        ASSERT_NE(Main().State, Playing) << Row.Name;
+        const TGameState State = Main().State;
+        const TGrid Current = Main().Grids.Current;
+        Dialogs.Clear();
+        Dialogs.Answers = {TAnswer::No};
+        Print([](TfrmPrint& Dialog) {
+            Dialog.btnOk->click();
+            if (Dialog.isVisible()) Dialog.btnCancel->click();
+        });
+        EXPECT_EQ(Dialogs.QuestionTexts(),
+                  Row.Asks ? QStringList{QString::fromUtf8("ゲームが終了しました。続けますか?")} : QStringList{})
+            << Row.Name;
+        if (!Row.Asks) continue;
+        EXPECT_EQ(Main().State, State) << Row.Name << ": No keeps it";
+        EXPECT_EQ(Main().Grids.Current, Current) << Row.Name;
+        EXPECT_TRUE(Recording().Made.empty()) << Row.Name;
+    }
+}
+
+TEST_F(TPrintCommand, AFileChosenUnderSetupServesOnePrintOutAndTheNextAsksForItsName) {
+    StartGame();
+    const QString Second = Dir.filePath(QStringLiteral("second.pdf"));
+    Dialogs.FileName = Second;
+    Print(PressOk);  // into the file Setup chose
+    EXPECT_TRUE(Dialogs.SaveTitle.isEmpty()) << "Setup named the file already";
+    ASSERT_EQ(PdfPageCount(Pdf), 1);
+    {
+        QFile Mark(Pdf);  // the player keeps something else there now
+        ASSERT_TRUE(Mark.open(QIODevice::WriteOnly));
+        Mark.write("kept");
+    }
+
+    Print(PressOk);
+    EXPECT_EQ(Dialogs.SaveTitle, QStringLiteral("No printer is installed: print to a PDF file"));
+    EXPECT_EQ(PdfPageCount(Second), 1) << "the second print-out went where the player said";
+    QFile Kept(Pdf);
+    ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Kept.readAll(), QByteArray("kept")) << "the first file was not overwritten";
+    EXPECT_EQ(Main().Printer().outputFormat(), QPrinter::PdfFormat) << "still printing into files";
+}
+
+TEST_F(TPrintCommand, APdfThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole) {
+    {
+        QFile Old(Pdf);
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+        Old.write("the old PDF");
+    }
+    StartGame();
+    const TGridState Before = Main().Grids;
+    // Files of more than 4 KiB cannot be written: the write fails as on a full disk.
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    rlimit Small = Old;
+    Small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    Print(PressOk);
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(QStringLiteral("The PDF \"") + Pdf + QStringLiteral("\" could not be written: ")))
+        << Dialogs.Messages[0].Text.toStdString();
+    QFile Kept(Pdf);
+    ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Kept.readAll(), QByteArray("the old PDF"));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(Main().State, Playing) << "the game goes on";
+    EXPECT_EQ(Main().Grids.Current, Before.Current);
+}
+
+TEST_F(TPrintCommand, OnPaperTheBoxLinesAreOneAndAHalfAndTheCellLinesHalfAPointWideAtLeast) {
+    StartGame();
+    Print(PressOk);
+    const int Dpi = 288;  // 4 pixels a point
+    const QImage Page = RenderPdfPage(Pdf, 1, Dpi);
+    const QSize Size = Printable();
+    const TPointPlace Grid = Place(CurrentGamePlace(Size.width(), Size.height()));
+    const double Px = Dpi / 72.0;
+    // Down a column through the middle of the first cells: the rows of ink around line i.
+    const int X = static_cast<int>((Grid.X0 + Grid.S * 0.3) * Px);
+    const auto InkAcross = [&](int Line, int Darker) {
+        const int Y = static_cast<int>((Grid.Y0 + Line * Grid.S) * Px);
+        int Rows = 0;
+        for (int Dy = -12; Dy <= 12; ++Dy) Rows += qGray(Page.pixel(X, Y + Dy)) < Darker ? 1 : 0;
+        return Rows;
+    };
+    EXPECT_GE(InkAcross(0, 100), 6) << "the top box line, black, 1.5 points";
+    EXPECT_GE(InkAcross(3, 100), 6) << "a box line inside the grid";
+    EXPECT_GE(InkAcross(1, 230), 2) << "a cell line, silver, half a point";
+    EXPECT_EQ(InkAcross(1, 100), 0) << "cell lines stay silver";
+}
+
+TEST_F(TPrintCommand, OnALandscapePageTheBatchRasterStaysBelowTheHeader) {
+    Main().Printer().setPageOrientation(QPageLayout::Landscape);
+    Print(Batch(9, 1));
+    const std::vector<TPdfPage> Pages = PdfWords(Pdf);
+    ASSERT_EQ(Pages.size(), 1u);
+    double HeaderBottom = 0;
+    for (const TPdfWord& Word : Pages[0].Words)
+        if (Word.Text == QStringLiteral("Page") || Word.Text == QStringLiteral("of")) HeaderBottom = std::max(HeaderBottom, Word.Box.bottom());
+    ASSERT_GT(HeaderBottom, 0);
+    const auto Labels = PuzzleLabels(Pages[0]);
+    ASSERT_EQ(Labels.size(), 9u);
+    const QSize Size = Printable();
+    const TBatchRaster Raster = BatchRaster(Size.width(), Size.height(), Main().Printer().resolution());
+    const QRectF Paper = Main().Printer().pageLayout().fullRect(QPageLayout::Point);
+    for (int K = 0; K < 9; ++K) {
+        const TPointPlace Grid = Place(BatchPlace(Size.width(), Raster, K));
+        EXPECT_GT(Grid.Y0, HeaderBottom) << "grid " << K;
+        EXPECT_LT(Grid.Y0 + 9 * Grid.S, Paper.bottom()) << "grid " << K << " on the page";
+        EXPECT_EQ(ReadGrid(Pages[0], Grid), Recording().Made.at(static_cast<std::size_t>(K)).Start) << "grid " << K;
+    }
+    for (const auto& [Number, Box] : Labels) EXPECT_GT(Box.top(), HeaderBottom) << "label " << Number;
+}
+
+TEST_F(TPrintCommand, ThePdfIsTitledAndItsHeaderCopiesOutAsWritten) {
+    StartGame();
+    Main().SelectDifficulty(Medium);
+    Print(PressOk);
+    const QString Info = RunPoppler(QStringLiteral("pdfinfo"), {Pdf});
+    EXPECT_TRUE(Info.contains(QString::fromUtf8("升目丸 – 普通 – ") + QDate::currentDate().toString(Qt::ISODate)))
+        << Info.toStdString();
+    const QString Raw = RunPoppler(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+    EXPECT_TRUE(Raw.contains(QString::fromUtf8("升目丸 - レベル: 普通"))) << "目 is U+76EE: " << Raw.toStdString();
 }
 
 }  // namespace

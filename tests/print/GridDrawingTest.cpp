@@ -12,22 +12,40 @@ namespace {
 
 TEST(PageLayout, PlacesFollowTheShorterSideWithTruncatingDivisions) {
     struct TRow {
-        int W, H;
+        int W, H, Dpi;
         TGridPlace Game;  ///< the game in progress
         TGridPlace First, Last;  ///< a batch's raster positions 0 and 8
     };
     const TRow Rows[] = {
         // 1000 div 18 = 55 and Trunc(55 * 4.5) = 247; 1000 div 33 = 30; 1415 div 2 = 707.
-        {1000, 1415, {253, 460, 55}, {20, 227, 30}, {680, 887, 30}},
-        {1415, 1000, {460, 253, 55}, {227, 20, 30}, {887, 680, 30}},
-        {37, 99, {9, 40, 2}, {2, 33, 1}, {24, 55, 1}},
+        {1000, 1415, 100, {253, 460, 55}, {20, 227, 30}, {680, 887, 30}},
+        // Landscape: H div 2 - 16 s = 20 leaves no room for the header (at 30, a 17-unit line),
+        // half a cell and the labels (another line), so s = (1000 - 34) * 2 div 67 = 28 and the
+        // raster starts at 28 + 14 + 34 = 76, still centred across.
+        {1415, 1000, 100, {460, 253, 55}, {259, 76, 28}, {875, 692, 28}},
+        {37, 99, 1, {9, 40, 2}, {2, 33, 1}, {24, 55, 1}},
     };
     for (const TRow& Row : Rows) {
         const std::string Name = std::to_string(Row.W) + " by " + std::to_string(Row.H);
         EXPECT_EQ(CurrentGamePlace(Row.W, Row.H), Row.Game) << Name;
-        const int S = BatchCellSize(Row.W, Row.H);
-        EXPECT_EQ(BatchPlace(Row.W, Row.H, S, 0), Row.First) << Name;
-        EXPECT_EQ(BatchPlace(Row.W, Row.H, S, 8), Row.Last) << Name;
+        const TBatchRaster Raster = BatchRaster(Row.W, Row.H, Row.Dpi);
+        EXPECT_EQ(BatchPlace(Row.W, Raster, 0), Row.First) << Name;
+        EXPECT_EQ(BatchPlace(Row.W, Raster, 8), Row.Last) << Name;
+        EXPECT_LE(Row.Last.Y0 + 10 * Row.Last.S, Row.H) << Name << ": the block and a margin of s fit on the page";
+    }
+}
+
+TEST(GridDrawing, PensKeepTheirScreenWidthsAndAreAtLeastOneAndAHalfAndHalfAPointOnPaper) {
+    struct TRow {
+        int Dpi, Box, Thin;
+    };
+    const TRow Rows[] = {{72, 2, 1}, {96, 2, 1}, {300, 7, 3}, {600, 13, 5}, {1200, 25, 9}};
+    for (const TRow& Row : Rows) {
+        const TGridPens Pens = GridPens(Row.Dpi);
+        EXPECT_EQ(Pens.Box, Row.Box) << Row.Dpi << " dpi";
+        EXPECT_EQ(Pens.Thin, Row.Thin) << Row.Dpi << " dpi";
+        EXPECT_GE(Pens.Box * 72.0 / Row.Dpi, 1.5);
+        EXPECT_GE(Pens.Thin * 72.0 / Row.Dpi, 0.5);
     }
 }
 

@@ -29,8 +29,7 @@ QRectF PrintPage(const TPrintedPageRecipe& Recipe, const QString& Pdf) {
     TGridPlace Place = CurrentGamePlace(Page.width(), Page.height());
     TPuzzlePrinter Printout(Printer);
     if (Recipe.BatchPage) {
-        const int S = BatchCellSize(Page.width(), Page.height());
-        Place = BatchPlace(Page.width(), Page.height(), S, 0);
+        Place = BatchPlace(Page.width(), BatchRaster(Page.width(), Page.height(), Printer.resolution()), 0);
         Printout.PrintGeneratedGrids(1, 1, QStringLiteral("難しい"), [&Puzzle]() -> const TGridState& { return Puzzle; });
     } else {
         Printout.PrintCurrentGame(Puzzle.Start, QStringLiteral("難しい"));
