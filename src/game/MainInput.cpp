@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "MainUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/PieceRules.h"
 
 namespace gridlark {
 
@@ -131,20 +132,17 @@ void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
         return;
     }
     if (State != Playing) return;
-    if (!Grids.Start.IsEmpty(Col, Row)) {  // a given
-        Dialogs.Beep();
-        return;
-    }
-    if (GameType == Battle && Grids.Current(Col, Row) == Grids.Solution(Col, Row)) {  // already right
+    // A given, or in a battle a cell already right, refuses the entry; the other players judge
+    // the piece sent below by the same rules.
+    const TPieceVerdict Verdict = JudgePiece(GameType, Grids.Start, Grids.Current, Grids.Solution, Col, Row, Value);
+    if (!Verdict.Accepted) {
         Dialogs.Beep();
         return;
     }
     Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
     if (GameType != SinglePlayer) {
-        if (GameType == Battle) {
-            if (Value == Grids.Solution(Col, Row)) MultiplayerSetup().ScoreUp();
-            else if (Value != -1) MultiplayerSetup().ScoreDown();
-        }
+        if (Verdict.ScoreChange > 0) MultiplayerSetup().ScoreUp();
+        else if (Verdict.ScoreChange < 0) MultiplayerSetup().ScoreDown();
         MultiplayerSetup().SendPiecePlaced(Col, Row, Value);
     }
     PaintBoard(AutoCheckActive());

@@ -152,13 +152,11 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
     Players.clear();
     for (const QString& Entry : Start.Players) Players.push_back({Entry, 0});
     OwnIndex = static_cast<std::uint32_t>(Start.Index);
-    GameSolution = Start.Solution;
     int Slot = 0;
     for (int Index = 0; Index < static_cast<int>(Players.size()); ++Index) {
         if (Index == Start.Index) continue;
-        auto* Window = new TfrmOtherPlayerProgress(Players[static_cast<std::size_t>(Index)].Name(), Start.Solution,
-                                                   parentWidget());
-        Window->SetPlayerGrid(Start.Puzzle);
+        auto* Window = new TfrmOtherPlayerProgress(Players[static_cast<std::size_t>(Index)].Name(), ChosenGameType,
+                                                   Start.Puzzle, Start.Solution, parentWidget());
         Window->move(ProgressPlace(parentWidget(), Slot++));
         SetProgressWindow(Index, Window);
         Window->show();
@@ -172,12 +170,13 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
 }
 
 void TfrmMultiplayerSetup::TakePiece(const TPiecePlaced& Piece) {
-    if (!ThreadLink) return;
-    if (TfrmOtherPlayerProgress* Window = ProgressWindow(Piece.Index)) Window->PlacePiece(Piece.Col, Piece.Row, Piece.Value);
-    if (ChosenGameType != Battle) return;
-    // As on the player's own board: a right digit scores, a wrong one costs, an erase nothing.
-    if (Piece.Value == GameSolution(Piece.Col, Piece.Row)) AddScore(Piece.Index);
-    else if (Piece.Value != EmptyCell) SubtractScore(Piece.Index);
+    // The player's grid lives in its progress window, which judges the piece as that player's
+    // own game did; a piece that game would have refused neither shows nor scores.
+    TfrmOtherPlayerProgress* Window = ThreadLink ? ProgressWindow(Piece.Index) : nullptr;
+    if (!Window) return;
+    const TPieceVerdict Verdict = Window->PlacePiece(Piece.Col, Piece.Row, Piece.Value);
+    if (Verdict.ScoreChange > 0) AddScore(Piece.Index);
+    else if (Verdict.ScoreChange < 0) SubtractScore(Piece.Index);
 }
 
 }  // namespace gridlark

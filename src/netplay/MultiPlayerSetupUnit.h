@@ -170,7 +170,8 @@ private:
     void ConnectListener(TUdpThread& Thread);
     /// The host's start of the game we joined.
     void TakeStart(const TGameStart& Start);
-    /// Another player's move: that player's progress window and, in a battle, score.
+    /// Another player's move, judged against that player's grid: its progress window and, in a
+    /// battle, its score.
     void TakePiece(const TPiecePlaced& Piece);
     /// Sets up the game state from the pending start: link, players, progress windows, scores.
     TNetworkGame BeginGame();
@@ -191,7 +192,6 @@ private:
     TUdpThread* RunningListener = nullptr;        ///< ThreadLink's listener while a game runs
     TGridMaker MakeGrid;
     std::optional<TGameStart> PendingStart;       ///< the start the game begins with
-    TGrid GameSolution;                           ///< the running game's solution
 };
 
 }  // namespace gridlark

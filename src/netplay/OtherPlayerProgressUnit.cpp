@@ -14,8 +14,9 @@ constexpr int PictureHeight = 101;
 
 }  // namespace
 
-TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, const TGrid& Solution, QWidget* Parent)
-    : QWidget(Parent, Qt::Tool), Solution(Solution), PlayerName(PlayerName) {
+TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, TGameType Type, const TGrid& Start,
+                                                 const TGrid& Solution, QWidget* Parent)
+    : QWidget(Parent, Qt::Tool), Type(Type), Start(Start), PlayerGrid(Start), Solution(Solution), PlayerName(PlayerName) {
     setWindowTitle(QStringLiteral("Player..."));
     setFixedSize(115, 124);
     auto* Layout = new QVBoxLayout(this);
@@ -33,17 +34,23 @@ TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, cons
 
 void TfrmOtherPlayerProgress::SetPlayerGrid(const TGrid& Grid) {
     PlayerGrid = Grid;
+    FinishReported = false;
     Redraw();
 }
 
-void TfrmOtherPlayerProgress::PlacePiece(int Col, int Row, int Value) {
-    if (Col < 0 || Col > 8 || Row < 0 || Row > 8 || Value < -1 || Value > 8) return;
+TPieceVerdict TfrmOtherPlayerProgress::PlacePiece(int Col, int Row, int Value) {
+    if (Col < 0 || Col > 8 || Row < 0 || Row > 8 || Value < -1 || Value > 8) return {};
+    if (FinishReported || HasFinished()) return {};
+    const TPieceVerdict Verdict = JudgePiece(Type, Start, PlayerGrid, Solution, Col, Row, Value);
+    if (!Verdict.Accepted) return Verdict;
     PlayerGrid(Col, Row) = static_cast<std::int8_t>(Value);
     Redraw();
+    return Verdict;
 }
 
 void TfrmOtherPlayerProgress::ClearPlayerGrid() {
     PlayerGrid.Clear();
+    FinishReported = true;
     Redraw();
 }
 

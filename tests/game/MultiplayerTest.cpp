@@ -42,6 +42,36 @@ protected:
         return Cells;
     }
 
+    /// The window hosts a battle as "Hana" that Guest joins as "Mia"; Received gets the start
+    /// the guest receives.
+    void HostBattle(TUdpThread& Guest, std::optional<TGameStart>& Received) {
+        QObject::connect(&Guest, &TUdpThread::GameStartReceived, [&Received](const TGameStart& Start) { Received = Start; });
+        std::uint16_t HostPort = 0;
+        std::uint32_t HostGame = 0;
+        QObject::connect(&Guest, &TUdpThread::GameLocated,
+                         [&](const QString&, std::uint16_t Port, std::uint32_t Id, const TLocateAnswer&) {
+                             HostPort = Port;
+                             HostGame = Id;
+                         });
+        WhenModal<TfrmMultiplayerSetup>([](TfrmMultiplayerSetup& Dialog) {
+            AnswerName(QStringLiteral("Hana"));
+            Dialog.BtnHost->click();
+        });
+        WhenReady([] { return qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget()) != nullptr; },
+                  [&] {
+                      auto& Hosting = *qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget());
+                      Hosting.cboGameType->setCurrentIndex(Battle);
+                      Guest.SendLocateRequest(QStringLiteral("127.0.0.1"));
+                      ASSERT_TRUE(WaitUntil([&HostPort] { return HostPort != 0; }));
+                      Guest.SendJoinRequest(HostGame, QStringLiteral("127.0.0.1"), QStringLiteral("Mia"), HostPort);
+                      ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.lvPlayers->topLevelItemCount() == 1; }));
+                      // Start is enabled by the countdown's next tick, now that somebody joined.
+                      ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.btnStart->isEnabled(); }));
+                      Hosting.btnStart->click();
+                  });
+        Main().actMulti->trigger();
+    }
+
     TModalWatchdog Watchdog;
     TUdpConfig Range = FreeLoopbackRange();
     TSeededRandom PeerRandom{99};
@@ -51,33 +81,8 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     TUdpThread Guest(PeerRandom, Range);
     std::optional<TGameStart> Received;
     std::vector<TPiecePlaced> Pieces;
-    QObject::connect(&Guest, &TUdpThread::GameStartReceived, [&Received](const TGameStart& Start) { Received = Start; });
     QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
-    std::uint16_t HostPort = 0;
-    std::uint32_t HostGame = 0;
-    QObject::connect(&Guest, &TUdpThread::GameLocated,
-                     [&](const QString&, std::uint16_t Port, std::uint32_t Id, const TLocateAnswer&) {
-                         HostPort = Port;
-                         HostGame = Id;
-                     });
-
-    WhenModal<TfrmMultiplayerSetup>([](TfrmMultiplayerSetup& Dialog) {
-        AnswerName(QStringLiteral("Hana"));
-        Dialog.BtnHost->click();
-    });
-    WhenReady([] { return qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget()) != nullptr; },
-              [&] {
-                  auto& Hosting = *qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget());
-                  Hosting.cboGameType->setCurrentIndex(Battle);
-                  Guest.SendLocateRequest(QStringLiteral("127.0.0.1"));
-                  ASSERT_TRUE(WaitUntil([&HostPort] { return HostPort != 0; }));
-                  Guest.SendJoinRequest(HostGame, QStringLiteral("127.0.0.1"), QStringLiteral("Mia"), HostPort);
-                  ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.lvPlayers->topLevelItemCount() == 1; }));
-                  // Start is enabled by the countdown's next tick, now that somebody joined.
-                  ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.btnStart->isEnabled(); }));
-                  Hosting.btnStart->click();
-              });
-    Main().actMulti->trigger();
+    HostBattle(Guest, Received);
 
     EXPECT_EQ(Main().State, Playing);
     EXPECT_EQ(Main().GameType, Battle);
@@ -107,6 +112,55 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     EXPECT_FALSE(Main().PlayerScores().isVisible());
     ASSERT_TRUE(WaitUntil([&] { return static_cast<int>(Pieces.size()) == Points; }));
     EXPECT_EQ(Pieces.back().Index, 0);
+}
+
+/// The guest's pieces count at the host exactly as the host's own game counts the same entries:
+/// the same moves, refused ones among them, give the same score and the same grid.
+TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
+    TUdpThread Guest(PeerRandom, Range);
+    std::optional<TGameStart> Received;
+    HostBattle(Guest, Received);
+    ASSERT_EQ(Main().GameType, Battle);
+    ASSERT_TRUE(WaitUntil([&Received] { return Received.has_value(); }));
+    const QString Host = Received->Players[0];
+    const TfrmOtherPlayerProgress& GuestGrid = *Net().ProgressWindow(1);
+
+    // Moves anywhere on the board, givens included, mostly right digits so that cells lock and
+    // are tried again. One open cell is kept out, so that neither grid can be completed; each
+    // batch ends with a wrong digit there, whose showing tells that the batch has arrived.
+    const std::vector<std::pair<int, int>> Empty = EmptyCells();
+    const auto [MarkCol, MarkRow] = Empty.front();
+    const int MarkRight = Main().Grids.Solution(MarkCol, MarkRow);
+    TSeededRandom Moves(4711);
+    std::vector<TPiecePlaced> Sequence;
+    for (int Batch = 0; Batch < 8; ++Batch) {
+        for (int Move = 0; Move < 40; ++Move) {
+            int Col = 0, Row = 0;
+            do {
+                Col = Moves.Random(9);
+                Row = Moves.Random(9);
+            } while (Col == MarkCol && Row == MarkRow);
+            const int Right = Main().Grids.Solution(Col, Row);
+            const int Kind = Moves.Random(10);
+            const int Value = Kind < 6 ? Right : Kind < 8 ? (Right + 1 + Moves.Random(8)) % 9 : -1;
+            Sequence.push_back({1, Col, Row, Value});
+        }
+        Sequence.push_back({1, MarkCol, MarkRow, (MarkRight + 1 + Batch % 2) % 9});
+    }
+
+    std::size_t Sent = 0;
+    for (const TPiecePlaced& Piece : Sequence) {
+        Guest.SendToPlayer(Host, PiecePlacedBody(1, Piece.Col, Piece.Row, Piece.Value));
+        if (++Sent % 41 == 0) {
+            ASSERT_TRUE(WaitUntil([&] { return GuestGrid.Grid()(MarkCol, MarkRow) == Piece.Value; })) << Sent;
+        }
+    }
+    for (const TPiecePlaced& Piece : Sequence) Main().PlaceDigit(Piece.Col, Piece.Row, Piece.Value);
+
+    ASSERT_EQ(Main().State, Playing);
+    EXPECT_EQ(GuestGrid.Grid(), Main().Grids.Current);
+    EXPECT_EQ(Net().Players[1].Score, Net().Players[0].Score);
+    EXPECT_GT(Net().Players[0].Score, 0);
 }
 
 TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {

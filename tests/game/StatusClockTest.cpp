@@ -210,7 +210,7 @@ TEST_F(TClock, AnotherPlayersFinishEndsTheGameOnlyWhenThePlayerStops) {
     TGrid Solution;
     StringToGrid(Solved, Solution);
     const auto AddFinishedPlayer = [&] {
-        auto* Progress = new TfrmOtherPlayerProgress(QStringLiteral("Kai"), Solution);
+        auto* Progress = new TfrmOtherPlayerProgress(QStringLiteral("Kai"), HeadToHead, Main().Grids.Start, Solution);
         Progress->SetPlayerGrid(Solution);
         Setup.SetProgressWindow(1, Progress);
     };

@@ -165,24 +165,86 @@ TEST_F(TLanGame, PiecesTravelBothWaysAndKeepTheBattleScores) {
     ASSERT_TRUE(WaitUntil([&AtHost] { return !AtHost.empty(); }));
     EXPECT_EQ(AtHost.front(), TPiecePlaced({1, 2, 0, Right}));
 
-    // The other way: a wrong digit at 0 stays 0, a right one scores, a wrong one costs, an
-    // erase costs nothing and empties the cell.
-    const int Wrong = (SolvedDigit(3, 0) + 1) % 9;
-    const std::tuple<int, int, std::int8_t> Moves[] = {
-        {Wrong, 0, static_cast<std::int8_t>(Wrong)},
-        {SolvedDigit(3, 0), 1, static_cast<std::int8_t>(SolvedDigit(3, 0))},
-        {Wrong, 0, static_cast<std::int8_t>(Wrong)},
-        {-1, 0, EmptyCell},
+    // The other way: a wrong digit at 0 stays 0, an erase costs nothing and empties the cell, a
+    // right digit scores, a wrong one costs.
+    const std::tuple<int, int, int, std::int8_t> Moves[] = {
+        {3, (SolvedDigit(3, 0) + 1) % 9, 0, static_cast<std::int8_t>((SolvedDigit(3, 0) + 1) % 9)},
+        {3, -1, 0, EmptyCell},
+        {3, SolvedDigit(3, 0), 1, static_cast<std::int8_t>(SolvedDigit(3, 0))},
+        {5, (SolvedDigit(5, 0) + 1) % 9, 0, static_cast<std::int8_t>((SolvedDigit(5, 0) + 1) % 9)},
     };
-    for (const auto& [Value, Score, Cell] : Moves) {
-        J2.Setup.SendPiecePlaced(3, 0, Value);
-        ASSERT_TRUE(WaitUntil([&, Cell = Cell] { return J1.Setup.ProgressWindow(2)->Grid()(3, 0) == Cell; })) << Value;
+    for (const auto& [Col, Value, Score, Cell] : Moves) {
+        J2.Setup.SendPiecePlaced(Col, 0, Value);
+        ASSERT_TRUE(WaitUntil([&, Col = Col, Cell = Cell] { return J1.Setup.ProgressWindow(2)->Grid()(Col, 0) == Cell; }))
+            << Value;
         EXPECT_EQ(J1.Setup.Players[2].Score, Score) << Value;
     }
 
-    Host.SendToPlayer(Texts(J1.Setup.Players)[1], PiecePlacedBody(0, 4, 0, SolvedDigit(4, 0)));
+    Host.SendToPlayer(Texts(J1.Setup.Players)[1], PiecePlacedBody(0, 6, 0, SolvedDigit(6, 0)));
     EXPECT_TRUE(WaitUntil([this] { return J1.Setup.Players[0].Score == 1; }));
     EXPECT_EQ(J1.Scores.lvScores->topLevelItem(0)->text(0), QStringLiteral("Hana"));
+}
+
+/// The peer's pieces at J1 count only as far as the peer's own game would have taken them: the
+/// receiver judges them against the peer's grid, so a repeated, replayed or flooded piece adds
+/// nothing an honest game could not.
+TEST_F(TLanGame, APeersPiecesScoreOnlyWhatItsOwnGameWouldAllow) {
+    // After each row the second player's next right digit shows at J1: the peer's pieces, sent
+    // before it, have been dealt with.
+    std::vector<std::pair<int, int>> Markers = EmptyCells();
+    const auto Settle = [&] {
+        const auto [Col, Row] = Markers.back();
+        Markers.pop_back();
+        J2.Setup.SendPiecePlaced(Col, Row, SolvedDigit(Col, Row));
+        return WaitUntil([&, Col = Col, Row = Row] { return !J1.Setup.ProgressWindow(2)->Grid().IsEmpty(Col, Row); });
+    };
+    const TfrmOtherPlayerProgress& Progress = *J1.Setup.ProgressWindow(3);
+    const int Right = SolvedDigit(2, 0);
+    const int Wrong = (Right + 1) % 9;
+    const int WrongAt3 = (SolvedDigit(3, 0) + 1) % 9;
+    struct TRow {
+        const char* Name;
+        std::vector<TPiecePlaced> Pieces;
+        int Score;           // the peer's score after the row
+        int Col, Row, Cell;  // a cell after the row
+    };
+    const TRow Rows[] = {
+        {"ARightDigitOnAGiven", {{3, 0, 0, SolvedDigit(0, 0)}, {3, 1, 0, SolvedDigit(1, 0)}}, 0, 0, 0, SolvedDigit(0, 0)},
+        {"AWrongDigitOnAGiven", {{3, 0, 0, Wrong}}, 0, 0, 0, SolvedDigit(0, 0)},
+        {"AnEraseOfAGiven", {{3, 0, 0, -1}}, 0, 0, 0, SolvedDigit(0, 0)},
+        {"TheSameRightPieceFiveTimes", std::vector<TPiecePlaced>(5, {3, 2, 0, Right}), 1, 2, 0, Right},
+        {"AnEraseOfTheLockedCell", {{3, 2, 0, -1}}, 1, 2, 0, Right},
+        {"AWrongDigitOnTheLockedCell", {{3, 2, 0, Wrong}, {3, 2, 0, Right}}, 1, 2, 0, Right},
+        {"AWrongDigitElsewhereCosts", {{3, 3, 0, WrongAt3}}, 0, 3, 0, WrongAt3},
+        {"ItsEraseCostsNothingAndTheRightDigitScores", {{3, 3, 0, -1}, {3, 3, 0, SolvedDigit(3, 0)}}, 1, 3, 0,
+         SolvedDigit(3, 0)},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        for (const TPiecePlaced& Piece : Row.Pieces) Peer.SendBytes(PeerPiece(Piece.Index, Piece.Col, Piece.Row, Piece.Value), J1.Port());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(J1.Setup.Players[3].Score, Row.Score);
+        EXPECT_EQ(Progress.Grid()(Row.Col, Row.Row), Row.Cell);
+    }
+
+    // A flood of right pieces, every cell many times over: each cell scores once, and the
+    // score ends at what a whole game can give.
+    const std::vector<std::pair<int, int>> Cells = EmptyCells();
+    for (int Round = 0; Round < 20; ++Round) {
+        for (const auto& [Col, Row] : Cells) Peer.SendBytes(PeerPiece(3, Col, Row, SolvedDigit(Col, Row)), J1.Port());
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_TRUE(WaitUntil([&Progress] { return Progress.HasFinished(); }));
+    const int Whole = static_cast<int>(Cells.size()) - 1;  // (3, 0) cost a point on the way
+    EXPECT_EQ(J1.Setup.Players[3].Score, Whole);
+
+    // Once its finish is reported, a finished game sends nothing more: its pieces count no longer.
+    J1.Dialogs.Answers = {TAnswer::Yes};
+    ASSERT_FALSE(J1.Setup.OtherPlayerFinished());
+    for (const auto& [Col, Row] : Cells) Peer.SendBytes(PeerPiece(3, Col, Row, SolvedDigit(Col, Row)), J1.Port());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(J1.Setup.Players[3].Score, Whole);
+    EXPECT_EQ(Progress.Grid(), TGrid());
 }
 
 /// What a datagram could change at J1.
@@ -275,19 +337,20 @@ TEST_F(TLanGame, AFloodOfJunkLeavesListenerAndWindowResponsive) {
         if (Sent % 1000 == 0) QCoreApplication::processEvents();
     }
     // Still responsive: the event loop runs. Still listening: the peer's next move shows. The
-    // flood may have filled the socket's buffer, so the move is sent again until it shows; an
-    // erase, which costs nothing, may come twice.
+    // flood may have filled the socket's buffer, so the move is sent again until it shows; a
+    // right digit, which scores once however often it comes, may come twice.
     bool Ticked = false;
     QTimer::singleShot(0, [&Ticked] { Ticked = true; });
     EXPECT_TRUE(WaitUntil([&Ticked] { return Ticked; }));
-    bool Erased = false;
-    for (int Try = 0; Try < 100 && !Erased; ++Try) {
-        Peer.SendBytes(PeerPiece(3, 3, 0, -1), J1.Port());
-        Erased = WaitUntil([this] { return J1.Setup.ProgressWindow(3)->Grid().IsEmpty(3, 0); }, 200);
+    bool Shown = false;
+    for (int Try = 0; Try < 100 && !Shown; ++Try) {
+        Peer.SendBytes(PeerPiece(3, 5, 0, SolvedDigit(5, 0)), J1.Port());
+        Shown = WaitUntil([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(5, 0); }, 200);
     }
-    ASSERT_TRUE(Erased);
+    ASSERT_TRUE(Shown);
     TGameSnapshot Expected = Before;
-    Expected.Progress.back()(3, 0) = EmptyCell;
+    Expected.Progress.back()(5, 0) = static_cast<std::int8_t>(SolvedDigit(5, 0));
+    ++Expected.Scores[3];
     EXPECT_EQ(Snapshot(J1), Expected);
 }
 

@@ -44,11 +44,9 @@ protected:
     TfrmOtherPlayerProgress* Progress(const char* Name, int Missing) {
         TGrid Solution;
         StringToGrid(Solved, Solution);
-        auto* Window = new TfrmOtherPlayerProgress(QString::fromLatin1(Name), Solution);
         TGrid Grid = Solution;
         for (int Cell = 0; Cell < Missing; ++Cell) Grid(Cell, 0) = EmptyCell;
-        Window->SetPlayerGrid(Grid);
-        return Window;
+        return new TfrmOtherPlayerProgress(QString::fromLatin1(Name), HeadToHead, Grid, Solution);
     }
 };
 
