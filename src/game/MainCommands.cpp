@@ -168,27 +168,40 @@ void TfrmMain::actMultiExecute() {
     }
     // A network game replaces the one in hand, as New game does.
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
-    // Hosting generates into the grids; a set-up that ends without a game puts them back.
+    // Hosting generates into the grids. While the host waits for players the new grid stays out
+    // of sight, the host's too, and the game in hand is held: no clock, an empty board, the
+    // status saying what the window waits for. A set-up that ends without a game puts the game
+    // in hand back as it was.
     const TGridState Before = Grids;
+    const TGameState StateBefore = State;
+    const bool HintBefore = actHint->isEnabled();
     bool Generated = false;
     const auto MakeGrid = [this, &Generated](TGrid& Puzzle, TGrid& Solution) {
         Generated = true;
         GenerateGrid();
         Puzzle = Grids.Current;
         Solution = Grids.Solution;
+        Grids.Current.Clear();
+        EnterDesigning();
+        PaintBoard(false);
+        StatusPanels[3]->setText(MsgText(Msg::WaitingForPlayers));
+    };
+    const auto PutBack = [&] {
+        if (!Generated) return;
+        Grids = Before;
+        EnterState(StateBefore);
+        actHint->setEnabled(HintBefore);
+        PaintBoard(AutoCheckActive());
     };
     std::optional<TNetworkGame> Game;
     try {
         Game = MultiplayerSetup().RunSetup(MakeGrid);
     } catch (...) {
-        if (Generated) Grids = Before;
+        PutBack();
         throw;
     }
     if (!Game) {
-        if (Generated) {
-            Grids = Before;
-            PaintBoard(AutoCheckActive());
-        }
+        PutBack();
         return;
     }
     Grids.Start = Game->Puzzle;

@@ -2,9 +2,11 @@
 // on 127.0.0.1, plays it to its end, and a set-up left without a game changes nothing.
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "LoopbackSupport.h"
@@ -206,6 +208,34 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
     EXPECT_EQ(Main().State, Finished);
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(Net().Thread(), nullptr);
+}
+
+/// While the host waits for players the new grid stays hidden, the status says what the window
+/// waits for, and the game in hand is held; a cancel brings that game back as it was.
+TEST_F(TMultiplayer, WhileHostingTheWindowShowsThatItWaitsForPlayers) {
+    const QImage Blank = Main().Picture();  // the empty board of start-up
+    StartGame();
+    Main().ElapsedTime = 12;
+    const QImage Game = Main().Picture();
+    WhenModal<TfrmMultiplayerSetup>([this, &Blank](TfrmMultiplayerSetup& Dialog) {
+        AnswerName(QStringLiteral("Hana"));
+        WhenModal<TfrmSetupHosting>([this, &Dialog, &Blank](TfrmSetupHosting& Hosting) {
+            EXPECT_EQ(Main().StatusText(3), QString::fromUtf8("参加者を待っています"));
+            EXPECT_EQ(Main().StatusText(0), QStringLiteral("Pieces: 0"));
+            EXPECT_TRUE(Main().Picture() == Blank);
+            EXPECT_FALSE(Main().Timer1->isActive());
+            Hosting.cboGameType->setCurrentIndex(Battle);
+            WhenReady([&Dialog] { return QApplication::activeModalWidget() == &Dialog; }, [&Dialog] { Dialog.btnCancel->click(); });
+            Hosting.btnCancel->click();
+        });
+        Dialog.BtnHost->click();
+    });
+    Main().actMulti->trigger();
+    EXPECT_EQ(Main().StatusText(3), QStringLiteral("Playing"));
+    EXPECT_EQ(Main().StatusText(1), QStringLiteral("Time: 12"));
+    EXPECT_TRUE(Main().Picture() == Game);
+    EXPECT_TRUE(Main().Timer1->isActive());
+    EXPECT_TRUE(Main().actHint->isEnabled());
 }
 
 TEST_F(TMultiplayer, ASetUpLeftWithoutAGameLeavesNoListenerAndTheGameAsItWas) {
