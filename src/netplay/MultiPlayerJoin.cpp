@@ -1,8 +1,10 @@
 // TfrmMultiplayerSetup: opening the set-up, joining or hosting a game, and the game that follows.
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -11,6 +13,7 @@
 #include "NameEntryUnit.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
+#include "SideWindowPlacement.h"
 #include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
@@ -19,11 +22,18 @@ namespace gridlark {
 
 namespace {
 
-/// Where progress window Slot opens: in a column beside the main window.
-QPoint ProgressPlace(const QWidget* Main, int Slot) {
-    if (!Main) return {40, 40 + Slot * 150};
-    const QRect Frame = Main->window()->frameGeometry();
-    return {Frame.right() + 8, Frame.top() + Slot * 150};
+/// Moves Windows (the progress windows, then the scores) beside the main window Main, on the
+/// screen that holds it. Before their first showing the windows' frames are not known and are
+/// taken to be as thick as the main window's.
+void PlaceSideWindows(const QWidget* Main, const QList<QWidget*>& Windows) {
+    const QScreen* Screen = Main ? Main->screen() : QGuiApplication::primaryScreen();
+    if (!Screen) return;
+    const QRect Frame = Main ? Main->frameGeometry() : QRect(Screen->availableGeometry().topLeft(), QSize());
+    const QSize Decoration = Main ? Main->frameGeometry().size() - Main->size() : QSize();
+    QList<QSize> Sizes;
+    for (const QWidget* Window : Windows) Sizes << Window->size() + Decoration;
+    const QList<QPoint> Places = PlaceBeside(Frame, Screen->availableGeometry(), Sizes);
+    for (qsizetype K = 0; K < Windows.size(); ++K) Windows[K]->move(Places[K]);
 }
 
 }  // namespace
@@ -152,20 +162,20 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
     Players.clear();
     for (const QString& Entry : Start.Players) Players.push_back({Entry, 0});
     OwnIndex = static_cast<std::uint32_t>(Start.Index);
-    int Slot = 0;
+    QList<QWidget*> SideWindows;
     for (int Index = 0; Index < static_cast<int>(Players.size()); ++Index) {
         if (Index == Start.Index) continue;
         auto* Window = new TfrmOtherPlayerProgress(Players[static_cast<std::size_t>(Index)].Name(), ChosenGameType,
                                                    Start.Puzzle, Start.Solution, parentWidget());
-        Window->move(ProgressPlace(parentWidget(), Slot++));
         SetProgressWindow(Index, Window);
-        Window->show();
+        SideWindows << Window;
     }
     if (ChosenGameType == Battle) {
         Scores.ShowScores(Players);
-        Scores.move(ProgressPlace(parentWidget(), Slot));  // below the progress windows
-        Scores.show();
+        SideWindows << &Scores;  // after the progress windows
     }
+    PlaceSideWindows(parentWidget() ? parentWidget()->window() : nullptr, SideWindows);
+    for (QWidget* Window : SideWindows) Window->show();
     return TNetworkGame{ChosenGameType, Start.Puzzle, Start.Solution};
 }
 

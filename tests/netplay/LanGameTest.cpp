@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,58 @@ std::optional<TNetworkGame> JoinGame(TfrmMultiplayerSetup& Setup, const QString&
         Setup.btnJoin->click();
     });
     return Setup.RunSetup(NoGrid);
+}
+
+/// With six other players the progress windows and the scores open on the screen that holds
+/// the main window, wherever it stands there, and none covers another.
+TEST(SideWindows, StayOnTheMainWindowsScreen) {
+    TModalWatchdog Watchdog;
+    const TUdpConfig Range = FreeLoopbackRange();
+    QWidget Main;  // the main window's size and place
+    Main.resize(523, 532);
+    Main.show();
+    const QRect Screen = Main.screen()->availableGeometry();
+    const QSize Outer = Main.frameGeometry().size();
+    const struct {
+        const char* Name;
+        QPoint Place;
+    } Rows[] = {
+        {"AtTheRightEdge", {Screen.right() + 1 - Outer.width(), Screen.top()}},
+        {"AtTheLeftEdge", Screen.topLeft()},
+        {"InTheBottomRightCorner", {Screen.right() + 1 - Outer.width(), Screen.bottom() + 1 - Outer.height()}},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        Main.move(Row.Place);
+        TSeededRandom HostRandom{3};
+        TUdpThread Host{HostRandom, Range};
+        Host.StartHosting(Battle, QStringLiteral("Hana"));
+        std::vector<std::unique_ptr<TRawPeer>> Peers;
+        for (int K = 0; K < 5; ++K) {
+            Peers.push_back(std::make_unique<TRawPeer>());
+            Peers.back()->Send(Host.GameId(), TJoinRequest{QStringLiteral("P%1").arg(K)}, Host.LocalPort());
+            ASSERT_TRUE(WaitUntil([&Host, K] { return Host.PlayerCount() == K + 2; }));
+        }
+        TScriptedDialogs Dialogs;
+        TfrmPlayerScores Scores(&Main);
+        Scores.setWindowFlag(Qt::Tool);
+        TSeededRandom Random{11};
+        TfrmMultiplayerSetup Setup(Dialogs, Scores, Random, &Main);
+        Setup.Network = Range;
+        const auto Game = JoinGame(Setup, QStringLiteral("Mia"), [&Host] {
+            ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 7; }));
+            Host.SendGameStart(Grid(Puzzle), Grid(Solved));
+        });
+        ASSERT_TRUE(Game.has_value());
+        QList<QRect> Frames;
+        for (int Index = 0; Index < 6; ++Index) Frames << Setup.ProgressWindow(Index)->frameGeometry();
+        Frames << Scores.frameGeometry();
+        for (qsizetype K = 0; K < Frames.size(); ++K) {
+            EXPECT_TRUE(Screen.contains(Frames[K])) << K;
+            for (qsizetype L = 0; L < K; ++L) EXPECT_FALSE(Frames[K].intersects(Frames[L])) << K << " " << L;
+        }
+        Setup.StopMultiplayerGame();
+    }
 }
 
 class TLanGame : public ::testing::Test {
