@@ -156,8 +156,13 @@ void TfrmMultiplayerSetup::ExpireGames() {
     const QDateTime Limit = Now().addSecs(-ExpirySeconds);
     for (int Row = lvGames->topLevelItemCount() - 1; Row >= 0; --Row) {
         QTreeWidgetItem* Game = lvGames->topLevelItem(Row);
-        if (UnpackFileTime(Game->text(colTime).toUInt()) < Limit) delete Game;
+        if (UnpackFileTime(Game->text(colTime).toUInt()) >= Limit) continue;
+        // The list would select the next game in place of a selected one that goes; the player
+        // chose this one, so nothing is selected after it.
+        if (Game == lvGames->currentItem() || Game->isSelected()) lvGames->selectionModel()->clear();
+        delete Game;
     }
+    lvGamesSelectItem();
 }
 
 QTreeWidgetItem* TfrmMultiplayerSetup::FindGame(const QString& Address, std::uint16_t Port) const {

@@ -72,8 +72,9 @@ void TfrmMultiplayerSetup::ConnectListener(TUdpThread& Thread) {
 }
 
 void TfrmMultiplayerSetup::btnJoinClick() {
-    const QTreeWidgetItem* Game = lvGames->currentItem();
-    if (!Game || !PendingListener) return;
+    const QList<QTreeWidgetItem*> Selected = lvGames->selectedItems();
+    if (Selected.isEmpty() || !PendingListener) return;
+    const QTreeWidgetItem* Game = Selected.constFirst();
     if (Game->text(1) == QStringLiteral("7")) {
         Dialogs.Message(TMsgIcon::Error, MsgText(Msg::GameFull));
         return;
@@ -125,6 +126,7 @@ void TfrmMultiplayerSetup::WaitForStart() {
     Expiry.start(JoinWait);
     if (!GameStarted && !GameCancelled) Loop.exec();
     for (qsizetype K = 0; K < Held.size(); ++K) Held[K]->setEnabled(WasEnabled[K]);
+    lvGamesSelectItem();  // the game may have left the list meanwhile
 }
 
 void TfrmMultiplayerSetup::TakeStart(const TGameStart& Start) {

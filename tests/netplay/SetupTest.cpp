@@ -158,6 +158,58 @@ TEST_F(TSetup, AGameIsListedRefreshedAndLeavesTheListWhenItsHostFallsSilent) {
     EXPECT_EQ(Setup.Listener(), nullptr);  // Cancel leaves no listener behind
 }
 
+/// Join acts on the game the player selected: when that game leaves the list, no other game
+/// takes its place and Join is disabled, also when it leaves while a join waits.
+TEST_F(TSetup, JoinIsEnabledOnlyWhileTheChosenGameIsListed) {
+    TUdpThread First(Random, Range);
+    TUdpThread Second(Random, Range);
+    First.StartHosting(Battle, QStringLiteral("Ann"));
+    Second.StartHosting(HeadToHead, QStringLiteral("Bo"));
+    QDateTime Clock(QDate(2026, 12, 16), QTime(10, 0, 0));
+    Setup.Now = [&Clock] { return Clock; };
+    Setup.JoinWait = 300;
+    const auto Row = [this](const char* Host) {
+        const QList<QTreeWidgetItem*> Found = Setup.lvGames->findItems(QString::fromLatin1(Host), Qt::MatchExactly);
+        return Found.isEmpty() ? nullptr : Found.constFirst();
+    };
+    /// Ticks Seconds on and looks for games; waits until the games still hosted have answered.
+    const auto Tick = [&](int Seconds) {
+        Clock = Clock.addSecs(Seconds);
+        Setup.Timer1Timer();
+        const QString Stamp = QString::number((2026u - 1980u) << 25 | 12u << 21 | 16u << 16 | 10u << 11 |
+                                              static_cast<unsigned>(Clock.time().second() / 2));
+        return WaitUntil([&] { return !Second.Hosting() || (Row("Bo") && Row("Bo")->text(3) == Stamp); });
+    };
+    RunSetup([&] {
+        Locate();
+        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 2; }));
+        Setup.lvGames->setCurrentItem(Row("Ann"));
+        ASSERT_TRUE(Setup.btnJoin->isEnabled());
+
+        First.StopHosting();  // Ann's game falls silent and leaves the list; Bo's stays
+        ASSERT_TRUE(Tick(4));
+        ASSERT_TRUE(Tick(2));
+        EXPECT_EQ(Row("Ann"), nullptr);
+        ASSERT_NE(Row("Bo"), nullptr);
+        EXPECT_TRUE(Setup.lvGames->selectedItems().isEmpty());
+        EXPECT_FALSE(Setup.btnJoin->isEnabled());
+
+        // Bo's game leaves the list while the join waits for its start, which never comes.
+        Setup.lvGames->setCurrentItem(Row("Bo"));
+        AnswerName(QStringLiteral("Mia"));
+        WhenReady([this] { return Setup.panWaitingGameStart->isVisible(); },
+                  [&] {
+                      Second.StopHosting();
+                      ASSERT_TRUE(Tick(6));
+                      EXPECT_EQ(Setup.lvGames->topLevelItemCount(), 0);
+                  });
+        Setup.btnJoin->click();
+        EXPECT_FALSE(Setup.btnJoin->isEnabled());
+        Setup.reject();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8("ゲームは時間通り開始できませんでした")));
+}
+
 TEST_F(TSetup, TheHostCancellingWhileAPlayerWaitsIsReported) {
     TUdpThread Host(Random, Range);
     Host.StartHosting(Battle, QStringLiteral("Hana"));
