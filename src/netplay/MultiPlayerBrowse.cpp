@@ -1,6 +1,7 @@
 // TfrmMultiplayerSetup: the controls, the address list and the list of games found.
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,10 @@
 #include <QTreeWidget>
 
 #include "MultiPlayerSetupUnit.h"
+#include "ui/BusyCursor.h"
+#include "ui/Dialogs.h"
+#include "resources/MessageFormat.h"
+#include "resources/Messages.h"
 
 namespace gridlark {
 
@@ -53,6 +58,15 @@ QTreeWidget* ReportList(const QStringList& Columns, QWidget* Parent) {
 }
 
 }  // namespace
+
+QHostAddress ResolveHostName(const QString& Name) {
+    const QHostInfo Info = QHostInfo::fromName(Name);
+    if (Info.error() != QHostInfo::NoError) return {};
+    const QList<QHostAddress> Addresses = Info.addresses();
+    for (const QHostAddress& Address : Addresses)
+        if (Address.protocol() == QAbstractSocket::IPv4Protocol) return Address;
+    return Addresses.isEmpty() ? QHostAddress() : Addresses.constFirst();
+}
 
 void TfrmMultiplayerSetup::BuildControls() {
     Label1 = new QLabel(QStringLiteral("Add the addresses of the host player below or 'host' to host a new game"), this);
@@ -119,7 +133,22 @@ void TfrmMultiplayerSetup::txtIpAddrChange() {
 void TfrmMultiplayerSetup::btnAddClick() {
     const QString Text = txtIpAddr->text().trimmed();
     if (Text.isEmpty() || !lvAddresses->findItems(Text, Qt::MatchExactly).isEmpty()) return;
+    // A host name is looked up once, here, so that one that stands for nothing is refused while
+    // the player can still correct it; the list keeps the name and sends to its address.
+    QHostAddress Address(Text.section(QLatin1Char('='), 0, 0).trimmed());
+    if (Address.isNull()) {
+        {
+            const TBusyCursor Busy;
+            Address = Resolve(Text);
+        }
+        if (Address.isNull()) {
+            Dialogs.Message(TMsgIcon::Error, FormatMsg(Msg::HostNotFound, {Text}));
+            txtIpAddr->setFocus();
+            return;
+        }
+    }
     auto* Item = new QTreeWidgetItem(lvAddresses, {Text});
+    Item->setData(0, Qt::UserRole, Address.toString());
     lvAddresses->setCurrentItem(Item);
     txtIpAddr->clear();
     txtIpAddr->setFocus();
@@ -146,7 +175,7 @@ void TfrmMultiplayerSetup::Timer1Timer() {
     Guarded([this] {
         TUdpThread* Thread = Listener();
         for (int Row = 0; Thread && Row < lvAddresses->topLevelItemCount(); ++Row)
-            Thread->SendLocateRequest(lvAddresses->topLevelItem(Row)->text(0));
+            Thread->SendLocateRequest(lvAddresses->topLevelItem(Row)->data(0, Qt::UserRole).toString());
         ExpireGames();
     });
     Timer1->start();

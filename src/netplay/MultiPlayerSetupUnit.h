@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QHostAddress>
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,10 @@ class TfrmEnterName;
 class TfrmOtherPlayerProgress;
 class TfrmPlayerScores;
 class TRandomSource;
+
+/// The address Name stands for, the first IPv4 one when there are several; a null address when
+/// the name cannot be resolved. Blocks while the system looks it up.
+QHostAddress ResolveHostName(const QString& Name);
 
 /// A network game as the set-up hands it to the main window.
 struct TNetworkGame {
@@ -71,7 +76,9 @@ public:
     // ---- Browsing (MultiPlayerBrowse.cpp) ------------------------------------------------------
     /// btnAdd is enabled when the trimmed text is not empty and not yet listed.
     void txtIpAddrChange();
-    /// Lists the trimmed text and selects it; empties and focuses the edit box.
+    /// Lists the trimmed text and selects it; empties and focuses the edit box. A text that is
+    /// no numeric address is resolved with Resolve first; one that cannot be is refused with an
+    /// error box and stays in the edit box.
     void btnAddClick();
     /// Removes the selected address; focuses the edit box.
     void btnDelClick();
@@ -142,9 +149,10 @@ public:
     TUdpConfig Network;                  ///< where the listener binds and locate requests go
     int JoinWait = 120000;               ///< milliseconds a join waits for the start
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };  ///< the clock of lvGames
+    std::function<QHostAddress(const QString&)> Resolve = ResolveHostName;        ///< host names of lvAddresses
 
     QLabel* Label1 = nullptr;
-    QTreeWidget* lvAddresses = nullptr;  ///< one column "Address"
+    QTreeWidget* lvAddresses = nullptr;  ///< one column "Address"; each row's data: the address it sends to
     QLineEdit* txtIpAddr = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnDel = nullptr;

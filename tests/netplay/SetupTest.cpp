@@ -92,7 +92,7 @@ TEST_F(TSetup, LocateRequestsGoToEveryPortOfEveryListedAddress) {
     }
     RunSetup([&] {
         ASSERT_EQ(Setup.Listener()->LocalPort(), Range.FirstPort);
-        for (const char* Address : {"127.0.0.1", "no address at all"}) {
+        for (const char* Address : {"127.0.0.1", "::1"}) {  // ::1 cannot be reached from an IPv4 socket
             Setup.txtIpAddr->setText(QString::fromLatin1(Address));
             Setup.btnAdd->click();
         }
@@ -106,6 +106,42 @@ TEST_F(TSetup, LocateRequestsGoToEveryPortOfEveryListedAddress) {
         QTest::qWait(50);
         for (const auto& Port : Ports) EXPECT_EQ(Port->Received().size() + static_cast<std::size_t>(Port->Undecodable), 2u);
         EXPECT_TRUE(Dialogs.Messages.empty());
+        Setup.reject();
+    });
+}
+
+/// A host name is resolved when it is added and the locate requests go to its address; a name
+/// that stands for nothing is refused with a message and left for the player to correct.
+TEST_F(TSetup, AHostNameIsResolvedWhenItIsAdded) {
+    std::vector<std::unique_ptr<TRawPeer>> Ports;
+    for (int Port = Range.FirstPort + 1; Port <= Range.LastPort; ++Port)
+        Ports.push_back(std::make_unique<TRawPeer>(static_cast<std::uint16_t>(Port)));
+    RunSetup([&] {
+        Setup.txtIpAddr->setText(QStringLiteral(" localhost "));
+        Setup.btnAdd->click();  // the system's own resolver; localhost is the loopback address
+        ASSERT_EQ(Setup.lvAddresses->topLevelItemCount(), 1);
+        EXPECT_EQ(Setup.lvAddresses->topLevelItem(0)->text(0), QStringLiteral("localhost"));
+        Setup.Timer1Timer();
+        for (const auto& Port : Ports) {
+            ASSERT_TRUE(Port->WaitForCount(1));
+            EXPECT_EQ(Port->Received().back(), TDatagram({Range.FirstPort, 0, TLocateRequest{}}));
+        }
+
+        QStringList Asked;
+        Setup.Resolve = [&Asked](const QString& Name) {
+            Asked << Name;
+            return QHostAddress();
+        };
+        Setup.txtIpAddr->setText(QStringLiteral("nobody.invalid"));
+        Setup.btnAdd->click();
+        EXPECT_EQ(Setup.lvAddresses->topLevelItemCount(), 1);
+        EXPECT_EQ(Setup.txtIpAddr->text(), QStringLiteral("nobody.invalid"));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8("ホスト nobody.invalid が見つかりませんでした")));
+        EXPECT_EQ(Dialogs.Messages.back().Icon, TMsgIcon::Error);
+        Setup.txtIpAddr->setText(QStringLiteral("::1"));  // numbers are no name to look up
+        Setup.btnAdd->click();
+        EXPECT_EQ(Setup.lvAddresses->topLevelItemCount(), 2);
+        EXPECT_EQ(Asked, QStringList(QStringLiteral("nobody.invalid")));
         Setup.reject();
     });
 }
