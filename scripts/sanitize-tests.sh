@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds GridLark with AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan (without
-# the benchmarks) and runs every test there. Any finding ends its test with a failure; leaks of
-# the libraries below us that we cannot free are listed, with reasons, in scripts/lsan.supp.
+# Builds GridLark with AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan (see
+# scripts/asan-build.sh) and runs every test there. Any finding ends its test with a failure;
+# leaks of the libraries below us that we cannot free are listed, with reasons, in
+# scripts/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -10,6 +11,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLARK_SANITIZE=ON -DGRIDLARK_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
+scripts/asan-build.sh
 scripts/with-secret-service.sh ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -131,7 +131,8 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     // are tried again. One open cell is kept out, so that neither grid can be completed; each
     // batch ends with a wrong digit there, whose showing tells that the batch has arrived.
     const std::vector<std::pair<int, int>> Empty = EmptyCells();
-    const auto [MarkCol, MarkRow] = Empty.front();
+    const int MarkCol = Empty.front().first;
+    const int MarkRow = Empty.front().second;
     const int MarkRight = Main().Grids.Solution(MarkCol, MarkRow);
     TSeededRandom Moves(4711);
     std::vector<TPiecePlaced> Sequence;

@@ -93,7 +93,7 @@ TEST(ParseGames, AnswersThatAreNoGridlarkDocumentAreRefused) {
         {"<gridlark/><second/>", "(line 1"},
     };
     for (const auto& [Answer, Expected] : Rows) {
-        const QString Error = ErrorOf([&] { ParseGames(Answer); });
+        const QString Error = ErrorOf([&Text = Answer] { ParseGames(Text); });
         EXPECT_TRUE(Error == U(Expected) || (Expected[0] == '(' && Error.contains(U(Expected))))
             << Answer.toStdString() << " gave " << Error.toStdString();
     }
@@ -156,7 +156,8 @@ TEST(PublishRequest, TheAnswerGivesRankAndTotal) {
         {"3\r\n\r\n", "'' is not a valid integer value"},
         {"3\r\n17 \r\n", "'17 ' is not a valid integer value"},
     };
-    for (const auto& [Answer, Error] : Bad) EXPECT_EQ(ErrorOf([&] { ParsePublishAnswer(Answer); }), U(Error)) << Answer;
+    for (const auto& [Answer, Error] : Bad)
+        EXPECT_EQ(ErrorOf([&Text = Answer] { ParsePublishAnswer(Text); }), U(Error)) << Answer;
 }
 
 }  // namespace
