@@ -2,8 +2,11 @@
 // a load generator in one process. Seeds the store with published grids, then measures queries/s
 // and publishes/s with 1, 8 and 64 concurrent keep-alive clients, and after the publishers
 // checks that every acknowledged play is in the database. Bounded in time and requests.
+// With --static-port, the same query load also goes to a static copy of a query's answer that
+// another server on 127.0.0.1 serves (nginx, say), as a yardstick of the HTTP layer alone.
 //
 //   server_load_bench [--grids 10000] [--seconds 3] [--max-requests 50000]
+//                     [--static-port PORT --static-path /PATH]
 #include <httplib.h>
 
 #include <QCoreApplication>
@@ -153,9 +156,13 @@ int main(int argc, char** argv) {
     int Grids = 10000;
     double Seconds = 3;
     long MaxRequests = 50000;
+    int StaticPort = 0;
+    std::string StaticPath = "/";
     for (int I = 1; I + 1 < argc; I += 2) {
         const std::string Name = argv[I];
         if (Name == "--grids") Grids = std::max(1, std::atoi(argv[I + 1]));
+        else if (Name == "--static-port") StaticPort = std::clamp(std::atoi(argv[I + 1]), 0, 65535);
+        else if (Name == "--static-path") StaticPath = argv[I + 1];
         else if (Name == "--seconds") Seconds = std::clamp(std::atof(argv[I + 1]), 0.5, 60.0);
         else if (Name == "--max-requests") MaxRequests = std::clamp(std::atol(argv[I + 1]), 100L, 1000000L);
     }
@@ -165,7 +172,9 @@ int main(int argc, char** argv) {
     TPublishService Service(Store);
     TDailyPuzzle Daily;
     const THttpEdge Edge(Service, Daily, QStringLiteral("/gridlark/"));
-    THttpServer Server(Edge, 64);
+    THttpLimits Limits;
+    Limits.MaxConnectionsPerAddress = 0;  // every client comes from 127.0.0.1
+    THttpServer Server(Edge, 64, Limits);
     const int Port = Server.Bind(QStringLiteral("127.0.0.1"), 0);
     Server.Start();
 
@@ -204,8 +213,16 @@ int main(int argc, char** argv) {
         return Check(Answer, "\r\n");
     };
 
+    auto Static = [&StaticPath](httplib::Client& Client, TRandomSource&, int, long) {
+        return Check(Client.Get(StaticPath.c_str()), "<gridlark");
+    };
+
     bool CountsMatch = true;
     for (const int Clients : {1, 8, 64}) {
+        if (StaticPort != 0) {
+            TResult Answers = Load(StaticPort, Clients, Seconds, MaxRequests, Static);
+            Print("static", Clients, Answers);
+        }
         TResult Queries = Load(Port, Clients, Seconds, MaxRequests, Query);
         Print("queries", Clients, Queries);
         const qint64 Before = Store.PlayCount();

@@ -12,7 +12,7 @@ PACKAGES=(
   poppler-utils
   xvfb xauth
   clang libclang-rt-dev llvm
-  libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy
 )
 

@@ -171,9 +171,18 @@ inline constexpr const char* NotSolvable = "startgrid cannot be solved by logic"
 inline constexpr const char* WrongSolution = "solvedgrid is not the solution of startgrid";
 inline constexpr const char* BadPlayerTime = "playertime is not a whole number of seconds from 0 to 10000000";
 inline constexpr const char* BadDifficulty = "difficulty is not a level from 0 to 4";
-inline constexpr const char* BadPlayerName = "playername is not UTF-8 text of at most 64 characters without control characters";
+inline constexpr const char* BadPlayerName =
+    "playername is not UTF-8 text of 1 to 64 characters without control, format or bidirectional characters";
 inline constexpr const char* BadCount = "count is not a whole number from 1 to 50";
 inline constexpr const char* BadLevel = "difficulty is not a level name or a digit from 0 to 4";
+inline constexpr const char* TooManyPublishes = "Too many publishes from your address: at most %d a second";
+inline constexpr const char* HeadersTooLarge = "The request line and headers are longer than %d bytes";
+inline constexpr const char* ChunkedBody = "The request body must come with a Content-Length, not chunked";
+inline constexpr const char* EncodedBody = "The request body must not be compressed";
+inline constexpr const char* VersionNotSupported = "Only HTTP/1.0 and HTTP/1.1 are understood";
+inline constexpr const char* ServerBusy = "The server has too many connections; try again in a moment";
+inline constexpr const char* InternalError = "Internal error";
+// Reasons of an internal error, for the server's log only.
 inline constexpr const char* StorageFailed = "The database failed: %s";
 inline constexpr const char* DailyFailed = "The daily puzzle could not be made: %s";
 }  // namespace Server

@@ -1,9 +1,10 @@
 #include "HttpEdge.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamWriter>
+#include <cstdio>
 #include <cstring>
 #include <optional>
-#include <QXmlStreamWriter>
 
 #include "DailyPicture.h"
 #include "DailyPuzzle.h"
@@ -11,6 +12,7 @@
 #include "PublishService.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "resources/PlayerName.h"
 
 namespace gridlark {
 
@@ -62,21 +64,21 @@ bool IsGridText(const QByteArray& Bytes, const char* Allowed) {
     return true;
 }
 
-/// The player's name: strict UTF-8, at most MaxNameChars characters, no control characters, and
-/// nothing XML 1.0 cannot carry (U+FFFE, U+FFFF), which would spoil the level's document for
-/// every reader.
+/// The player's name: strict UTF-8 that the name rule takes (CleanPlayerName), trimmed; an empty
+/// field gives no name, as a missing one does. The rule also keeps out what XML 1.0 cannot carry
+/// (U+FFFE, U+FFFF), which would spoil the level's document for every reader.
 QString PlayerName(const QByteArray& Bytes) {
-    const std::optional<QString> Name = StrictUtf8(Bytes);
+    if (Bytes.isEmpty()) return QString();
+    const std::optional<QString> Text = StrictUtf8(Bytes);
+    const std::optional<QString> Name = Text ? CleanPlayerName(*Text) : std::nullopt;
     if (!Name) throw EBadRequest(Msg::Server::BadPlayerName);
-    int Chars = 0;
-    for (const char32_t C : Name->toStdU32String()) {
-        ++Chars;
-        if (C < 0x20 || (C >= 0x7F && C < 0xA0) || C == 0x2028 || C == 0x2029 || C == 0xFEFF || C == 0xFFFE ||
-            C == 0xFFFF)
-            throw EBadRequest(Msg::Server::BadPlayerName);
-    }
-    if (Chars > THttpEdge::MaxNameChars) throw EBadRequest(Msg::Server::BadPlayerName);
     return *Name;
+}
+
+/// A failure of ours: the client learns only that it happened, the server's log learns what.
+TServerResponse InternalError(const QString& Detail) {
+    std::fprintf(stderr, "gridlark-server: %s\n", Detail.simplified().toUtf8().constData());
+    return THttpEdge::Failure(500, MsgText(Msg::Server::InternalError));
 }
 
 /// A level named by its display name (UTF-8) or by its digit.
@@ -107,8 +109,8 @@ QByteArray GamesDocument(const std::vector<TPublishedGame>& Games) {
 
 }  // namespace
 
-THttpEdge::THttpEdge(TPublishService& Service, TDailyPuzzle& Daily, const QString& Prefix)
-    : Service(Service), Daily(Daily), Prefix(Prefix.toUtf8()) {}
+THttpEdge::THttpEdge(TPublishService& Service, TDailyPuzzle& Daily, const QString& Prefix, int PublishesPerSecond)
+    : Service(Service), Daily(Daily), Prefix(Prefix.toUtf8()), Publishes(PublishesPerSecond) {}
 
 TServerResponse THttpEdge::Failure(int Status, const QString& Reason) {
     TServerResponse Response;
@@ -124,13 +126,13 @@ TServerResponse THttpEdge::Handle(const TServerRequest& Request) const {
     } catch (const EBadRequest& Error) {
         return Failure(400, QString::fromUtf8(Error.what()));
     } catch (const EStorageError& Error) {
-        return Failure(500, FormatMsg(Msg::Server::StorageFailed, {QString::fromUtf8(Error.what())}));
+        return InternalError(FormatMsg(Msg::Server::StorageFailed, {QString::fromUtf8(Error.what())}));
     } catch (const EGridLarkError& Error) {
-        return Failure(500, FormatMsg(Msg::Server::DailyFailed, {QString::fromUtf8(Error.what())}));
+        return InternalError(FormatMsg(Msg::Server::DailyFailed, {QString::fromUtf8(Error.what())}));
     } catch (const std::exception& Error) {
-        return Failure(500, QString::fromUtf8(Error.what()).simplified());
+        return InternalError(QString::fromUtf8(Error.what()));
     } catch (...) {
-        return Failure(500, Text(Msg::Server::BadRequest));
+        return InternalError(QStringLiteral("an unknown exception"));
     }
 }
 
@@ -150,7 +152,17 @@ TServerResponse THttpEdge::Route(const TServerRequest& Request) const {
         return Response;
     };
     if (Name == "querygames.pl") return IsGet ? QueryGames(Query) : WrongMethod("GET, HEAD");
-    if (Name == "publishgame.pl") return Request.Method == "POST" ? PublishGame(Request) : WrongMethod("POST");
+    if (Name == "publishgame.pl") {
+        if (Request.Method != "POST") return WrongMethod("POST");
+        // Before any work: rating a grid is what a flood of publishes would cost.
+        if (!Publishes.Take(Request.Peer)) {
+            TServerResponse Response =
+                Failure(429, FormatMsg(Msg::Server::TooManyPublishes, {QString::number(Publishes.PerSecond())}));
+            Response.Headers.emplace_back("Retry-After", "1");
+            return Response;
+        }
+        return PublishGame(Request);
+    }
     if (Name == "daily.png") return IsGet ? DailyPicture() : WrongMethod("GET, HEAD");
     if (Name.isEmpty()) return IsGet ? DailyPage() : WrongMethod("GET, HEAD");
     return Failure(404, Text(Msg::Server::NotFound));

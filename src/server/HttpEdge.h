@@ -8,12 +8,16 @@
 //   GET  daily.png                               today's puzzle as a picture
 //   GET  (the prefix itself)                     a small page about today's puzzle
 // HEAD is answered like GET. Anything else: 404 for an unknown path, 405 for a wrong method,
-// 400 for a request that breaks a rule, 500 when the database fails.
+// 400 for a request that breaks a rule, 429 for a publish over the client's rate, 500 "Internal
+// error" when the database or the daily puzzle fails (what failed goes to standard error, the
+// server's log, never to the client).
 #pragma once
 
 #include <QString>
 
+#include "RateLimiter.h"
 #include "ServerExchange.h"
+#include "resources/PlayerName.h"
 
 namespace gridlark {
 
@@ -24,13 +28,15 @@ class THttpEdge {
 public:
     static constexpr int MaxTargetBytes = 2048;
     static constexpr int MaxBodyBytes = 4096;
-    static constexpr int MaxNameChars = 64;
+    static constexpr int MaxNameChars = MaxPlayerNameChars;
     static constexpr int MaxPlayerTime = 10'000'000;
     static constexpr int MaxCount = 50;
     static constexpr int DefaultCount = 10;
 
     /// Service and Daily must outlive the edge. Prefix starts and ends with "/".
-    THttpEdge(TPublishService& Service, TDailyPuzzle& Daily, const QString& Prefix);
+    /// PublishesPerSecond: how many publishes one client address (TServerRequest::Peer) may send
+    /// a second; 0 for no limit.
+    THttpEdge(TPublishService& Service, TDailyPuzzle& Daily, const QString& Prefix, int PublishesPerSecond = 0);
 
     /// Answers Request. Safe to call from several threads at once; never throws.
     TServerResponse Handle(const TServerRequest& Request) const;
@@ -48,6 +54,7 @@ private:
     TPublishService& Service;
     TDailyPuzzle& Daily;
     QByteArray Prefix;
+    mutable TRateLimiter Publishes;
 };
 
 }  // namespace gridlark

@@ -44,6 +44,8 @@ QStringList TPostgresGameStore::SchemaStatements() const {
     return {
         // Servers starting together create the tables one after the other.
         QStringLiteral("SELECT pg_advisory_xact_lock(8642)"),
+        // Without the notice "relation … already exists, skipping" at every start.
+        QStringLiteral("SET LOCAL client_min_messages = warning"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS published_grids (start_grid TEXT PRIMARY KEY, "
                        "solved_grid TEXT NOT NULL, level INTEGER NOT NULL, best_time INTEGER NOT NULL, "
                        "best_name TEXT NOT NULL, play_count BIGINT NOT NULL, last_play BIGINT NOT NULL)"),

@@ -14,6 +14,7 @@ struct TServerRequest {
     QByteArray Target;       ///< the request target: path and query, still percent-encoded
     QByteArray ContentType;  ///< the Content-Type header, empty when absent
     QByteArray Body;
+    QByteArray Peer;         ///< the client's address, as the limits count it; empty when unknown
 };
 
 /// The answer: status, body and its type, and any extra headers.

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
             OpenGameStore(Options.Database.isEmpty() ? DefaultDatabaseFile() : Options.Database);
         TPublishService Service(*Store);
         TDailyPuzzle Daily;
-        const THttpEdge Edge(Service, Daily, Options.Prefix);
-        THttpServer Server(Edge, Options.Threads);
+        const THttpEdge Edge(Service, Daily, Options.Prefix, Options.PublishesPerSecond);
+        THttpServer Server(Edge, Options.Threads, Options.Limits);
         const int Port = Server.Bind(Options.Host, Options.Port);
         const QString Host = Options.Host.contains(QLatin1Char(':')) ? QLatin1Char('[') + Options.Host + QLatin1Char(']') : Options.Host;
         QTextStream(stdout) << "gridlark-server: serving http://" << Host << ':' << Port << Options.Prefix << " with "

@@ -22,6 +22,15 @@ void ReadListen(const QString& Text, TServerOptions& Options) {
     Options.Port = Port;
 }
 
+/// The value of Option as a whole number from Low to High.
+int Number(const QCommandLineParser& Parser, const QCommandLineOption& Option, int Low, int High) {
+    bool Ok = false;
+    const int Value = Parser.value(Option).toInt(&Ok);
+    if (!Ok || Value < Low || Value > High)
+        Refuse(QStringLiteral("--%1 wants %2 to %3").arg(Option.names().first()).arg(Low).arg(High));
+    return Value;
+}
+
 }  // namespace
 
 TServerOptions TServerOptions::Parse(const QStringList& Arguments) {
@@ -36,9 +45,25 @@ TServerOptions TServerOptions::Parse(const QStringList& Arguments) {
     const QCommandLineOption Db(QStringLiteral("db"),
                                 QStringLiteral("SQLite file, or postgresql://user@host:port/database."),
                                 QStringLiteral("file|url"));
-    const QCommandLineOption Threads(QStringLiteral("threads"), QStringLiteral("Worker threads (1..1024)."),
-                                     QStringLiteral("n"), QStringLiteral("64"));
-    Parser.addOptions({Listen, Prefix, Db, Threads});
+    const QCommandLineOption Threads(QStringLiteral("threads"),
+                                     QStringLiteral("Worker threads: requests answered at once (1..1024)."),
+                                     QStringLiteral("n"), QString::number(THttpServer::DefaultThreads));
+    const THttpLimits Default;
+    const QCommandLineOption MaxConnections(QStringLiteral("max-connections"),
+                                            QStringLiteral("Connections open at once; more are refused (1..100000)."),
+                                            QStringLiteral("n"), QString::number(Default.MaxConnections));
+    const QCommandLineOption MaxPerAddress(
+        QStringLiteral("max-per-address"),
+        QStringLiteral("Connections open at once from one address, an IPv6 /64 network (0: no limit)."),
+        QStringLiteral("n"), QString::number(Default.MaxConnectionsPerAddress));
+    const QCommandLineOption RequestTimeout(
+        QStringLiteral("request-timeout"),
+        QStringLiteral("Seconds in which a whole request must arrive; also the idle time of a connection (1..3600)."),
+        QStringLiteral("seconds"), QString::number(Default.RequestSeconds));
+    const QCommandLineOption PublishRate(QStringLiteral("publish-rate"),
+                                         QStringLiteral("Publishes per second from one address (0: no limit)."),
+                                         QStringLiteral("n"), QStringLiteral("10"));
+    Parser.addOptions({Listen, Prefix, Db, Threads, MaxConnections, MaxPerAddress, RequestTimeout, PublishRate});
     if (!Parser.parse(Arguments)) Refuse(Parser.errorText());
     if (Parser.isSet(QStringLiteral("help"))) Parser.showHelp(0);
     if (Parser.isSet(QStringLiteral("version"))) Parser.showVersion();
@@ -51,9 +76,11 @@ TServerOptions TServerOptions::Parse(const QStringList& Arguments) {
     if (!Options.Prefix.startsWith(QLatin1Char('/'))) Options.Prefix.prepend(QLatin1Char('/'));
     if (!Options.Prefix.endsWith(QLatin1Char('/'))) Options.Prefix.append(QLatin1Char('/'));
     Options.Database = Parser.value(Db);
-    bool Ok = false;
-    Options.Threads = Parser.value(Threads).toInt(&Ok);
-    if (!Ok || Options.Threads < 1 || Options.Threads > 1024) Refuse(QStringLiteral("--threads wants 1 to 1024"));
+    Options.Threads = Number(Parser, Threads, 1, 1024);
+    Options.Limits.MaxConnections = Number(Parser, MaxConnections, 1, 100000);
+    Options.Limits.MaxConnectionsPerAddress = Number(Parser, MaxPerAddress, 0, 100000);
+    Options.Limits.RequestSeconds = Number(Parser, RequestTimeout, 1, 3600);
+    Options.PublishesPerSecond = Number(Parser, PublishRate, 0, 1000000);
     return Options;
 }
 

@@ -12,6 +12,18 @@ namespace {
 
 std::atomic<int> NextStoreId{0};
 
+/// A commit that failed: whether the database kept it cannot be known, so it is never repeated.
+class ECommitUncertain : public EStorageError {
+public:
+    using EStorageError::EStorageError;
+};
+
+/// Whether Db still reaches its database, after a statement failed on it.
+bool IsAlive(QSqlDatabase& Db) {
+    QSqlQuery Probe(Db);
+    return Probe.exec(QStringLiteral("SELECT 1"));
+}
+
 EStorageError Failure(const char* What, const QSqlError& Error) {
     QString Text = QString::fromLatin1(What) + QStringLiteral(": ") + Error.text();
     Text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -45,8 +57,12 @@ void TSqlGameStore::Open() {
     RunPlain(Db, QStringLiteral("COMMIT"), "commit the tables");
 }
 
+QString TSqlGameStore::ConnectionName() const {
+    return NamePrefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
+}
+
 QSqlDatabase TSqlGameStore::Connection() {
-    const QString Name = NamePrefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
+    const QString Name = ConnectionName();
     if (QSqlDatabase::contains(Name)) {
         QSqlDatabase Db = QSqlDatabase::database(Name, false);
         if (Db.isValid() && Db.isOpen()) return Db;
@@ -84,17 +100,42 @@ void TSqlGameStore::RunPlain(QSqlDatabase& Db, const QString& Sql, const char* W
     if (!Query.exec(Sql)) throw Failure(What, Query.lastError());
 }
 
-TPlayRank TSqlGameStore::RecordPlay(const TPlayRecord& Play) {
-    QSqlDatabase Db = Connection();
-    RunPlain(Db, BeginWrite(), "begin a transaction");
-    try {
-        const TPlayRank Result = RecordInTransaction(Db, Play);
-        RunPlain(Db, QStringLiteral("COMMIT"), "commit the play");
-        return Result;
-    } catch (...) {
-        QSqlQuery(QStringLiteral("ROLLBACK"), Db);
-        throw;
+void TSqlGameStore::Retrying(const std::function<void(QSqlDatabase&)>& Work) {
+    {
+        QSqlDatabase Db = Connection();
+        try {
+            Work(Db);
+            return;
+        } catch (const ECommitUncertain&) {
+            throw;
+        } catch (const EStorageError& Error) {
+            if (IsAlive(Db)) throw;
+            qWarning("The database connection was lost (%s); opening a new one", Error.what());
+            Db.close();  // Connection() then opens a new one
+        }
     }
+    QSqlDatabase Db = Connection();
+    Work(Db);
+}
+
+TPlayRank TSqlGameStore::RecordPlay(const TPlayRecord& Play) {
+    TPlayRank Result{};
+    Retrying([&](QSqlDatabase& Db) {
+        RunPlain(Db, BeginWrite(), "begin a transaction");
+        try {
+            Result = RecordInTransaction(Db, Play);
+        } catch (...) {
+            QSqlQuery(QStringLiteral("ROLLBACK"), Db);
+            throw;
+        }
+        QSqlQuery Commit(Db);
+        if (!Commit.exec(QStringLiteral("COMMIT"))) {
+            const EStorageError Failed = Failure("commit the play", Commit.lastError());
+            QSqlQuery(QStringLiteral("ROLLBACK"), Db);
+            throw ECommitUncertain(Failed.what());
+        }
+    });
+    return Result;
 }
 
 TPlayRank TSqlGameStore::RecordInTransaction(QSqlDatabase& Db, const TPlayRecord& Play) {
@@ -126,26 +167,31 @@ TPlayRank TSqlGameStore::RecordInTransaction(QSqlDatabase& Db, const TPlayRecord
 }
 
 std::vector<TPublishedGame> TSqlGameStore::RecentGames(TDifficulty Level, int Count) {
-    QSqlDatabase Db = Connection();
-    QSqlQuery Query(Db);
-    Query.setForwardOnly(true);
-    Run(Query,
-        QStringLiteral("SELECT start_grid, solved_grid, best_time, best_name, play_count FROM published_grids "
-                       "WHERE level = ? ORDER BY last_play DESC LIMIT ?"),
-        {int(Level), Count}, "list the grids");
     std::vector<TPublishedGame> Games;
-    while (Query.next())
-        Games.push_back({Query.value(0).toString(), Query.value(1).toString(), Query.value(2).toLongLong(),
-                         Query.value(3).toString(), Query.value(4).toLongLong()});
+    Retrying([&](QSqlDatabase& Db) {
+        QSqlQuery Query(Db);
+        Query.setForwardOnly(true);
+        Run(Query,
+            QStringLiteral("SELECT start_grid, solved_grid, best_time, best_name, play_count FROM published_grids "
+                           "WHERE level = ? ORDER BY last_play DESC LIMIT ?"),
+            {int(Level), Count}, "list the grids");
+        Games.clear();
+        while (Query.next())
+            Games.push_back({Query.value(0).toString(), Query.value(1).toString(), Query.value(2).toLongLong(),
+                             Query.value(3).toString(), Query.value(4).toLongLong()});
+    });
     return Games;
 }
 
 qint64 TSqlGameStore::PlayCount() {
-    QSqlDatabase Db = Connection();
-    QSqlQuery Query(Db);
-    Run(Query, QStringLiteral("SELECT count(*) FROM plays"), {}, "count the plays");
-    if (!Query.next()) throw EStorageError("count the plays: no answer");
-    return Query.value(0).toLongLong();
+    qint64 Count = 0;
+    Retrying([&](QSqlDatabase& Db) {
+        QSqlQuery Query(Db);
+        Run(Query, QStringLiteral("SELECT count(*) FROM plays"), {}, "count the plays");
+        if (!Query.next()) throw EStorageError("count the plays: no answer");
+        Count = Query.value(0).toLongLong();
+    });
+    return Count;
 }
 
 }  // namespace gridlark

@@ -1,7 +1,10 @@
 // TSqlGameStore: the game store over Qt SQL, shared by the SQLite and PostgreSQL drivers.
 //
 // A Qt SQL connection may only be used by the thread that opened it, so every thread that calls
-// the store gets a connection of its own, opened on first use and kept until the store goes.
+// the store gets a connection of its own, opened on first use and kept until the store goes. A
+// connection that the database server dropped (a restart, a network failure) is noticed when a
+// statement fails on it: the store opens a new one and runs the work again, once, when nothing of
+// it can have been kept.
 // Every statement that carries outside values is prepared and bound; no value is ever glued into
 // SQL text.
 #pragma once
@@ -9,6 +12,7 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 
 #include "GameStore.h"
 
@@ -50,6 +54,12 @@ protected:
     /// This thread's open connection. Throws EStorageError when it cannot be opened.
     QSqlDatabase Connection();
 
+    /// Runs Work on this thread's connection. When Work throws EStorageError and the connection
+    /// turns out to be lost, opens a new one and runs Work once more; Work must then have left
+    /// nothing behind (a transaction it began is rolled back with the lost connection). What the
+    /// second run throws goes to the caller.
+    void Retrying(const std::function<void(QSqlDatabase&)>& Work);
+
     /// The statements of one play inside an open write transaction: files the grid when new,
     /// ranks and adds the play, updates the record. Throws EStorageError; the caller rolls back.
     TPlayRank RecordInTransaction(QSqlDatabase& Db, const TPlayRecord& Play);
@@ -60,6 +70,9 @@ protected:
     static void RunPlain(QSqlDatabase& Db, const QString& Sql, const char* What);
 
 private:
+    /// The name of this thread's connection.
+    QString ConnectionName() const;
+
     QString Driver;
     QString NamePrefix;
     QMutex NamesLock;

@@ -116,6 +116,9 @@ std::vector<TBadRequest> BadRequests() {
         {"NameC1", "POST", P, Form(Start(), Solved(), "10", "1", "a%C2%85"), 400, BadPlayerName},
         {"NameNotXmlText", "POST", P, Form(Start(), Solved(), "10", "1", "a%EF%BF%BE"), 400, BadPlayerName},
         {"NameBadUtf8", "POST", P, Form(Start(), Solved(), "10", "1", "a%FF"), 400, BadPlayerName},
+        {"NameBlanks", "POST", P, Form(Start(), Solved(), "10", "1", "+%E3%80%80+"), 400, BadPlayerName},
+        {"NameZeroWidth", "POST", P, Form(Start(), Solved(), "10", "1", "%E2%80%8B"), 400, BadPlayerName},
+        {"NameBidiOverride", "POST", P, Form(Start(), Solved(), "10", "1", "Ann%E2%80%AEnimda"), 400, BadPlayerName},
         {"NameOverlongUtf8", "POST", P, Form(Start(), Solved(), "10", "1", "%C0%AF"), 400, BadPlayerName},
         {"MissingTime", "POST", P, "startgrid=" + Start() + "&solvedgrid=" + Solved() + "&difficulty=1", 400, nullptr},
         {"RepeatedStart", "POST", P, Form(Start(), Solved()) + "&startgrid=" + Start(), 400, nullptr},
@@ -184,6 +187,52 @@ TEST(EdgeAccepts, BoundaryValuesAndAMissingName) {
     EXPECT_EQ(Server.Store->PlayCount(), 3);
     EXPECT_EQ(Server.Handle("POST", P, Form(Start(), Solved(), "1"), "").Status, 200) << "no Content-Type";
     EXPECT_EQ(Server.Handle("HEAD", "/gridlark/querygames.pl?difficulty=0").Status, 200);
+    // The record holder is kept trimmed.
+    EXPECT_EQ(Server.Handle("POST", P, PublishBody(MakePuzzle(Medium, 5), 5, " \xC2\xA0" "Bo ")).Status, 200);
+    EXPECT_EQ(Server.Store->RecentGames(Medium, 1).at(0).BestName, QStringLiteral("Bo"));
+}
+
+TEST(EdgeRate, PublishesOverAnAddresssRateAreRefusedWith429) {
+    TServerUnderTest Server(QDate(2026, 6, 3), TestLimits(), 3);
+    auto Publish = [&Server](const QByteArray& Peer) {
+        return Server.Edge->Handle({"POST", "/gridlark/publishgame.pl", "application/x-www-form-urlencoded",
+                                    Form(Start(), Solved(), "10"), Peer});
+    };
+    for (int I = 0; I < 3; ++I) EXPECT_EQ(Publish("192.0.2.1").Status, 200) << I;
+    const TServerResponse Refused = Publish("192.0.2.1");
+    EXPECT_EQ(Refused.Status, 429);
+    EXPECT_EQ(Refused.Body, "Too many publishes from your address: at most 3 a second\n");
+    ASSERT_FALSE(Refused.Headers.empty());
+    EXPECT_EQ(Refused.Headers[0], std::make_pair(QByteArray("Retry-After"), QByteArray("1")));
+    EXPECT_EQ(Publish("2001:db8::/64").Status, 200) << "another address has a rate of its own";
+    EXPECT_EQ(Server.Handle("GET", "/gridlark/querygames.pl?difficulty=1").Status, 200) << "queries are not counted";
+    EXPECT_EQ(Server.Store->PlayCount(), 4);
+}
+
+/// A store whose database is gone, with a failure text that must stay inside the server.
+class TFailingStore final : public TGameStore {
+public:
+    TPlayRank RecordPlay(const TPlayRecord&) override { throw EStorageError(Secret); }
+    std::vector<TPublishedGame> RecentGames(TDifficulty, int) override { throw EStorageError(Secret); }
+    qint64 PlayCount() override { return 0; }
+    QString Describe() const override { return {}; }
+    static constexpr const char* Secret = "connection to server at \"db.internal\" (10.1.2.3), port 5432 failed";
+};
+
+TEST(EdgeFailure, TheClientLearnsOnlyThatTheServerFailed) {
+    TFailingStore Store;
+    TPublishService Service(Store);
+    TDailyPuzzle Daily([] { return QDate(2026, 6, 3); });
+    const THttpEdge Edge(Service, Daily, QStringLiteral("/gridlark/"));
+    const TServerRequest Requests[] = {
+        {"GET", "/gridlark/querygames.pl?difficulty=0", "", "", "127.0.0.1"},
+        {"POST", "/gridlark/publishgame.pl", "application/x-www-form-urlencoded", Form(Start(), Solved()), "127.0.0.1"},
+    };
+    for (const TServerRequest& Request : Requests) {
+        const TServerResponse Response = Edge.Handle(Request);
+        EXPECT_EQ(Response.Status, 500) << Request.Method.toStdString();
+        EXPECT_EQ(Response.Body, "Internal error\n") << Request.Method.toStdString();
+    }
 }
 
 // ---- hostile bytes on a real socket ----
@@ -254,7 +303,7 @@ std::vector<THostile> HostileInputs() {
 class HostileInput : public ::testing::TestWithParam<THostile> {
 protected:
     static TServerUnderTest* Server;
-    static void SetUpTestSuite() { Server = new TServerUnderTest(QDate(2026, 6, 3), 1); }
+    static void SetUpTestSuite() { Server = new TServerUnderTest(QDate(2026, 6, 3), TestLimits(1)); }
     static void TearDownTestSuite() { delete Server; }
 };
 TServerUnderTest* HostileInput::Server = nullptr;

@@ -14,16 +14,24 @@ TEST(ServerOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(Default.Port, 8642);
     EXPECT_EQ(Default.Prefix, QStringLiteral("/gridlark/"));
     EXPECT_TRUE(Default.Database.isEmpty());
+    EXPECT_EQ(Default.PublishesPerSecond, 10);
+    EXPECT_EQ(Default.Limits.RequestSeconds, 10);
 
     const TServerOptions All = TServerOptions::Parse(
         {QStringLiteral("gridlark-server"), QStringLiteral("--listen"), QStringLiteral("[::1]:9000"), QStringLiteral("--prefix"),
          QStringLiteral("games"), QStringLiteral("--db"), QStringLiteral("postgresql://u@/g?host=/run/pg"),
-         QStringLiteral("--threads"), QStringLiteral("8")});
+         QStringLiteral("--threads"), QStringLiteral("8"), QStringLiteral("--max-connections"), QStringLiteral("300"),
+         QStringLiteral("--max-per-address"), QStringLiteral("0"), QStringLiteral("--request-timeout"), QStringLiteral("4"),
+         QStringLiteral("--publish-rate"), QStringLiteral("2")});
     EXPECT_EQ(All.Host, QStringLiteral("::1"));
     EXPECT_EQ(All.Port, 9000);
     EXPECT_EQ(All.Prefix, QStringLiteral("/games/"));
     EXPECT_EQ(All.Database, QStringLiteral("postgresql://u@/g?host=/run/pg"));
     EXPECT_EQ(All.Threads, 8);
+    EXPECT_EQ(All.Limits.MaxConnections, 300);
+    EXPECT_EQ(All.Limits.MaxConnectionsPerAddress, 0);
+    EXPECT_EQ(All.Limits.RequestSeconds, 4);
+    EXPECT_EQ(All.PublishesPerSecond, 2);
 }
 
 TEST(ServerOptions, RefusesBadValues) {
@@ -32,6 +40,10 @@ TEST(ServerOptions, RefusesBadValues) {
         {QStringLiteral("--listen"), QStringLiteral("host:99999")},
         {QStringLiteral("--listen"), QStringLiteral("host:x")},
         {QStringLiteral("--threads"), QStringLiteral("0")},
+        {QStringLiteral("--max-connections"), QStringLiteral("0")},
+        {QStringLiteral("--max-per-address"), QStringLiteral("-1")},
+        {QStringLiteral("--request-timeout"), QStringLiteral("0")},
+        {QStringLiteral("--publish-rate"), QStringLiteral("ten")},
         {QStringLiteral("--bogus")},
         {QStringLiteral("stray")},
     };

@@ -15,12 +15,18 @@ QByteArray PublishBody(const TPuzzle& Puzzle, int Time, const QByteArray& Name, 
            "&playername=" + Name.toPercentEncoding();
 }
 
-TServerUnderTest::TServerUnderTest(QDate Today, int IoTimeout) {
+THttpLimits TestLimits(int RequestSeconds) {
+    THttpLimits Limits;
+    Limits.RequestSeconds = RequestSeconds;
+    return Limits;
+}
+
+TServerUnderTest::TServerUnderTest(QDate Today, const THttpLimits& Limits, int PublishesPerSecond) {
     Store = std::make_unique<TSqliteGameStore>(Folder.filePath(QStringLiteral("published.sqlite")));
     Service = std::make_unique<TPublishService>(*Store);
     Daily = std::make_unique<TDailyPuzzle>([Today] { return Today; });
-    Edge = std::make_unique<THttpEdge>(*Service, *Daily, QStringLiteral("/gridlark/"));
-    Server = std::make_unique<THttpServer>(*Edge, 16, IoTimeout);
+    Edge = std::make_unique<THttpEdge>(*Service, *Daily, QStringLiteral("/gridlark/"), PublishesPerSecond);
+    Server = std::make_unique<THttpServer>(*Edge, 16, Limits);
     Port = Server->Bind(QStringLiteral("127.0.0.1"), 0);
     Server->Start();
 }
@@ -36,7 +42,7 @@ std::unique_ptr<httplib::Client> TServerUnderTest::Client() const {
 
 TServerResponse TServerUnderTest::Handle(const QByteArray& Method, const QByteArray& Target, const QByteArray& Body,
                                          const QByteArray& ContentType) const {
-    return Edge->Handle({Method, Target, ContentType, Body});
+    return Edge->Handle({Method, Target, ContentType, Body, "127.0.0.1"});
 }
 
 }  // namespace gridlark::test

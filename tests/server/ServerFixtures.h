@@ -27,15 +27,19 @@ TPuzzle MakePuzzle(TDifficulty Level, std::uint64_t Seed = 1);
 /// The form body of a publish.
 QByteArray PublishBody(const TPuzzle& Puzzle, int Time, const QByteArray& Name, int Hint = 0);
 
+/// The limits of a server under test: a request deadline of RequestSeconds, the rest as default.
+THttpLimits TestLimits(int RequestSeconds = 2);
+
 /// A running server on 127.0.0.1 with its own SQLite file; the daily puzzle of Today.
 class TServerUnderTest {
 public:
-    explicit TServerUnderTest(QDate Today = QDate(2026, 6, 3), int IoTimeout = 2);
+    explicit TServerUnderTest(QDate Today = QDate(2026, 6, 3), const THttpLimits& Limits = TestLimits(),
+                              int PublishesPerSecond = 0);
     ~TServerUnderTest();
 
     /// A client of this server, with short timeouts.
     std::unique_ptr<httplib::Client> Client() const;
-    /// Runs Request through the edge directly, without a socket.
+    /// Runs Request through the edge directly, without a socket, as if from 127.0.0.1.
     TServerResponse Handle(const QByteArray& Method, const QByteArray& Target, const QByteArray& Body = {},
                            const QByteArray& ContentType = "application/x-www-form-urlencoded") const;
 

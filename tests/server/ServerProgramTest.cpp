@@ -1,5 +1,5 @@
 // gridlark-server as a user starts it: one command, a loopback port, a database file, a clean
-// stop on SIGTERM; and a clear refusal of a bad command line.
+// stop on SIGTERM; and a clear refusal of a bad command line or of a port that is taken.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,13 +13,13 @@ namespace {
 
 const QString Program = QStringLiteral(GRIDLARK_SERVER_PROGRAM);
 
-TEST(ServerProgram, ServesUntilTerminated) {
-    QTemporaryDir Folder;
-    QProcess Server;
+/// Starts the server on 127.0.0.1 with a database in Folder; returns the port it serves on, 0
+/// when it does not say within ten seconds.
+int StartServer(QProcess& Server, const QTemporaryDir& Folder) {
     Server.setProcessChannelMode(QProcess::SeparateChannels);
     Server.start(Program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
                            Folder.filePath(QStringLiteral("games.sqlite"))});
-    ASSERT_TRUE(Server.waitForStarted(10000));
+    if (!Server.waitForStarted(10000)) return 0;
     QByteArray Out;
     const QRegularExpression Serving(QStringLiteral("serving http://127\\.0\\.0\\.1:(\\d+)/gridlark/ with SQLite file"));
     QRegularExpressionMatch Match;
@@ -27,9 +27,17 @@ TEST(ServerProgram, ServesUntilTerminated) {
         Server.waitForReadyRead(100);
         Out += Server.readAllStandardOutput();
     }
-    ASSERT_TRUE(Match.hasMatch()) << Out.toStdString() << Server.readAllStandardError().toStdString();
+    EXPECT_TRUE(Match.hasMatch()) << Out.toStdString() << Server.readAllStandardError().toStdString();
+    return Match.hasMatch() ? Match.captured(1).toInt() : 0;
+}
 
-    httplib::Client Client("127.0.0.1", Match.captured(1).toInt());
+TEST(ServerProgram, ServesUntilTerminated) {
+    QTemporaryDir Folder;
+    QProcess Server;
+    const int Port = StartServer(Server, Folder);
+    ASSERT_NE(Port, 0);
+
+    httplib::Client Client("127.0.0.1", Port);
     Client.set_read_timeout(10, 0);
     const TPuzzle Puzzle = MakePuzzle(Hard);
     const auto Published = Client.Post("/gridlark/publishgame.pl", PublishBody(Puzzle, 77, "Ann").toStdString(),
@@ -46,6 +54,31 @@ TEST(ServerProgram, ServesUntilTerminated) {
     EXPECT_EQ(Server.exitCode(), 0);
     // What was answered is in the file the next run opens.
     EXPECT_EQ(TSqliteGameStore(Folder.filePath(QStringLiteral("games.sqlite"))).PlayCount(), 1);
+}
+
+TEST(ServerProgram, RefusesAPortThatIsTaken) {
+    QTemporaryDir Folder;
+    QProcess First;
+    const int Port = StartServer(First, Folder);
+    ASSERT_NE(Port, 0);
+    QTemporaryDir OtherFolder;
+    QProcess Second;
+    Second.start(Program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--db"),
+                           OtherFolder.filePath(QStringLiteral("games.sqlite"))});
+    const bool Ended = Second.waitForFinished(20000);
+    if (!Ended) Second.kill();
+    ASSERT_TRUE(Ended) << "a second server shares the port";
+    EXPECT_EQ(Second.exitCode(), 1);
+    const QString Err = QString::fromUtf8(Second.readAllStandardError());
+    EXPECT_TRUE(Err.contains(QStringLiteral("address already in use"), Qt::CaseInsensitive)) << Err.toStdString();
+    // The first server serves on, alone.
+    httplib::Client Client("127.0.0.1", Port);
+    Client.set_read_timeout(10, 0);
+    const auto Listed = Client.Get("/gridlark/querygames.pl?difficulty=3");
+    ASSERT_TRUE(Listed);
+    EXPECT_EQ(Listed->status, 200);
+    First.terminate();
+    EXPECT_TRUE(First.waitForFinished(10000));
 }
 
 TEST(ServerProgram, RefusesABadCommandLine) {

@@ -1,6 +1,6 @@
 // The game store, the same tests on every driver: SQLite on a file in a temporary folder, and
 // PostgreSQL when GRIDLARK_TEST_POSTGRES names a server (with-postgres.sh starts one for ctest;
-// each test gets a database of its own).
+// each test gets a database of its own, and GRIDLARK_TEST_POSTGRES_RESTART restarts the server).
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
@@ -9,8 +9,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QCoreApplication>
+#include <QFile>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 #include "GameStoreFactory.h"
 
@@ -147,6 +152,77 @@ TEST_P(StoreTest, ConcurrentPublishersLoseNothingAndSeeEveryTotalOnce) {
         }
     EXPECT_EQ(Totals.size(), std::size_t(Threads * PerThread)) << "every total of each grid answered exactly once";
     for (const TPublishedGame& Game : Store->RecentGames(Easy, 10)) EXPECT_EQ(Game.PlayCount, Threads * PerThread / 2);
+}
+
+/// What the process writes to standard error (where libpq writes the server's notices) while it
+/// lives.
+class TStandardErrorCapture {
+public:
+    TStandardErrorCapture() {
+        std::fflush(stderr);
+        Saved = ::dup(2);
+        const int Capture = ::open(File.filePath(QStringLiteral("stderr")).toLocal8Bit().constData(),
+                                   O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        ::dup2(Capture, 2);
+        ::close(Capture);
+    }
+    ~TStandardErrorCapture() { Restore(); }
+    /// Ends the capture; returns what was written.
+    QByteArray Text() {
+        Restore();
+        QFile Captured(File.filePath(QStringLiteral("stderr")));
+        return Captured.open(QIODevice::ReadOnly) ? Captured.readAll() : QByteArray();
+    }
+
+private:
+    void Restore() {
+        if (Saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(Saved, 2);
+        ::close(Saved);
+        Saved = -1;
+    }
+    QTemporaryDir File;
+    int Saved = -1;
+};
+
+TEST_P(StoreTest, OpeningExistingTablesAgainSaysNothing) {
+    Open()->RecordPlay(Play(1, 10, QStringLiteral("a")));
+    TStandardErrorCapture Err;
+    EXPECT_EQ(Open()->PlayCount(), 1);
+    EXPECT_EQ(Err.Text(), QByteArray());
+}
+
+TEST_P(StoreTest, ADatabaseRestartCostsNoRequest) {
+    if (GetParam() != TDriver::Postgres) GTEST_SKIP() << "a database server that restarts";
+    const QByteArray Restart = qgetenv("GRIDLARK_TEST_POSTGRES_RESTART");
+    ASSERT_FALSE(Restart.isEmpty());
+    const auto Store = Open();
+    // Each thread keeps its connection across the restart.
+    constexpr int Threads = 4;
+    std::atomic<int> Ready{0}, Failures{0};
+    std::atomic<bool> Restarted{false};
+    std::vector<std::thread> Workers;
+    for (int T = 0; T < Threads; ++T)
+        Workers.emplace_back([&, T] {
+            Store->RecordPlay(Play(T + 1, 10, QStringLiteral("before")));
+            ++Ready;
+            for (int Wait = 0; Wait < 6000 && !Restarted; ++Wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            try {
+                EXPECT_EQ(Store->RecentGames(Easy, 10).size(), std::size_t(Threads));
+                EXPECT_EQ(Store->RecordPlay(Play(T + 1, 5, QStringLiteral("after"))).Rank, 1);
+            } catch (const EStorageError& Error) {
+                ++Failures;
+                ADD_FAILURE() << Error.what();
+            }
+        });
+    for (int Wait = 0; Wait < 6000 && Ready < Threads; ++Wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int Restarting = std::system(Restart.constData());
+    Restarted = true;
+    for (auto& W : Workers) W.join();
+    ASSERT_EQ(Restarting, 0);
+    EXPECT_EQ(Failures, 0);
+    EXPECT_EQ(Store->PlayCount(), 2 * Threads);
 }
 
 std::vector<TDriver> Drivers() {

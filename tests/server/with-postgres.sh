@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command beside a PostgreSQL server of its own: initdb and pg_ctl in a temporary folder,
 # listening only on a Unix socket there (no TCP port), stopped and removed afterwards. The command
-# finds the server in GRIDLARK_TEST_POSTGRES (postgresql://gridlark@/postgres?host=FOLDER).
+# finds the server in GRIDLARK_TEST_POSTGRES (postgresql://gridlark@/postgres?host=FOLDER), and a
+# program that restarts it (dropping every connection) in GRIDLARK_TEST_POSTGRES_RESTART.
 # As root the server runs as the postgres account, since PostgreSQL refuses to run as root.
 set -euo pipefail
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
@@ -26,5 +27,14 @@ if ! as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
   cat "$dir/server.log" >&2 || true
   exit 1
 fi
+cat >"$dir/restart" <<EOF
+#!/usr/bin/env bash
+set -euo pipefail
+dir=$dir
+$(declare -f as_owner)
+as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 -m fast restart >/dev/null
+EOF
+chmod +x "$dir/restart"
 export GRIDLARK_TEST_POSTGRES="postgresql://gridlark@/postgres?host=$dir"
+export GRIDLARK_TEST_POSTGRES_RESTART="$dir/restart"
 "$@"

@@ -8,7 +8,9 @@ TRealServer::TRealServer(const QString& Program) {
     Process.start(Program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--prefix"),
                             QStringLiteral("/gridlark/"), QStringLiteral("--db"),
                             Folder.filePath(QStringLiteral("published.sqlite")), QStringLiteral("--threads"),
-                            QStringLiteral("4")});
+                            QStringLiteral("4"),
+                            // The tests publish faster than players do.
+                            QStringLiteral("--publish-rate"), QStringLiteral("0")});
     static const QRegularExpression Serving(QStringLiteral("serving http://127\\.0\\.0\\.1:(\\d+)/gridlark/"));
     QByteArray Out;
     for (int Try = 0; Try < 100 && Process.state() != QProcess::NotRunning; ++Try) {
