@@ -19,6 +19,7 @@ TBatchProgress::TBatchProgress(int GridsPerPage, int NumPages, QWidget* Parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     lblPage = new QLabel(FormatMsg(Msg::BatchProgressPage, {QStringLiteral("1"), QString::number(NumPages)}), this);
+    lblPage->setMinimumWidth(lblPage->fontMetrics().horizontalAdvance(lblPage->text()) * 3 / 2);
     pbPuzzles = new QProgressBar(this);
     pbPuzzles->setRange(0, GridsPerPage * NumPages);
     pbPuzzles->setValue(0);
