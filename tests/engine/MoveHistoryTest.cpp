@@ -1,0 +1,98 @@
+// The undo history: steps worked out from snapshots, taken back and done again exactly, and its
+// text read back only when it fits the board it is to serve.
+#include <gtest/gtest.h>
+
+#include "MoveHistory.h"
+
+namespace gridlark {
+namespace {
+
+/// A board with a given 5 at (0, 0) and nothing else.
+TGridState GivenBoard() {
+    TGridState Grids;
+    Grids.Start(0, 0) = 4;
+    Grids.Current(0, 0) = 4;
+    return Grids;
+}
+
+/// Records on History what Action does to Grids.
+template <typename TAction>
+void Act(TGridState& Grids, TMoveHistory& History, TAction Action) {
+    const TBoardSnapshot Before(Grids);
+    Action(Grids);
+    History.Record(Before.StepTo(Grids));
+}
+
+TEST(MoveHistory, StepsAreTakenBackAndDoneAgainExactlyAndSurviveTheirText) {
+    TGridState Grids = GivenBoard();
+    TMoveHistory History;
+    std::vector<TGridState> Boards{Grids};  // the board after each step
+    Act(Grids, History, [](TGridState& G) { G.Current(3, 4) = 6; });                       // a digit
+    Boards.push_back(Grids);
+    Act(Grids, History, [](TGridState& G) { G.Current(3, 4) = 2; });                       // replaced
+    Boards.push_back(Grids);
+    Act(Grids, History, [](TGridState& G) { G.PencilMarks(8, 8, 0) = 1; G.PencilMarks(8, 8, 8) = 1; });  // marks
+    Boards.push_back(Grids);
+    Act(Grids, History, [](TGridState& G) { for (int N = 0; N < 9; ++N) G.PencilMarks(8, 8, N) = 0; });  // cleared
+    Boards.push_back(Grids);
+    Act(Grids, History, [](TGridState& G) { G.Current(3, 4) = EmptyCell; G.Current(1, 1) = 0; });  // two cells
+    Boards.push_back(Grids);
+    Act(Grids, History, [](TGridState&) {});  // nothing changed: no step
+    ASSERT_EQ(History.AllSteps().size(), 5u);
+    EXPECT_EQ(History.AllSteps()[4].Changes.size(), 2u) << "one step for one action";
+
+    // Undo two, then check the text reads back into the same history for this board.
+    History.Undo(Grids);
+    History.Undo(Grids);
+    EXPECT_EQ(Grids.Current, Boards[3].Current);
+    EXPECT_EQ(Grids.PencilMarks, Boards[3].PencilMarks);
+    const auto Read = TMoveHistory::FromText(History.ToText(), Grids);
+    ASSERT_TRUE(Read.has_value()) << History.ToText();
+    EXPECT_EQ(Read->AllSteps(), History.AllSteps());
+    EXPECT_EQ(Read->DoneCount(), 3u);
+
+    TMoveHistory Again = *Read;
+    while (Again.CanUndo()) Again.Undo(Grids);
+    EXPECT_EQ(Grids.Current, Boards[0].Current);
+    EXPECT_EQ(Grids.PencilMarks, Boards[0].PencilMarks);
+    for (std::size_t I = 1; I <= 5; ++I) {
+        ASSERT_TRUE(Again.CanRedo());
+        Again.Redo(Grids);
+        EXPECT_EQ(Grids.Current, Boards[I].Current) << "redo " << I;
+        EXPECT_EQ(Grids.PencilMarks, Boards[I].PencilMarks) << "redo " << I;
+    }
+    EXPECT_FALSE(Again.CanRedo());
+
+    // A new step after an undo forgets what was undone.
+    Again.Undo(Grids);
+    Act(Grids, Again, [](TGridState& G) { G.Current(7, 7) = 8; });
+    EXPECT_FALSE(Again.CanRedo());
+    EXPECT_EQ(Again.AllSteps().size(), 5u);
+}
+
+TEST(MoveHistory, TextThatIsMalformedOrDoesNotFitTheBoardIsRefused) {
+    TGridState Board = GivenBoard();
+    Board.Current(3, 4) = 6;  // the board after "put a 7 at (3, 4)"
+    const std::string Good = "1:3400007000";
+    ASSERT_TRUE(TMoveHistory::FromText(Good, Board).has_value());
+    const char* Rows[] = {
+        "",                          // no count
+        "x:3400007000",              // count not a number
+        "2:3400007000",              // more steps done than there are
+        "1:34000070",                // a change cut short
+        "1:9400007000",              // column 9
+        "1:3400007200",              // marks beyond nine bits
+        "1:340000700G",              // not hexadecimal
+        "1:3400003400",              // a change that changes nothing
+        "1:3400008000",              // the board holds a 7, not an 8
+        "1:0000005000",              // a step on the given at (0, 0)
+        "1:3400007000,3400007000",   // one cell twice in a step
+        "1:3400007000;",             // an empty step
+        "0:3400007000",              // undone, but the board already holds its result
+    };
+    for (const char* Text : Rows) EXPECT_FALSE(TMoveHistory::FromText(Text, Board).has_value()) << Text;
+    EXPECT_TRUE(TMoveHistory::FromText("0:", GivenBoard()).has_value()) << "an empty history";
+}
+
+}  // namespace
+}  // namespace gridlark
