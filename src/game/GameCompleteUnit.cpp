@@ -11,6 +11,7 @@
 
 #include "MessageFormat.h"
 #include "resources/Messages.h"
+#include "resources/PlayerName.h"
 #include "storage/IniFile.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
@@ -24,14 +25,24 @@ constexpr int MessageWidth = 277;
 constexpr int MaxMessageWidth = 520;
 
 /// A name is one line: typed or pasted line breaks and other control characters become blanks.
+/// Any other character that the name rule refuses (IsPlayerNameChar: invisible or bidirectional
+/// formatting characters) is refused as it is typed or pasted.
 class TSingleLineValidator final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& Input, int&) const override {
         Input = SingleLineText(Input);
+        for (const char32_t C : Input.toUcs4())
+            if (!IsPlayerNameChar(C)) return Invalid;
         return Acceptable;
     }
 };
+
+/// The name to keep and publish: Typed by the name rule, or "Unknown" when the rule refuses it
+/// (nothing visible in it, say).
+QString HolderName(const QString& Typed) {
+    return CleanPlayerName(SingleLineText(Typed)).value_or(MsgText(Msg::UnknownRecordHolder));
+}
 
 /// The message breaks its lines itself: the label is made just wide enough (from its own width
 /// up to MaxMessageWidth) that word wrap breaks none of them again and leaves no word alone on a
@@ -104,8 +115,8 @@ void TfrmGameComplete::btnPublishClick() {
     try {
         TPublication Publication = Source();
         Publication.PlayerTime = Time;
-        if (txtName->isVisibleTo(this)) Publication.PlayerName = txtName->text().trimmed();
-        if (Publication.PlayerName.isEmpty()) Publication.PlayerName = MsgText(Msg::UnknownRecordHolder);
+        if (txtName->isVisibleTo(this)) Publication.PlayerName = txtName->text();
+        Publication.PlayerName = HolderName(Publication.PlayerName);
         const TPublishAnswer Answer = PublishGame(Client, Prefs ? *Prefs : Defaults, Publication);
         Dialogs.Message(TMsgIcon::Information, PublishAnswerMessage(Answer));
     } catch (const std::exception& Error) {
@@ -116,13 +127,13 @@ void TfrmGameComplete::btnPublishClick() {
 }
 
 void TfrmGameComplete::StoreHolder(bool ClosedWithOk, QString& BestName, QString& LastUserName) const {
-    const QString Typed = SingleLineText(txtName->text()).trimmed();
-    if (!ClosedWithOk || Typed.isEmpty()) {
+    const std::optional<QString> Typed = CleanPlayerName(SingleLineText(txtName->text()));
+    if (!ClosedWithOk || !Typed) {
         BestName = MsgText(Msg::UnknownRecordHolder);
         return;
     }
-    BestName = Typed;
-    LastUserName = Typed;
+    BestName = *Typed;
+    LastUserName = *Typed;
 }
 
 void TfrmGameComplete::ShowFirstRecord(const TGamePrefs& NewPrefs, int T, QString& BestName, QString& LastUserName) {

@@ -121,7 +121,7 @@ inline constexpr const char* NoGridlarkElement = "Error parsing published sudoku
 
 // Publishing a solved grid.
 inline constexpr const char* PublishFailed = "グリッドエラーが発生しました";
-inline constexpr const char* PublishAnswerShort = "The answer has %d lines, not the two of rank and total";
+inline constexpr const char* PublishAnswerShort = "The answer needs two lines, rank and total, but has %d";
 inline constexpr const char* PublishedFirstPlayer =
     "グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です";
 inline constexpr const char* PublishedRank = "グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。";

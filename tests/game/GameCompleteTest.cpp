@@ -73,6 +73,33 @@ TEST_F(TGameComplete, AStoredNameWithALineBreakIsOfferedOnOneLine) {
     EXPECT_EQ(Main().BestName, QStringLiteral("Ann Bee"));
 }
 
+TEST_F(TGameComplete, TheNameFieldTakesTheNameRuleOfTheServer) {
+    struct TRow {
+        const char* Name;
+        QString Typed;
+        QString Shown;  ///< what the field holds: a refused character is not taken
+        QString Kept;   ///< the record holder
+    };
+    const QString Unknown = QStringLiteral("Unknown");
+    const TRow Rows[] = {
+        {"BlanksAround", QStringLiteral("  Ann  "), QStringLiteral("  Ann  "), QStringLiteral("Ann")},
+        {"OnlyBlanks", QStringLiteral(" \u3000 "), QStringLiteral(" \u3000 "), Unknown},
+        {"BidiOverride", QStringLiteral("Ann\u202Egnp"), QString(), Unknown},
+        {"ZeroWidthSpace", QStringLiteral("\u200B"), QString(), Unknown},
+    };
+    for (const TRow& Row : Rows) {
+        QString Shown;
+        WithGameComplete(&Main(), [&](TfrmGameComplete& Dialog) {
+            Dialog.txtName->clear();
+            Dialog.txtName->insert(Row.Typed);
+            Shown = Dialog.txtName->text();
+        });
+        FinishGame(-1, QString(), 42);
+        EXPECT_EQ(Shown, Row.Shown) << Row.Name;
+        EXPECT_EQ(Main().BestName, Row.Kept) << Row.Name;
+    }
+}
+
 TEST_F(TGameComplete, EachMessageLineFitsWithoutAnExtraBreak) {
     struct TRow {
         const char* Name;

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPublishRow{"ServerRefuses", -1, "Ann", TLocalHttpServer::Reply(400, "Bad Request", "bad grid\n"),
                     "グリッドエラーが発生しました: The server answered HTTP 400 Bad Request", false, "Ann"},
         TPublishRow{"EmptyAnswer", -1, "Ann", TLocalHttpServer::Ok(""),
-                    "グリッドエラーが発生しました: The answer has 0 lines, not the two of rank and total", false, "Ann"},
+                    "グリッドエラーが発生しました: The answer needs two lines, rank and total, but has 0", false, "Ann"},
         TPublishRow{"NotANumber", -1, "Ann", TLocalHttpServer::Ok("first\r\n1\r\n"),
                     "グリッドエラーが発生しました: 'first' is not a valid integer value", false, "Ann"}),
     [](const ::testing::TestParamInfo<TPublishRow>& Info) { return std::string(Info.param.Name); });

@@ -150,8 +150,8 @@ TEST(PublishRequest, TheAnswerGivesRankAndTotal) {
         EXPECT_EQ(PublishAnswerMessage(Parsed), U(Message)) << Answer;
     }
     const std::pair<const char*, const char*> Bad[] = {
-        {"", "The answer has 0 lines, not the two of rank and total"},
-        {"3\r\n", "The answer has 1 lines, not the two of rank and total"},
+        {"", "The answer needs two lines, rank and total, but has 0"},
+        {"3\r\n", "The answer needs two lines, rank and total, but has 1"},
         {"three\r\n17\r\n", "'three' is not a valid integer value"},
         {"3\r\n\r\n", "'' is not a valid integer value"},
         {"3\r\n17 \r\n", "'17 ' is not a valid integer value"},
