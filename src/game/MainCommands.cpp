@@ -40,6 +40,9 @@ void TfrmMain::EnterFinished() { EnterState(Finished); }
 
 void TfrmMain::EnterState(TGameState NewState) {
     const TStateEntry& Entry = StateEntries[NewState];
+    // A pause and its end keep the board's history; every other entry comes with a grid of its
+    // own (a new game or design, a loaded or reset one, a design started, a game over).
+    if (NewState != Paused && !(NewState == Playing && State == Paused)) MoveHistory.Clear();
     State = NewState;
     actSolve->setEnabled(Entry.Solve);
     actCheck->setEnabled(Entry.Check);

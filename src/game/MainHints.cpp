@@ -56,7 +56,9 @@ void TfrmMain::actHintExecute() {
         return;
     }
     const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
+    const TBoardSnapshot Before(Grids);
     Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
+    RecordStep(Before);
     DrawOverBoard(Cell, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();

@@ -126,8 +126,10 @@ void TfrmMain::ApplyInputMode() {
 void TfrmMain::PlaceCursor() { shpCursor->move(CursorCol * CellWidth, CursorRow * CellHeight); }
 
 void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
+    const TBoardSnapshot Before(Grids);
     if (State == Designing) {
         Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
+        RecordStep(Before);
         PaintBoard(false);
         return;
     }
@@ -140,6 +142,7 @@ void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
         return;
     }
     Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
+    RecordStep(Before);
     if (GameType != SinglePlayer) {
         if (Verdict.ScoreChange > 0) MultiplayerSetup().ScoreUp();
         else if (Verdict.ScoreChange < 0) MultiplayerSetup().ScoreDown();
@@ -151,8 +154,10 @@ void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
 }
 
 void TfrmMain::TogglePencilMark(int Col, int Row, int Value) {
+    const TBoardSnapshot Before(Grids);
     if (State == Designing) {
         Grids.Current(Col, Row) = EmptyCell;  // the right button erases while designing
+        RecordStep(Before);
         PaintBoard(false);
         return;
     }
@@ -163,6 +168,7 @@ void TfrmMain::TogglePencilMark(int Col, int Row, int Value) {
         std::uint8_t& Mark = Grids.PencilMarks(Col, Row, Value);
         Mark = Mark ? 0 : 1;
     }
+    RecordStep(Before);
     PaintBoard(AutoCheckActive());
 }
 

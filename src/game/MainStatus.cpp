@@ -54,6 +54,7 @@ void TfrmMain::UpdateStatusBar() {
     StatusPanels[2]->setText(Panel(Msg::StatusBestTime,
                                    State != Designing && BestTime != -1 ? QString::number(BestTime) : NotAvailable));
     StatusPanels[3]->setText(MsgText(StateName(State)));
+    UpdateUndoEnabled();
 }
 
 void TfrmMain::CheckCompletion() {

@@ -166,6 +166,11 @@ void TfrmMain::BuildActions() {
     actPublishedGames = NewAction(QStringLiteral("Published Games"), {}, &TfrmMain::actPublishedGamesExecute);
     actMulti = NewAction(QStringLiteral("Multiplayer"), {}, &TfrmMain::actMultiExecute);
     actNetworkSettings = NewAction(QStringLiteral("Network settings"), {}, &TfrmMain::actNetworkSettingsExecute);
+    actUndo = NewAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::actUndoExecute);
+    actRedo = NewAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::actRedoExecute);
+    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actUndo->setEnabled(false);
+    actRedo->setEnabled(false);
 }
 
 QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {
@@ -205,6 +210,9 @@ void TfrmMain::BuildMenus() {
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actPrint, Utf8("&印刷"))->setObjectName(QStringLiteral("mnuPrint"));
     AddMenuItem(mnuGame, actExit, Utf8("&終了"))->setObjectName(QStringLiteral("mnuExit"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actUndo, MsgText(Msg::UndoCaption))->setObjectName(QStringLiteral("mnuUndo"));
+    AddMenuItem(mnuGame, actRedo, MsgText(Msg::RedoCaption))->setObjectName(QStringLiteral("mnuRedo"));
 
     mnuOptions = new QMenu(Utf8("&オプション"), this);
     mnuLevel = mnuOptions->addMenu(Utf8("&レベル"));

@@ -18,6 +18,7 @@
 #include "ui/GameTypes.h"
 #include "GridGenerator.h"
 #include "GridState.h"
+#include "MoveHistory.h"
 #include "RandomSource.h"
 #include "SubsetTables.h"
 #include "storage/GamePrefsUnit.h"
@@ -165,6 +166,18 @@ public:
 
     void actMultiExecute();
 
+    // ---- Undo and redo (MainUndo.cpp) -----------------------------------------------------------
+    /// Takes the last step of the board back, or does the last step taken back again: digit and
+    /// marks of each cell exactly as they were, then a repaint; a redo that completes the grid
+    /// ends the game as an entry would. Never touches the clock or the record.
+    void actUndoExecute();
+    void actRedoExecute();
+    /// Undo and redo are enabled exactly when there is a step to take back or do again, the
+    /// board is being played or designed, and the game is no network game.
+    void UpdateUndoEnabled();
+    /// The steps of the board since the grid was last replaced.
+    const TMoveHistory& History() const { return MoveHistory; }
+
     // ---- Printing (MainPrint.cpp) ---------------------------------------------------------------
     /// The game in progress on one page; the game goes on unchanged.
     void PrintCurrentGame();
@@ -265,6 +278,8 @@ public:
     QAction* actDailySudoku = nullptr;
     QAction* actPublishedGames = nullptr;
     QAction* actMulti = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
     QAction* actNetworkSettings = nullptr;
 
     QMenu* mnuGame = nullptr;
@@ -316,6 +331,13 @@ private:
     /// its first line is wanted.
     void LoadGameContent(const QString& FileName, const TFileContent& Content, bool Quiet);
 
+    // MainUndo.cpp.
+    /// Records what the board changed since Before as one step of the history.
+    void RecordStep(const TBoardSnapshot& Before);
+    /// After an undo or a redo: repaint, and while playing the completion check (Completes: a
+    /// redo) and the Hint command's state.
+    void AfterHistoryMove(bool Completes);
+
     // MainCommands.cpp.
     void EnterState(TGameState NewState);
     /// Play while designing: validates and rates the design, then starts it.
@@ -343,6 +365,7 @@ private:
 
     TDialogs& Dialogs;
     TRandomSource& Rng;
+    TMoveHistory MoveHistory;
     TWindowServices Services;
     bool Shown = false;
     bool FirstActivation = false;

@@ -37,6 +37,8 @@ inline constexpr const char* DesignValid = "グリッドは有効と確認しま
 inline constexpr const char* ConfirmLeaveMultiplayer =
     "You are currently in the middle of a multi-player game.\r\nDo you wish to terminate the current game?";
 inline constexpr const char* PausedPanel = "一時停止";
+inline constexpr const char* UndoCaption = "元に戻す";
+inline constexpr const char* RedoCaption = "やり直し";
 inline constexpr const char* InvalidPencilMark = "Invalid n value";
 
 // Hints.

@@ -346,6 +346,8 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         {M.actPublishedGames, "Published Games", {}},
         {M.actMulti, "Multiplayer", {}},
         {M.actNetworkSettings, "Network settings", {}},
+        {M.actUndo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {M.actRedo, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
     };
     for (const TRow& Row : Rows) {
         EXPECT_EQ(Row.Action->text(), QString::fromLatin1(Row.Caption));
@@ -358,7 +360,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         Game << (Item->isSeparator() ? QStringLiteral("-") : Item->text().section(QLatin1Char('\t'), 0, 0));
     EXPECT_EQ(Game.join(QLatin1Char(' ')),
               QString::fromUtf8("&新規 &編集 - &解答 - &ロード &セーブ - Daily Sudoku Published Games - &ヒント &チェック "
-                                "&自動チェック リセット - &印刷 &終了"));
+                                "&自動チェック リセット - &印刷 &終了 - 元に戻す やり直し"));
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());

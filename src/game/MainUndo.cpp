@@ -1,0 +1,46 @@
+// TfrmMain: undo and redo of the board. Every entry, pencil mark and revealed digit is recorded
+// as one step; the history lives as long as the grid in hand and is cleared by every command
+// that brings another grid.
+#include <QAction>
+
+#include "MainUnit.h"
+
+namespace gridlark {
+
+void TfrmMain::RecordStep(const TBoardSnapshot& Before) {
+    MoveHistory.Record(Before.StepTo(Grids));
+    UpdateUndoEnabled();
+}
+
+void TfrmMain::UpdateUndoEnabled() {
+    if (!actUndo) return;  // the window is still being built
+    const bool Editable = (State == Playing || State == Designing) && GameType == SinglePlayer;
+    actUndo->setEnabled(Editable && MoveHistory.CanUndo());
+    actRedo->setEnabled(Editable && MoveHistory.CanRedo());
+}
+
+void TfrmMain::actUndoExecute() {
+    UpdateUndoEnabled();
+    if (!actUndo->isEnabled()) return;
+    MoveHistory.Undo(Grids);
+    AfterHistoryMove(false);
+}
+
+void TfrmMain::actRedoExecute() {
+    UpdateUndoEnabled();
+    if (!actRedo->isEnabled()) return;
+    MoveHistory.Redo(Grids);
+    AfterHistoryMove(true);
+}
+
+void TfrmMain::AfterHistoryMove(bool Completes) {
+    if (State == Designing) {
+        PaintBoard(false);
+        return;
+    }
+    PaintBoard(AutoCheckActive());
+    if (Completes) CheckCompletion();
+    UpdateHintEnabled();
+}
+
+}  // namespace gridlark

@@ -1,0 +1,118 @@
+// Undo and redo of the board in the window: each kind of step taken back and done again exactly,
+// by the keys a player presses, with the enabled state of both commands and the clock untouched.
+#include <QAction>
+#include <QTest>
+
+#include "MainFixture.h"
+#include "MainUnit.h"
+
+namespace gridlark::test {
+namespace {
+
+class TUndo : public TMainFixture {
+protected:
+    struct TBoard {
+        TGrid Current;
+        TCandidateCube Marks;
+        bool operator==(const TBoard&) const = default;
+    };
+    TBoard Board() { return {Main().Grids.Current, Main().Grids.PencilMarks}; }
+    void Undo() { QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier); }
+    void Redo(bool ShiftZ = false) {
+        if (ShiftZ) QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else QTest::keyClick(&Main(), Qt::Key_Y, Qt::ControlModifier);
+    }
+};
+
+TEST_F(TUndo, EveryKindOfStepIsTakenBackAndDoneAgainExactlyAndTheClockStaysPut) {
+    StartGame();
+    Main().ElapsedTime = 42.5;
+    EXPECT_FALSE(Main().actUndo->isEnabled());
+    EXPECT_FALSE(Main().actRedo->isEnabled());
+    struct TRow {
+        const char* Name;
+        std::function<void()> Act;
+    };
+    const TRow Rows[] = {
+        {"a wrong digit", [this] { Main().PlaceDigit(2, 0, (SolvedDigit(2, 0) + 1) % 9); }},
+        {"a digit replaced", [this] { Main().PlaceDigit(2, 0, SolvedDigit(2, 0)); }},
+        {"a mark set", [this] { Main().TogglePencilMark(3, 0, 5); }},
+        {"another mark", [this] { Main().TogglePencilMark(3, 0, 1); }},
+        {"the marks of a cell cleared", [this] { Main().TogglePencilMark(3, 0, -1); }},
+        {"a digit erased", [this] { Main().PlaceDigit(2, 0, -1); }},
+        {"a digit revealed by a hint", [this] { Main().actHint->trigger(); }},
+    };
+    std::vector<TBoard> Boards{Board()};
+    for (const TRow& Row : Rows) {
+        Row.Act();
+        ASSERT_NE(Board(), Boards.back()) << Row.Name << " changed the board";
+        Boards.push_back(Board());
+        EXPECT_TRUE(Main().actUndo->isEnabled()) << Row.Name;
+        EXPECT_FALSE(Main().actRedo->isEnabled()) << Row.Name;
+    }
+    const QString PiecesAtEnd = Main().StatusText(0);
+    for (std::size_t I = Boards.size() - 1; I-- > 0;) {
+        Undo();
+        EXPECT_EQ(Board(), Boards[I]) << "undo back to before " << Rows[I].Name;
+    }
+    EXPECT_FALSE(Main().actUndo->isEnabled());
+    EXPECT_EQ(Main().StatusText(0), QStringLiteral("Pieces: 30"));
+    for (std::size_t I = 1; I < Boards.size(); ++I) {
+        Redo(I % 2 == 0);
+        EXPECT_EQ(Board(), Boards[I]) << "redo of " << Rows[I - 1].Name;
+    }
+    EXPECT_FALSE(Main().actRedo->isEnabled());
+    EXPECT_EQ(Main().StatusText(0), PiecesAtEnd);
+    EXPECT_EQ(Main().ElapsedTime, 42.5) << "undo never touches the clock";
+    EXPECT_EQ(Main().State, Playing);
+}
+
+TEST_F(TUndo, AFinishedGameHasNothingToTakeBack) {
+    QString Puzzle81 = QString::fromLatin1(Solved);
+    Puzzle81[80] = QLatin1Char('_');
+    const QByteArray Start = Puzzle81.toLatin1();
+    StartGame(Start.constData(), Solved);
+    Main().PlaceDigit(8, 8, (SolvedDigit(8, 8) + 1) % 9);  // wrong: the game goes on
+    EXPECT_TRUE(Main().actUndo->isEnabled());
+    AnswerGameComplete(false);
+    Main().PlaceDigit(8, 8, SolvedDigit(8, 8));
+    ASSERT_EQ(Main().State, Finished);
+    EXPECT_FALSE(Main().actUndo->isEnabled());
+    Undo();
+    EXPECT_EQ(Main().Grids.Current, Main().Grids.Solution);
+}
+
+TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
+    Main().actNewGrid->trigger();
+    Main().PlaceDigit(0, 0, 4);
+    Main().TogglePencilMark(0, 0, 0);  // the right button erases while designing
+    Undo();
+    EXPECT_EQ(Main().Grids.Current(0, 0), 4);
+    Undo();
+    EXPECT_TRUE(Main().Grids.Current.IsEmpty(0, 0));
+    Redo();
+    EXPECT_EQ(Main().Grids.Current(0, 0), 4);
+    EXPECT_TRUE(Main().actRedo->isEnabled());
+
+    StartGame();
+    EXPECT_FALSE(Main().actUndo->isEnabled());
+    EXPECT_FALSE(Main().actRedo->isEnabled()) << "a new grid clears the history";
+    Main().PlaceDigit(2, 0, 5);
+    Main().actPlay->trigger();  // pause
+    EXPECT_FALSE(Main().actUndo->isEnabled()) << "nothing is taken back on a scrambled board";
+    Main().actPlay->trigger();  // resume
+    EXPECT_TRUE(Main().actUndo->isEnabled()) << "a pause keeps the history";
+    Dialogs.Answers = {TAnswer::Yes};
+    Main().actReset->trigger();
+    EXPECT_FALSE(Main().actUndo->isEnabled()) << "a reset clears it";
+
+    Main().PlaceDigit(2, 0, 5);
+    Main().GameType = Battle;
+    Main().UpdateUndoEnabled();
+    EXPECT_FALSE(Main().actUndo->isEnabled()) << "a piece sent to other players is not taken back";
+    Undo();
+    EXPECT_EQ(Main().Grids.Current(2, 0), 5);
+}
+
+}  // namespace
+}  // namespace gridlark::test
