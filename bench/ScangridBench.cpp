@@ -9,13 +9,19 @@
 // SCANGRID_BENCH_PICTURES=DIR keeps the pictures in DIR and reuses those already there (the
 // same COUNT and SEED make the same pictures); SCANGRID_BENCH_VERBOSE=1 lists every miss and,
 // with SCANGRID_BENCH_PICTURES, keeps the straightened grid of each miss beside its picture;
-// SCANGRID_BENCH_CALIBRATE=1 prints the classifier's verdict on every digit.
+// SCANGRID_BENCH_CALIBRATE=1 prints the classifier's verdict on every digit, and
+// SCANGRID_BENCH_MARGINS=1 how far each digit's glyphs lie from other digits (FontCheck.h).
+// Held-out figures: SCANGRID_BENCH_FAMILIES="Nimbus Sans,C059,..." draws the printed grids and
+// the print-outs in those font families (none of them trained on) and printed grids in place of
+// the game's board; SCANGRID_BENCH_SOLO=1 puts Solo's print-out (sgt-puzzles through
+// Ghostscript, 150..600 dpi) in the board's place.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -30,6 +36,7 @@
 #include "GridReader.h"
 #include "PictureFile.h"
 #include "PictureMaker.h"
+#include "SoloPrintout.h"
 
 namespace {
 
@@ -77,6 +84,28 @@ void PrintGlyphVerdicts(const cv::Mat& Picture, const std::string& Puzzle, const
     }
 }
 
+/// For tuning the margins of CheckOneFont: per digit shown, "M digit ratio", its glyphs' summed
+/// cost for the cheapest other digit over their cost for their own (below 1: another digit is
+/// nearer on the whole).
+void PrintDigitMargins(const cv::Mat& Picture, const std::string& Puzzle, const TDigitClassifier& Classifier) {
+    const std::optional<cv::Mat> Grid = LocateGrid(Picture);
+    std::array<std::array<double, 10>, 10> Cost{};
+    for (int C = 0; Grid && C < 81; ++C) {
+        const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
+        const int Truth = Puzzle[static_cast<size_t>(C)] - '0';
+        if (Ink.Kind != TCellInk::Glyph || Truth < 1 || Truth > 9) continue;
+        const TDigitGuess Guess = Classifier.Classify(Ink.Features);
+        for (size_t D = 1; D <= 9; ++D) Cost[static_cast<size_t>(Truth)][D] += Guess.DigitDistance[D];
+    }
+    for (size_t Digit = 1; Digit <= 9; ++Digit) {
+        if (Cost[Digit][Digit] <= 0) continue;
+        double Other = 1e30;
+        for (size_t D = 1; D <= 9; ++D)
+            if (D != Digit) Other = std::min(Other, Cost[Digit][D]);
+        std::printf("M %zu %.3f\n", Digit, Other / Cost[Digit][Digit]);
+    }
+}
+
 double Percentile(std::vector<double> Values, double Share) {
     std::sort(Values.begin(), Values.end());
     return Values[std::min(Values.size() - 1, static_cast<size_t>(Share * static_cast<double>(Values.size())))];
@@ -99,6 +128,11 @@ int main(int argc, char** argv) {
     const auto Seed = static_cast<std::uint64_t>(argc > 2 ? std::atoll(argv[2]) : 20261216);
     const bool Verbose = qEnvironmentVariableIsSet("SCANGRID_BENCH_VERBOSE");
     const bool Calibrate = qEnvironmentVariableIsSet("SCANGRID_BENCH_CALIBRATE");
+    const bool Margins = qEnvironmentVariableIsSet("SCANGRID_BENCH_MARGINS");
+    // Font families to draw with in place of the trained ones, for held-out figures.
+    const QStringList Families = qEnvironmentVariable("SCANGRID_BENCH_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // Another program's print-outs (Solo through Ghostscript at 150..600 dpi) in place of the game's board.
+    const bool Solo = qEnvironmentVariableIsSet("SCANGRID_BENCH_SOLO");
     QTemporaryDir Temporary;
     const QString Kept = qEnvironmentVariable("SCANGRID_BENCH_PICTURES");
     const QDir Folder(Kept.isEmpty() ? Temporary.path() : Kept);
@@ -113,9 +147,18 @@ int main(int argc, char** argv) {
     std::vector<double> Times, WallTimes;
     for (int I = 0; I < Count; ++I) {
         const std::string Puzzle = testing::RandomPuzzle(Random, I % 5);
-        const TPictureRecipe Recipe = testing::RandomRecipe(Random, Puzzle);
-        const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Recipe.JpegQuality ? "jpg" : "png")));
-        if (!QFile::exists(File) && !testing::WritePicture(Recipe, File)) return 2;
+        TPictureRecipe Recipe = testing::RandomRecipe(Random, Puzzle, Families);
+        // The game's board has fonts of its own, all of them trained on: not for held-out
+        // figures, where it gives way to a printed grid, or to Solo's print-out.
+        const bool FromSolo = Solo && Recipe.Style == TPictureRecipe::Painted;
+        if (!Families.isEmpty() && Recipe.Style == TPictureRecipe::Painted) Recipe.Style = TPictureRecipe::Printed;
+        if (FromSolo) Recipe.Dpi = 150 + Random.Random(451);
+        const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Recipe.JpegQuality && !FromSolo ? "jpg" : "png")));
+        QString Error;
+        if (!QFile::exists(File) && !(FromSolo ? testing::WriteSoloPrintout(Puzzle, Recipe.Dpi, File, Error) : testing::WritePicture(Recipe, File))) {
+            std::fprintf(stderr, "cannot make picture %d: %s\n", I, qPrintable(Error));
+            return 2;
+        }
 
         const std::clock_t Begin = std::clock();
         const auto WallBegin = std::chrono::steady_clock::now();
@@ -140,14 +183,16 @@ int main(int argc, char** argv) {
         const bool Right = Cells && *Cells == Puzzle;
         T.RightGrids = Written && Right, T.Refused = !Written, T.WrongGrids = Written && !Right;
         if (Verbose && !Right)
-            std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused", Recipe.Describe().c_str(),
+            std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused",
+                        FromSolo ? qPrintable(QStringLiteral("solo print-out %1 dpi").arg(Recipe.Dpi)) : Recipe.Describe().c_str(),
                         Cells ? Cells->c_str() : "(no grid found)", Puzzle.c_str());
         if (Verbose && !Right && !Kept.isEmpty() && !Picture.empty())
             if (const std::optional<cv::Mat> Grid = LocateGrid(Picture))
                 cv::imwrite(QString(File + QStringLiteral(".grid.png")).toStdString(), *Grid);
-        Groups[Group(Recipe)].Add(T);
-        Sources[Source(Recipe)].Add(T);
+        Groups[FromSolo ? std::string(Recipe.Dpi < 300 ? "solo <300dpi" : "solo >=300dpi") : Group(Recipe)].Add(T);
+        Sources[FromSolo ? std::string("solo") : Source(Recipe)].Add(T);
         if (Calibrate && !Picture.empty()) PrintGlyphVerdicts(Picture, Puzzle, Classifier);
+        if (Margins && !Picture.empty()) PrintDigitMargins(Picture, Puzzle, Classifier);
     }
     std::printf("Scangrid over %d generated pictures (seed %llu); classifier ready in %.1f ms\n", Count,
                 static_cast<unsigned long long>(Seed), TrainMs);

@@ -10,6 +10,7 @@ PACKAGES=(
   libopencv-dev libpng-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-vlgothic
   poppler-utils
+  sgt-puzzles ghostscript fonts-urw-base35   # Scangrid's tests: another program's print-outs, fonts it never learnt
   xvfb xauth
   clang libclang-rt-dev llvm
   libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql

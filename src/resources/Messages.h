@@ -209,6 +209,17 @@ inline constexpr const char* ScangridTooFewDigits = "Only %d digits were read; a
 inline constexpr const char* ScangridNoSolution = "The digits read leave the puzzle without a solution; a digit was probably misread";
 inline constexpr const char* ScangridSeveralSolutions = "The digits read leave the puzzle with more than one solution; a digit was probably missed";
 inline constexpr const char* ScangridUnsettled = "The digits read could not be checked for a single solution in reasonable time";
+inline constexpr const char* ScangridUnreadableCells = "%d cells cannot be read with certainty: %s";
+inline constexpr const char* ScangridCellAt = "row %d, column %d";
+inline constexpr const char* ScangridDigitsInDoubt =
+    "The digits in %s could be read as %d or as %d: their font is too unlike those this program knows to tell with certainty";
+inline constexpr const char* ScangridIsFolder = "it is a folder, not a file";
+inline constexpr const char* ScangridSolvedGrid = "The picture shows a solved grid (all 81 cells filled), not a puzzle";
+inline constexpr const char* ScangridSeveralGrids = "The picture shows %d grids and not exactly one of them is an unsolved puzzle";
+inline constexpr const char* ScangridTooManyScans = "the JPEG picture has more than %d scans, more than any real picture";
+inline constexpr const char* ScangridTooSlow = "Reading the picture took longer than %d seconds";
+inline constexpr const char* ScangridDecodeError = "the picture data cannot be decoded: %s";
+inline constexpr const char* ScangridCannotRemove = "The old output file \"%s\" cannot be removed: %s";
 // Printing.
 inline constexpr const char* PrintConfirmReplaceGame = "ゲームが終了しました。続けますか?";
 inline constexpr const char* PrintingStatus = "印刷";

@@ -1,5 +1,8 @@
 #include "DigitClassifier.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "CellReader.h"
 #include "TrainingGlyphs.h"
 
@@ -13,31 +16,48 @@ TDigitClassifier::TDigitClassifier()
     SampleDigits.assign(TrainingGlyphDigits, TrainingGlyphDigits + TrainingGlyphCount);
 }
 
+cv::Mat TDigitClassifier::Reduce(const cv::Mat& Glyphs) const {
+    cv::Mat Centred, Reduced;
+    cv::subtract(Glyphs, cv::repeat(Mean, Glyphs.rows, 1), Centred);
+    cv::gemm(Centred, Components, 1, cv::noArray(), 0, Reduced, cv::GEMM_2_T);
+    return Reduced;
+}
+
 std::vector<TDigitGuess> TDigitClassifier::ClassifyAll(const cv::Mat& Glyphs) const {
     std::vector<TDigitGuess> Guesses;
     if (Glyphs.empty()) return Guesses;
-    // The glyphs' coordinates along the principal directions, then the Looked nearest samples
-    // of every glyph, nearest first.
-    cv::Mat Centred, Reduced, Distances, Nearest;
-    cv::subtract(Glyphs, cv::repeat(Mean, Glyphs.rows, 1), Centred);
-    cv::gemm(Centred, Components, 1, cv::noArray(), 0, Reduced, cv::GEMM_2_T);
-    cv::batchDistance(Reduced, Samples, Distances, CV_32F, Nearest, cv::NORM_L2SQR, Looked);
-    for (int Row = 0; Row < Glyphs.rows; ++Row) Guesses.push_back(Judge(Distances.ptr<float>(Row), Nearest.ptr<int>(Row)));
+    cv::Mat Distances;
+    cv::batchDistance(Reduce(Glyphs), Samples, Distances, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+    for (int Row = 0; Row < Glyphs.rows; ++Row) Guesses.push_back(Judge(Distances.ptr<float>(Row)));
     return Guesses;
 }
 
-TDigitGuess TDigitClassifier::Judge(const float* Distances, const int* Order) const {
+TDigitGuess TDigitClassifier::Judge(const float* Distances) const {
     TDigitGuess Guess;
-    Guess.Best = SampleDigits[static_cast<size_t>(Order[0])];
-    Guess.Nearest = Distances[0];
+    const int Count = static_cast<int>(SampleDigits.size());
+    for (int D = 1; D <= 9; ++D) Guess.DigitDistance[static_cast<size_t>(D)] = 1e30f;
+    for (int I = 0; I < Count; ++I) {
+        float& Nearest = Guess.DigitDistance[SampleDigits[static_cast<size_t>(I)]];
+        Nearest = std::min(Nearest, Distances[I]);
+    }
+    // The Looked nearest samples, nearest first.
+    std::vector<int> Order(static_cast<size_t>(Count));
+    std::iota(Order.begin(), Order.end(), 0);
+    const int Near = std::min(Looked, Count);
+    std::partial_sort(Order.begin(), Order.begin() + Near, Order.end(),
+                      [&](int A, int B) { return Distances[A] < Distances[B] || (Distances[A] == Distances[B] && A < B); });
+    const auto DigitAt = [&](int I) { return SampleDigits[static_cast<size_t>(Order[static_cast<size_t>(I)])]; };
+    const auto DistanceAt = [&](int I) { return Distances[Order[static_cast<size_t>(I)]]; };
+    Guess.Best = DigitAt(0);
+    Guess.Nearest = DistanceAt(0);
     Guess.Rival = -1;
     bool Agree = true;
-    for (int I = Looked - 1; I >= 0; --I) Guess.DigitNearest[SampleDigits[static_cast<size_t>(Order[I])]] = Distances[I];
-    for (int I = 1; I < Looked; ++I) {
-        const int D = SampleDigits[static_cast<size_t>(Order[I])];
+    for (int I = Near - 1; I >= 0; --I) Guess.DigitNearest[DigitAt(I)] = DistanceAt(I);
+    for (int I = 1; I < Near; ++I) {
+        const int D = DigitAt(I);
         if (D != Guess.Best) {
             Agree = I >= Agreeing;
-            Guess.Rival = Distances[I];
+            Guess.Rival = DistanceAt(I);
             Guess.RivalDigit = D;
             break;
         }

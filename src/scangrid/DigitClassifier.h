@@ -19,6 +19,9 @@ struct TDigitGuess {
     /// Per digit 1..9 (index 0 unused): squared distance to its nearest training glyph among
     /// the Looked nearest, -1 when none of them shows that digit.
     std::array<float, 10> DigitNearest{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    /// Per digit 1..9 (index 0 unused): squared distance to its nearest training glyph among all
+    /// of them, near or not; what a whole reading is weighed by (FontCheck.h).
+    std::array<float, 10> DigitDistance{};
 };
 
 class TDigitClassifier {
@@ -39,12 +42,16 @@ public:
     /// least MinRivalRatio times as far.
     std::vector<TDigitGuess> ClassifyAll(const cv::Mat& Glyphs) const;
 
+    /// The glyphs' coordinates (rows of GlyphFeatures in, one row each out) along the training
+    /// glyphs' principal directions, where the classifier compares them.
+    cv::Mat Reduce(const cv::Mat& Glyphs) const;
+
     /// ClassifyAll for one glyph.
     TDigitGuess Classify(const cv::Mat& Features) const { return ClassifyAll(Features).front(); }
 
 private:
-    /// The verdict from the Looked nearest samples (their indexes and distances, nearest first).
-    TDigitGuess Judge(const float* Distances, const int* Order) const;
+    /// The verdict from the distances to every sample.
+    TDigitGuess Judge(const float* Distances) const;
 
     cv::Mat Mean;                    ///< the mean training glyph (1 x GlyphFeatureCount)
     cv::Mat Components;              ///< the principal directions, one row each

@@ -18,6 +18,7 @@ constexpr int MaxOutlinesTried = 8;
 constexpr int BorderBands = 16;      // stretches along a side in which the border is looked for
 constexpr int BorderMargin = CellSide * 6 / 10;  // how far from the outline the border may run
 constexpr double MinAreaShare = 1.0 / 80;  // a batch page of the print-out: the grid is 9/33 of the page wide
+constexpr double MinSecondGridShare = 0.3;  // a second grid is at least this share of the first's area
 constexpr int GridSide = 9 * CellSide;
 
 using TQuad = std::array<cv::Point2f, 4>;
@@ -280,7 +281,7 @@ int BackgroundLevel(const cv::Mat& Picture) {
 
 }  // namespace
 
-std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture) {
+std::vector<cv::Mat> LocateGrids(const cv::Mat& Picture) {
     const double Scale = std::min(1.0, static_cast<double>(SearchSide) / std::max(Picture.cols, Picture.rows));
     cv::Mat Small = Picture;
     if (Scale < 1.0) Small = Shrink(Picture, Scale);
@@ -289,12 +290,31 @@ std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture) {
     cv::copyMakeBorder(Small, Small, Pad, Pad, Pad, Pad, cv::BORDER_CONSTANT, BackgroundLevel(Small));
 
     const std::vector<TQuad> Outlines = FindOutlines(Small);
+    std::vector<cv::Mat> Grids;
+    std::vector<std::vector<cv::Point2f>> Found;
+    double FirstArea = 0;
     for (size_t I = 0; I < Outlines.size() && I < MaxOutlinesTried; ++I) {
-        TQuad Corners = Outlines[I];
+        std::vector<cv::Point2f> Corners(Outlines[I].begin(), Outlines[I].end());
         for (auto& C : Corners) C = (C - cv::Point2f(static_cast<float>(Pad), static_cast<float>(Pad))) * (1.0 / Scale);
-        if (std::optional<cv::Mat> Grid = StraightenChecked(Picture, Corners)) return Grid;
+        // A box or a cell of a grid found, or something much smaller than it, is no second grid.
+        const double Area = cv::contourArea(Corners);
+        const cv::Point2f Centre = (Corners[0] + Corners[2]) * 0.5f;
+        if (Area < FirstArea * MinSecondGridShare ||
+            std::any_of(Found.begin(), Found.end(), [&](const auto& F) { return cv::pointPolygonTest(F, Centre, false) >= 0; }))
+            continue;
+        if (std::optional<cv::Mat> Grid = StraightenChecked(Picture, {Corners[0], Corners[1], Corners[2], Corners[3]})) {
+            Grids.push_back(std::move(*Grid));
+            Found.push_back(Corners);
+            if (FirstArea == 0) FirstArea = Area;
+        }
     }
-    return std::nullopt;
+    return Grids;
+}
+
+std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture) {
+    std::vector<cv::Mat> Grids = LocateGrids(Picture);
+    if (Grids.empty()) return std::nullopt;
+    return std::move(Grids.front());
 }
 
 }  // namespace gridlark::scangrid

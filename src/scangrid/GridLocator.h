@@ -4,6 +4,7 @@
 #include <opencv2/core.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace gridlark::scangrid {
 
@@ -13,5 +14,10 @@ namespace gridlark::scangrid {
 /// 9 * CellSide pixels with the outer border on its edges, or nothing when no outline passes.
 /// Bounded work: the picture is scaled down for the search and at most a few outlines are tried.
 std::optional<cv::Mat> LocateGrid(const cv::Mat& Picture);
+
+/// Every grid in Picture as LocateGrid finds them, largest first: outlines inside a grid found
+/// (its boxes) or under a third of its area are passed over. Two grids side by side are a
+/// puzzle beside a solution, or two puzzles.
+std::vector<cv::Mat> LocateGrids(const cv::Mat& Picture);
 
 }  // namespace gridlark::scangrid

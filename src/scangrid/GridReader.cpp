@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CellReader.h"
+#include "FontCheck.h"
 #include "Grid.h"
 #include "GridLocator.h"
 #include "MessageFormat.h"
@@ -130,9 +131,51 @@ void SettleReading(std::string& Text, const std::vector<TDoubt>& Doubts, const s
     if (Wider.find('?') == std::string::npos) Text = Wider;
 }
 
+namespace {
+
+/// True when most of Picture is dark, as a board in dark mode is: its median grey, from a sample
+/// of its pixels, lies below the middle.
+bool MostlyDark(const cv::Mat& Picture) {
+    const int Step = std::max(1, std::max(Picture.rows, Picture.cols) / 100);
+    std::vector<uchar> Sample;
+    for (int Y = Step / 2; Y < Picture.rows; Y += Step)
+        for (int X = Step / 2; X < Picture.cols; X += Step) Sample.push_back(Picture.at<uchar>(Y, X));
+    if (Sample.empty()) return false;
+    const auto Middle = Sample.begin() + static_cast<std::ptrdiff_t>(Sample.size() / 2);
+    std::nth_element(Sample.begin(), Middle, Sample.end());
+    return *Middle < 128;
+}
+
+/// The grids of Picture (LocateGrids), straightened, as dark ink on light paper: light digits
+/// on a dark board are turned round first, and a picture that shows no grid is looked at again
+/// the other way round (a dark board on a light page).
+std::vector<cv::Mat> LocateInkOnPaper(const cv::Mat& Picture) {
+    const bool Dark = MostlyDark(Picture);
+    if (std::vector<cv::Mat> Grids = LocateGrids(Dark ? cv::Mat(255 - Picture) : Picture); !Grids.empty()) return Grids;
+    return LocateGrids(Dark ? Picture : cv::Mat(255 - Picture));
+}
+
+/// The one grid of Grids that is an unsolved puzzle, one with an empty cell; beside it there
+/// may be solved grids (yesterday's solution). Throws EGridLarkError when there is not exactly one.
+const cv::Mat& ThePuzzle(const std::vector<cv::Mat>& Grids) {
+    if (Grids.size() == 1) return Grids.front();
+    const cv::Mat* Puzzle = nullptr;
+    int Unsolved = 0;
+    for (const cv::Mat& Grid : Grids) {
+        bool Open = false;
+        for (int Cell = 0; Cell < 81 && !Open; ++Cell) Open = ReadCellInk(CellAt(Grid, Cell)).Kind == TCellInk::Empty;
+        if (Open) Puzzle = &Grid, ++Unsolved;
+    }
+    if (Unsolved != 1) Fail(Msg::ScangridSeveralGrids, {QString::number(Grids.size())});
+    return *Puzzle;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
-    const std::optional<cv::Mat> Grid = LocateGrid(Picture);
-    if (!Grid) return std::nullopt;
+    const std::vector<cv::Mat> Grids = LocateInkOnPaper(Picture);
+    if (Grids.empty()) return std::nullopt;
+    const cv::Mat* Grid = &ThePuzzle(Grids);
     std::string Text(81, '_');
     std::vector<int> GlyphCells;
     cv::Mat Glyphs;
@@ -159,15 +202,31 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
         if (Text[static_cast<size_t>(Doubt.Cell)] != '?') Reconsidered.push_back(Doubt);
     std::erase_if(Doubts, [&](const TDoubt& D) { return Text[static_cast<size_t>(D.Cell)] != '?'; });
     SettleReading(Text, Doubts, Reconsidered);
+    std::vector<TGlyphCell> Digits;
+    for (size_t I = 0; I < GlyphCells.size(); ++I)
+        if (const char C = Text[static_cast<size_t>(GlyphCells[I])]; C >= '1' && C <= '9')
+            Digits.push_back({GlyphCells[I], Glyphs.row(static_cast<int>(I)), Guesses[I]});
+    CheckOneFont(Text, Digits);
     return Text;
 }
 
+QString CellNames(const std::vector<int>& Cells) {
+    QStringList Names;
+    for (const int Cell : Cells) Names << FormatMsg(Msg::ScangridCellAt, {QString::number(Cell / 9 + 1), QString::number(Cell % 9 + 1)});
+    return Names.join(QStringLiteral("; "));
+}
+
 std::string CheckedGrid(const std::string& Text) {
-    if (const auto Unsure = Text.find('?'); Unsure != std::string::npos)
-        Fail(Msg::ScangridUnreadableCell, {QString::number(Unsure / 9 + 1), QString::number(Unsure % 9 + 1)});
+    std::vector<int> Unsure;
+    for (size_t Cell = 0; Cell < Text.size(); ++Cell)
+        if (Text[Cell] == '?') Unsure.push_back(static_cast<int>(Cell));
+    if (Unsure.size() == 1) Fail(Msg::ScangridUnreadableCell, {QString::number(Unsure[0] / 9 + 1), QString::number(Unsure[0] % 9 + 1)});
+    if (!Unsure.empty()) Fail(Msg::ScangridUnreadableCells, {QString::number(Unsure.size()), CellNames(Unsure)});
     CheckNoClash(Text);
     const auto Digits = std::count_if(Text.begin(), Text.end(), [](char C) { return C != '_'; });
     if (Digits < MinGivens) Fail(Msg::ScangridTooFewDigits, {QString::number(Digits)});
+    // A solution beside the puzzle, or in place of it, is no puzzle to play.
+    if (Digits == 81) Fail(Msg::ScangridSolvedGrid);
     // A printed puzzle has one solution; a reading with none or several has a digit wrong or missing.
     const int Solutions = CountSolutions(Text);
     if (Solutions == 0) Fail(Msg::ScangridNoSolution);

@@ -3,6 +3,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,12 @@ inline constexpr float SettleRatio = 2.0f;
 /// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,
 /// "?" for a cell that cannot be read with certainty, also not when read again from its frame
 /// moved RereadShift pixels each way (a digit then needs two such readings and no other digit),
-/// nor by the puzzle (SettleReading). Nothing when no grid is found.
+/// nor by the puzzle (SettleReading). The digits are then checked for another reading that the
+/// glyphs nearly allow and the puzzle allows too (CheckOneFont). A mostly dark picture is read
+/// as light ink on a dark board. Of several grids, the one unsolved puzzle (one with an empty
+/// cell) is read.
+/// Nothing when no grid is found; throws EGridLarkError when the glyphs leave the digits in
+/// doubt, or when several grids hold no or several unsolved puzzles.
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier);
 
 /// A cell whose ink is one digit that the classifier was not sure of, and its verdict.
@@ -53,8 +60,11 @@ inline constexpr float NearCallRatio = 1.6f;
 /// limits apply to the lot); when that fails too, Text is left as it was read.
 void SettleReading(std::string& Text, const std::vector<TDoubt>& Doubts, const std::vector<TDoubt>& Reconsidered);
 
+/// The cells (indexes row * 9 + column) named for a message: "row 4, column 8; row 9, column 1".
+QString CellNames(const std::vector<int>& Cells);
+
 /// Cells (as ReadCells gives them) when they make a grid to write. Throws EGridLarkError with
-/// the reason when a cell could not be read with certainty (row and column counted from 1),
+/// the reason when cells could not be read with certainty (all named, row and column counted from 1),
 /// when a digit appears twice in a row, column or box, when there are fewer than MinGivens
 /// digits, or when the digits do not make a puzzle with exactly one solution.
 std::string CheckedGrid(const std::string& Cells);

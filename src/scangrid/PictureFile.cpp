@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -73,6 +75,8 @@ QString SizeText(long long Width, long long Height) {
 }
 
 std::string ReadWholeFile(const std::string& FileName) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(FileName, Error)) Refuse(FileName, MsgText(Msg::ScangridIsFolder));
     std::ifstream In(FileName, std::ios::binary);
     if (!In) Refuse(FileName, QString::fromLocal8Bit(std::strerror(errno)));
     In.seekg(0, std::ios::end);
@@ -101,6 +105,17 @@ void ReadPngBytes(png_structp Png, png_bytep Data, png_size_t Count) {
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
+
+/// What libpng said when it failed, for our own message (libpng would print it on its own).
+struct TPngError {
+    char Text[160] = "";
+};
+
+void KeepPngError(png_structp Png, png_const_charp Message) {
+    auto& Error = *static_cast<TPngError*>(png_get_error_ptr(Png));
+    std::snprintf(Error.Text, sizeof Error.Text, "%s", Message);
+    png_longjmp(Png, 1);
+}
 
 /// The channels of the PNG whose header Png reads next when it is of the common kind, 8-bit
 /// grey (1) or colour (3) without transparency or interlacing, Width x Height; else, or when
@@ -138,9 +153,9 @@ bool ReadPlainPngRows(png_structp Png, int Channels, unsigned char* Row, cv::Mat
 
 /// The common PNG (PlainPngChannels) as 8-bit grey, read a row at a time: a third of the memory
 /// traffic of decoding the colour picture whole and turning it grey afterwards. Nothing when
-/// the PNG is of another kind; an empty picture when libpng cannot decode it.
-std::optional<cv::Mat> DecodePlainPng(const std::string& Bytes, int Width, int Height) {
-    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+/// the PNG is of another kind; an empty picture when libpng cannot decode it, with its reason in Error.
+std::optional<cv::Mat> DecodePlainPng(const std::string& Bytes, int Width, int Height, TPngError& Error) {
+    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &Error, KeepPngError, IgnorePngWarning);
     png_infop Info = Png ? png_create_info_struct(Png) : nullptr;
     if (!Info) {
         png_destroy_read_struct(&Png, nullptr, nullptr);
@@ -159,14 +174,21 @@ std::optional<cv::Mat> DecodePlainPng(const std::string& Bytes, int Width, int H
 }
 
 /// The PNG in Bytes as 8-bit grey (transparency laid on white); empty when libpng cannot decode
-/// it or it is not Width x Height. The common kind goes through DecodePlainPng; any other is
-/// read by libpng's simplified reader, a colour picture as colour and turned grey by OpenCV:
-/// libpng's own conversion is exact about gamma but several times slower.
-cv::Mat DecodePng(const std::string& Bytes, int Width, int Height) {
-    if (std::optional<cv::Mat> Plain = DecodePlainPng(Bytes, Width, Height)) return *Plain;
+/// it (its reason in Why) or it is not Width x Height. The common kind goes through
+/// DecodePlainPng; any other is read by libpng's simplified reader, a colour picture as colour
+/// and turned grey by OpenCV: libpng's own conversion is exact about gamma but several times slower.
+cv::Mat DecodePng(const std::string& Bytes, int Width, int Height, std::string& Why) {
+    TPngError Error;
+    if (std::optional<cv::Mat> Plain = DecodePlainPng(Bytes, Width, Height, Error)) {
+        Why = Error.Text;
+        return *Plain;
+    }
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return {};
+    if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) {
+        Why = Image.message;
+        return {};
+    }
     const bool Colour = (Image.format & PNG_FORMAT_FLAG_COLOR) != 0;
     Image.format = Colour ? PNG_FORMAT_BGR : PNG_FORMAT_GRAY;
     if (static_cast<int>(Image.width) != Width || static_cast<int>(Image.height) != Height) {
@@ -175,14 +197,33 @@ cv::Mat DecodePng(const std::string& Bytes, int Width, int Height) {
     }
     cv::Mat Picture(Height, Width, Colour ? CV_8UC3 : CV_8U);
     const png_color White{255, 255, 255};
-    if (!png_image_finish_read(&Image, &White, Picture.data, static_cast<png_int_32>(Picture.step), nullptr)) return {};
+    if (!png_image_finish_read(&Image, &White, Picture.data, static_cast<png_int_32>(Picture.step), nullptr)) {
+        Why = Image.message;
+        return {};
+    }
     if (Colour) cv::cvtColor(Picture, Picture, cv::COLOR_BGR2GRAY);
     return Picture;
 }
 
-/// The JPEG in Bytes as 8-bit grey; empty when libjpeg-turbo cannot decode it or it is not
-/// Width x Height. Warnings about slightly damaged data are not failures.
-cv::Mat DecodeJpeg(const std::string& Bytes, int Width, int Height) {
+/// Grey from a CMYK picture (CV_8UC4), the light that its inks let through. Adobe's programs
+/// store the inks inverted and most others do not, and a JPEG does not always say which: the
+/// reading whose picture is lighter on the whole, as paper is, is taken.
+cv::Mat GreyFromInks(const cv::Mat& Cmyk) {
+    cv::Mat Inks;
+    Cmyk.convertTo(Inks, CV_32FC4, 1.0 / 255);
+    std::vector<cv::Mat> Ink;
+    cv::split(Inks, Ink);
+    // The grey weights of the three colours, each colour dimmed by its own ink and by black.
+    const cv::Mat Colour = Ink[0] * 0.299 + Ink[1] * 0.587 + Ink[2] * 0.114;
+    const cv::Mat AsStored = (1 - Colour).mul(1 - Ink[3]), Inverted = Colour.mul(Ink[3]);
+    cv::Mat Grey;
+    (cv::mean(AsStored)[0] >= cv::mean(Inverted)[0] ? AsStored : Inverted).convertTo(Grey, CV_8U, 255);
+    return Grey;
+}
+
+/// The JPEG in Bytes as 8-bit grey; empty when libjpeg-turbo cannot decode it (its reason in
+/// Why) or it is not Width x Height. Warnings about slightly damaged data are not failures.
+cv::Mat DecodeJpeg(const std::string& Bytes, int Width, int Height, std::string& Why) {
     const tjhandle Decoder = tjInitDecompress();
     if (!Decoder) return {};
     cv::Mat Picture;
@@ -190,13 +231,53 @@ cv::Mat DecodeJpeg(const std::string& Bytes, int Width, int Height) {
     const auto Size = static_cast<unsigned long>(Bytes.size());
     int W = 0, H = 0, Subsampling = 0, Colours = 0;
     if (tjDecompressHeader3(Decoder, Data, Size, &W, &H, &Subsampling, &Colours) == 0 && W == Width && H == Height) {
-        Picture.create(Height, Width, CV_8U);
-        if (tjDecompress2(Decoder, Data, Size, Picture.data, Width, static_cast<int>(Picture.step), Height, TJPF_GRAY, 0) != 0 &&
+        const bool Inks = Colours == TJCS_CMYK || Colours == TJCS_YCCK;
+        Picture.create(Height, Width, Inks ? CV_8UC4 : CV_8U);
+        if (tjDecompress2(Decoder, Data, Size, Picture.data, Width, static_cast<int>(Picture.step), Height,
+                          Inks ? TJPF_CMYK : TJPF_GRAY, 0) != 0 &&
             tjGetErrorCode(Decoder) != TJERR_WARNING)
             Picture.release();
+        if (!Picture.empty() && Inks) Picture = GreyFromInks(Picture);
     }
+    if (Picture.empty()) Why = tjGetErrorStr2(Decoder);
     tjDestroy(Decoder);
     return Picture;
+}
+
+/// The value of tag Tag (a SHORT) in the first directory of the TIFF structure Tiff; 0 when absent.
+unsigned TiffShort(const std::string& Tiff, unsigned Tag) {
+    if (Tiff.size() < 8 || (Tiff.compare(0, 2, "II") != 0 && Tiff.compare(0, 2, "MM") != 0)) return 0;
+    const bool Little = Tiff[0] == 'I';
+    const auto Read16 = [&](size_t At) { return Little ? Byte(Tiff, At) | Byte(Tiff, At + 1) << 8 : BigEndian16(Tiff, At); };
+    const auto Read32 = [&](size_t At) {
+        return Little ? static_cast<unsigned long>(Read16(At)) | static_cast<unsigned long>(Read16(At + 2)) << 16
+                      : BigEndian32(Tiff, At);
+    };
+    const unsigned long Directory = Read32(4);
+    if (Directory + 2 > Tiff.size()) return 0;
+    const unsigned Entries = Read16(Directory);
+    for (unsigned I = 0; I < Entries; ++I) {
+        const size_t At = Directory + 2 + 12 * static_cast<size_t>(I);
+        if (At + 12 > Tiff.size()) return 0;
+        if (Read16(At) == Tag && Read16(At + 2) == 3) return Read16(At + 8);
+    }
+    return 0;
+}
+
+/// Picture turned upright from EXIF orientation Orientation.
+cv::Mat Upright(const cv::Mat& Picture, int Orientation) {
+    cv::Mat Result;
+    switch (Orientation) {
+        case 2: cv::flip(Picture, Result, 1); break;
+        case 3: cv::rotate(Picture, Result, cv::ROTATE_180); break;
+        case 4: cv::flip(Picture, Result, 0); break;
+        case 5: cv::transpose(Picture, Result); break;
+        case 6: cv::rotate(Picture, Result, cv::ROTATE_90_CLOCKWISE); break;
+        case 7: cv::transpose(Picture, Result), cv::rotate(Result, Result, cv::ROTATE_180); break;
+        case 8: cv::rotate(Picture, Result, cv::ROTATE_90_COUNTERCLOCKWISE); break;
+        default: Result = Picture;
+    }
+    return Result;
 }
 
 }  // namespace
@@ -205,6 +286,31 @@ bool ReadPictureSize(const std::string& Bytes, int& Width, int& Height) {
     if (IsPng(Bytes)) return ReadPngSize(Bytes, Width, Height);
     if (IsJpeg(Bytes)) return ReadJpegSize(Bytes, Width, Height);
     return false;
+}
+
+int JpegScanCount(const std::string& Bytes) {
+    static const std::string StartOfScan("\xFF\xDA", 2);
+    int Count = 0;
+    for (size_t At = Bytes.find(StartOfScan); At != std::string::npos; At = Bytes.find(StartOfScan, At + 2)) ++Count;
+    return Count;
+}
+
+int JpegOrientation(const std::string& Bytes) {
+    // The marker segments before the first scan; EXIF is an APP1 segment.
+    for (size_t At = 2; IsJpeg(Bytes) && At + 4 <= Bytes.size();) {
+        if (Byte(Bytes, At) != 0xFF) return 1;
+        const unsigned Marker = Byte(Bytes, At + 1);
+        if (Marker == 0xFF) { ++At; continue; }
+        if (Marker == 0xDA || Marker == 0xD9) return 1;
+        const unsigned Length = BigEndian16(Bytes, At + 2);
+        if (Length < 2 || At + 2 + Length > Bytes.size()) return 1;
+        if (Marker == 0xE1 && Length >= 8 && Bytes.compare(At + 4, 6, std::string("Exif\0\0", 6)) == 0) {
+            const unsigned Orientation = TiffShort(Bytes.substr(At + 10, Length - 8), 0x0112);
+            return Orientation >= 1 && Orientation <= 8 ? static_cast<int>(Orientation) : 1;
+        }
+        At += 2 + Length;
+    }
+    return 1;
 }
 
 bool PictureLooksComplete(const std::string& Bytes) {
@@ -226,9 +332,13 @@ cv::Mat LoadGreyPicture(const std::string& FileName) {
     if (Width < TPictureLimits::MinSide || Height < TPictureLimits::MinSide)
         Refuse(FileName, FormatMsg(Msg::ScangridTooSmall, {SizeText(Width, Height)}));
     if (!PictureLooksComplete(Bytes)) Refuse(FileName, MsgText(Msg::ScangridIncomplete));
-    const cv::Mat Picture = IsPng(Bytes) ? DecodePng(Bytes, Width, Height) : DecodeJpeg(Bytes, Width, Height);
-    if (Picture.empty()) Refuse(FileName, MsgText(Msg::ScangridUndecodable));
-    return Picture;
+    if (IsJpeg(Bytes) && JpegScanCount(Bytes) > TPictureLimits::MaxJpegScans)
+        Refuse(FileName, FormatMsg(Msg::ScangridTooManyScans, {QString::number(TPictureLimits::MaxJpegScans)}));
+    std::string Why;
+    const cv::Mat Picture = IsPng(Bytes) ? DecodePng(Bytes, Width, Height, Why) : DecodeJpeg(Bytes, Width, Height, Why);
+    if (Picture.empty())
+        Refuse(FileName, Why.empty() ? MsgText(Msg::ScangridUndecodable) : FormatMsg(Msg::ScangridDecodeError, {QString::fromStdString(Why)}));
+    return IsJpeg(Bytes) ? Upright(Picture, JpegOrientation(Bytes)) : Picture;
 }
 
 }  // namespace gridlark::scangrid

@@ -15,6 +15,9 @@ struct TPictureLimits {
     static constexpr int MaxSide = 12000;
     static constexpr long long MaxPixels = 40LL * 1000 * 1000;
     static constexpr int MinSide = 90;
+    /// A photo has one scan, a progressive JPEG about ten; each scan is a pass over the whole
+    /// picture, so a small file of thousands of them would decode for minutes.
+    static constexpr int MaxJpegScans = 100;
 };
 
 /// The width and height a PNG or JPEG file's header declares, read without decoding the image.
@@ -25,10 +28,19 @@ bool ReadPictureSize(const std::string& Bytes, int& Width, int& Height);
 /// marker near the end. A file cut short fails this check before any pixel is decoded.
 bool PictureLooksComplete(const std::string& Bytes);
 
-/// The picture in FileName as 8-bit grey. Checks the file's size, signature, completeness and
-/// declared dimensions against TPictureLimits before decoding, so a huge, truncated or bogus
-/// file is refused quickly and without exhausting memory. Throws EGridLarkError with the
-/// message "Cannot read the picture "<file>": <reason>".
+/// The number of scans of a JPEG: its start-of-scan markers, which the coded data never shows.
+int JpegScanCount(const std::string& Bytes);
+
+/// The orientation (1..8, as EXIF numbers them; 1 upright) that a JPEG's EXIF block gives; 1
+/// when it gives none.
+int JpegOrientation(const std::string& Bytes);
+
+/// The picture in FileName as 8-bit grey, turned upright as its EXIF orientation says. Checks
+/// the file's kind (a folder is no picture), size, signature, completeness, declared
+/// dimensions and JPEG scans against TPictureLimits before decoding, so a huge, truncated or
+/// bogus file is refused quickly and without exhausting memory. A CMYK JPEG is read by its inks.
+/// Throws EGridLarkError with the message "Cannot read the picture "<file>": <reason>", where
+/// the reason of a failed decoding carries the decoder's own words.
 cv::Mat LoadGreyPicture(const std::string& FileName);
 
 }  // namespace gridlark::scangrid

@@ -129,8 +129,9 @@ QStringList PrintedFamilies() {
     return Families;
 }
 
-TPictureRecipe RandomRecipe(TRandomSource& Random, const std::string& Grid) {
-    static const QStringList Families = PrintedFamilies();
+TPictureRecipe RandomRecipe(TRandomSource& Random, const std::string& Grid, const QStringList& Chosen) {
+    static const QStringList Printed = PrintedFamilies();
+    const QStringList& Families = Chosen.isEmpty() ? Printed : Chosen;
     static const QColor Papers[] = {Qt::white, QColor(255, 255, 128), QColor(128, 255, 255), QColor(225, 225, 225),
                                     QColor(250, 240, 215), QColor(200, 200, 200), QColor(235, 245, 255)};
     static const QColor Inks[] = {Qt::black, QColor(20, 20, 90), QColor(60, 60, 60)};

@@ -52,9 +52,9 @@ struct TPictureRecipe {
 std::string RandomPuzzle(TRandomSource& Random, int Level);
 
 /// A random recipe for Grid covering the benchmark's range: the three styles, widths 250..2000
-/// (print-outs at 50..240 dpi), the installed fonts, rotation within 4 degrees, blur, noise,
-/// JPEG, tints, text margins.
-TPictureRecipe RandomRecipe(TRandomSource& Random, const std::string& Grid);
+/// (print-outs at 50..240 dpi), the fonts of Families (empty: PrintedFamilies), rotation within
+/// 4 degrees, blur, noise, JPEG, tints, text margins.
+TPictureRecipe RandomRecipe(TRandomSource& Random, const std::string& Grid, const QStringList& Families = {});
 
 /// The picture before blur, noise and encoding; a null image when a print-out failed.
 QImage PaintPicture(const TPictureRecipe& Recipe);

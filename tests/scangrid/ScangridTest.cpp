@@ -1,5 +1,6 @@
 // The converter on generated pictures: the recognition in process, and the Scangrid executable
 // on good, hostile and doubtful pictures.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <turbojpeg.h>
 
 #include "CellReader.h"
 #include "Grid.h"
@@ -63,11 +65,25 @@ std::string WithGivenMisread(const std::string& Puzzle) {
     return Puzzle;
 }
 
+/// Puzzle (of one solution) with its empty cells filled in by its solution.
+std::string Solution(const std::string& Puzzle) {
+    std::string Grid = Puzzle;
+    for (size_t Cell = 0; Cell < 81; ++Cell)
+        for (char D = '1'; D <= '9' && Puzzle[Cell] == '_'; ++D)
+            if (Grid[Cell] = D; CountSolutions(Grid, 1) == 1) break;
+    return Grid;
+}
+
 /// A recipe with the defaults of TPictureRecipe and Grid.
 TPictureRecipe Recipe(const std::string& Grid, TPictureRecipe::TStyle Style, int Width) {
     TPictureRecipe S;
     S.Grid = Grid, S.Style = Style, S.Width = Width;
     return S;
+}
+
+QByteArray EncodedBytes(const TPictureRecipe& S) {
+    const std::vector<unsigned char> Bytes = EncodePicture(S);
+    return QByteArray(reinterpret_cast<const char*>(Bytes.data()), static_cast<qsizetype>(Bytes.size()));
 }
 
 struct TRun {
@@ -165,6 +181,109 @@ TEST(ScangridReading, PicturesOfEveryPixelFormatAreReadAsGrey) {
     const cv::Mat Grey = LoadGreyPicture(File.toStdString());
     EXPECT_NEAR(Grey.at<uchar>(60, 50), 76, 1) << "red";
     EXPECT_NEAR(Grey.at<uchar>(60, 150), 29, 1) << "blue";
+}
+
+/// Grey (8-bit) as the bytes of a JPEG in CMYK, all its darkness black ink; the inks stored
+/// inverted, as Adobe's programs store them, when Inverted.
+QByteArray CmykJpeg(const cv::Mat& Grey, bool Inverted) {
+    cv::Mat Cmyk(Grey.size(), CV_8UC4, cv::Scalar::all(Inverted ? 255 : 0));
+    for (int Y = 0; Y < Grey.rows; ++Y)
+        for (int X = 0; X < Grey.cols; ++X) Cmyk.at<cv::Vec4b>(Y, X)[3] = Inverted ? Grey.at<uchar>(Y, X) : 255 - Grey.at<uchar>(Y, X);
+    const tjhandle Encoder = tjInitCompress();
+    unsigned char* Jpeg = nullptr;
+    unsigned long Size = 0;
+    const int Failed = tjCompress2(Encoder, Cmyk.data, Cmyk.cols, static_cast<int>(Cmyk.step), Cmyk.rows, TJPF_CMYK, &Jpeg, &Size,
+                                   TJSAMP_444, 90, 0);
+    const QByteArray Bytes = Failed ? QByteArray() : QByteArray(reinterpret_cast<const char*>(Jpeg), static_cast<qsizetype>(Size));
+    tjFree(Jpeg);
+    tjDestroy(Encoder);
+    return Bytes;
+}
+
+/// Grey as JPEG bytes, turned by Turn (a cv::RotateFlags), with an EXIF block whose orientation
+/// Orientation says how to turn it back upright.
+QByteArray TurnedJpeg(const cv::Mat& Grey, int Turn, int Orientation) {
+    cv::Mat Turned;
+    cv::rotate(Grey, Turned, Turn);
+    std::vector<unsigned char> Bytes;
+    cv::imencode(".jpg", Turned, Bytes, {cv::IMWRITE_JPEG_QUALITY, 90});
+    // APP1 "Exif": a big-endian TIFF header and one directory of one entry, 0x0112 Orientation.
+    const QByteArray Exif = QByteArray::fromHex("ffe10022457869660000" "4d4d002a00000008" "0001" "01120003000000010000" "0000" "00000000");
+    QByteArray Jpeg(reinterpret_cast<const char*>(Bytes.data()), static_cast<qsizetype>(Bytes.size()));
+    QByteArray Marked = Exif;
+    Marked[29] = static_cast<char>(Orientation);  // the entry's value, big-endian
+    return Jpeg.left(2) + Marked + Jpeg.mid(2);
+}
+
+TEST(ScangridReading, PicturesAsPeopleSendThemAreRead) {
+    TPictureRecipe Plain = Recipe(Puzzle(1), TPictureRecipe::Printed, 700);
+    const std::vector<unsigned char> Png = EncodePicture(Plain);
+    const cv::Mat Grey = cv::imdecode(Png, cv::IMREAD_GRAYSCALE);
+    TPictureRecipe Dark = Plain;
+    Dark.Paper = QColor(32, 33, 36), Dark.Ink = QColor(232, 234, 237);
+    struct TRow { const char* Name; QByteArray Bytes; };
+    const TRow Rows[] = {
+        {"light digits on a dark board (dark mode)", EncodedBytes(Dark)},
+        {"a photo on its side, EXIF orientation 6", TurnedJpeg(Grey, cv::ROTATE_90_COUNTERCLOCKWISE, 6)},
+        {"a photo on its other side, EXIF orientation 8", TurnedJpeg(Grey, cv::ROTATE_90_CLOCKWISE, 8)},
+        {"a photo upside down, EXIF orientation 3", TurnedJpeg(Grey, cv::ROTATE_180, 3)},
+        {"a CMYK JPEG", CmykJpeg(Grey, false)},
+        {"a CMYK JPEG with inverted inks", CmykJpeg(Grey, true)},
+    };
+    QTemporaryDir Folder;
+    for (const TRow& Row : Rows) {
+        const QString File = Folder.filePath(QStringLiteral("picture"));
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate) && Out.write(Row.Bytes) == Row.Bytes.size()) << Row.Name;
+        Out.close();
+        std::string Read;
+        EXPECT_NO_THROW(Read = ReadGridFile(File.toStdString(), Classifier())) << Row.Name;
+        EXPECT_EQ(Read, Puzzle(1)) << Row.Name;
+    }
+}
+
+/// PNG bytes of two printed grids side by side.
+QByteArray TwoGrids(const std::string& Left, const std::string& Right) {
+    TPictureRecipe Style = Recipe(Left, TPictureRecipe::Printed, 500);
+    Style.TextAround = false;
+    const QImage LeftImage = PaintPicture(Style);
+    Style.Grid = Right;
+    const QImage RightImage = PaintPicture(Style);
+    QImage Both(LeftImage.width() + RightImage.width(), std::max(LeftImage.height(), RightImage.height()), QImage::Format_RGB32);
+    Both.fill(Qt::white);
+    QPainter Painter(&Both);
+    Painter.drawImage(0, 0, LeftImage);
+    Painter.drawImage(LeftImage.width(), 0, RightImage);
+    Painter.end();
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Both.save(&Buffer, "PNG");
+    return Bytes;
+}
+
+TEST(ScangridReading, OfTwoGridsOnlyTheOneUnsolvedPuzzleIsRead) {
+    const std::string Today = Puzzle(0), Other = Puzzle(2), Yesterday = Solution(Puzzle(1));
+    struct TRow { const char* Name; QByteArray Bytes; std::string Expected; };  // "" for a refusal
+    const TRow Rows[] = {
+        {"the puzzle beside yesterday's solution", TwoGrids(Today, Yesterday), Today},
+        {"yesterday's solution beside the puzzle", TwoGrids(Yesterday, Today), Today},
+        {"two puzzles", TwoGrids(Today, Other), ""},
+        {"two solutions", TwoGrids(Yesterday, Solution(Today)), ""},
+    };
+    QTemporaryDir Folder;
+    for (const TRow& Row : Rows) {
+        const QString File = Folder.filePath(QStringLiteral("two.png"));
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate) && Out.write(Row.Bytes) == Row.Bytes.size()) << Row.Name;
+        Out.close();
+        try {
+            EXPECT_EQ(ReadGridFile(File.toStdString(), Classifier()), Row.Expected) << Row.Name;
+        } catch (const EGridLarkError& Error) {
+            EXPECT_EQ(Row.Expected, "") << Row.Name << ": " << Error.what();
+            EXPECT_NE(std::string(Error.what()).find("2 grids"), std::string::npos) << Row.Name << ": " << Error.what();
+        }
+    }
 }
 
 TEST(ScangridReading, ADigitTheThresholdBreaksApartIsReadWhole) {
@@ -309,11 +428,6 @@ QByteArray JpegClaiming(quint16 Width, quint16 Height) {
     return Jpeg;
 }
 
-QByteArray EncodedBytes(const TPictureRecipe& S) {
-    const std::vector<unsigned char> Bytes = EncodePicture(S);
-    return QByteArray(reinterpret_cast<const char*>(Bytes.data()), static_cast<qsizetype>(Bytes.size()));
-}
-
 TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
     const QByteArray Png = EncodedBytes(Recipe(Puzzle(0), TPictureRecipe::Painted, 450));
     TPictureRecipe AsJpeg = Recipe(Puzzle(0), TPictureRecipe::Printed, 450);
@@ -331,8 +445,18 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
     ASSERT_NE(Missing, Puzzle(3));
     std::string Few(81, '_');
     for (size_t Col = 0; Col < 9; ++Col) Few[Col * 10] = static_cast<char>('1' + Col);  // the diagonal only
+    const size_t SecondEmpty = Puzzle(1).find('_', FirstEmpty + 1);
+    std::string Letters = Letter;
+    Letters[SecondEmpty] = 'K';
+    const QString BothNamed = QStringLiteral("2 cells cannot be read with certainty: row %1, column %2; row %3, column %4")
+                                  .arg(FirstEmpty / 9 + 1).arg(FirstEmpty % 9 + 1).arg(SecondEmpty / 9 + 1).arg(SecondEmpty % 9 + 1);
+    const std::string Solved = Solution(Puzzle(4));
+    ASSERT_EQ(Solved.find('_'), std::string::npos);
+    // A progressive JPEG's scans, one repeated until the file holds far more than any picture.
+    const qsizetype Scan = Jpeg.indexOf("\xff\xda"), End = Jpeg.lastIndexOf("\xff\xd9");
+    const QByteArray ManyScans = Jpeg.left(End) + Jpeg.mid(Scan, End - Scan).repeated(150) + Jpeg.mid(End);
 
-    struct TRow { const char* Name; QByteArray Bytes; const char* Reason; };
+    struct TRow { const char* Name; QByteArray Bytes; std::string Reason; };
     const TRow Rows[] = {
         {"empty file", QByteArray(), "the file is empty"},
         {"text named .png", "This is no picture, only text.\n", "no PNG or JPEG picture"},
@@ -348,6 +472,9 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
         {"too few digits", EncodedBytes(Recipe(Few, TPictureRecipe::Printed, 500)), "at least 17"},
         {"digits without a solution", EncodedBytes(Recipe(Misread, TPictureRecipe::Printed, 500)), "without a solution"},
         {"digits with several solutions", EncodedBytes(Recipe(Missing, TPictureRecipe::Printed, 500)), "more than one solution"},
+        {"letters in two cells", EncodedBytes(Recipe(Letters, TPictureRecipe::Printed, 500)), BothNamed.toStdString()},
+        {"a solved grid", EncodedBytes(Recipe(Solved, TPictureRecipe::Printed, 500)), "solved grid"},
+        {"JPEG of 151 scans", ManyScans, "more than 100 scans"},
     };
     QTemporaryDir Folder;
     for (const TRow& Row : Rows) {
@@ -356,9 +483,19 @@ TEST(ScangridProgram, RefusesWhatItCannotReadWithAReasonAndNoOutput) {
         ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
         File.write(Row.Bytes);
         File.close();
+        // Yesterday's grid at the output path must not pass for today's.
+        TSavedGame Yesterday;
+        Yesterday.StartGrid = QString::fromStdString(Puzzle(3));
+        QFile Old(Output);
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Old.write(FormatSavedGame(Yesterday, GridDesign));
+        Old.close();
         const TRun Run = RunScangrid({Picture, Output});
         EXPECT_EQ(Run.ExitCode, 1) << Row.Name;
-        EXPECT_TRUE(Run.Errors.contains(QString::fromUtf8(Row.Reason))) << Row.Name << ": " << Run.Errors.toStdString();
+        EXPECT_TRUE(Run.Errors.contains(QString::fromStdString(Row.Reason))) << Row.Name << ": " << Run.Errors.toStdString();
+        // One message of our own, no decoder's words printed beside it.
+        EXPECT_TRUE(Run.Errors.startsWith(QStringLiteral("Scangrid: ")) && Run.Errors.count(QLatin1Char('\n')) == 1)
+            << Row.Name << ": " << Run.Errors.toStdString();
         EXPECT_FALSE(QFile::exists(Output)) << Row.Name;
     }
 }
@@ -371,6 +508,7 @@ TEST(ScangridProgram, MissingFileAndWrongArguments) {
     EXPECT_TRUE(Run.Errors.contains(QStringLiteral("absent.png"))) << Run.Errors.toStdString();
     Run = RunScangrid({Folder.path(), Output});
     EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_TRUE(Run.Errors.contains(QStringLiteral("it is a folder"))) << Run.Errors.toStdString();
     EXPECT_FALSE(QFile::exists(Output));
     Run = RunScangrid({Output});
     EXPECT_EQ(Run.ExitCode, 2);
