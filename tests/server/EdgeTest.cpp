@@ -209,14 +209,15 @@ TEST(EdgeRate, PublishesOverAnAddresssRateAreRefusedWith429) {
     EXPECT_EQ(Server.Store->PlayCount(), 4);
 }
 
-/// A store whose database is gone, with a failure text that must stay inside the server.
+/// A store whose database is gone, with a failure text that must stay inside the server. The
+/// text is only thrown, never connected to: no socket is opened here.
 class TFailingStore final : public TGameStore {
 public:
     TPlayRank RecordPlay(const TPlayRecord&) override { throw EStorageError(Secret); }
     std::vector<TPublishedGame> RecentGames(TDifficulty, int) override { throw EStorageError(Secret); }
     qint64 PlayCount() override { return 0; }
     QString Describe() const override { return {}; }
-    static constexpr const char* Secret = "connection to server at \"db.internal\" (10.1.2.3), port 5432 failed";
+    static constexpr const char* Secret = "connection to server at \"db.invalid\", port 5432 failed: password rejected";
 };
 
 TEST(EdgeFailure, TheClientLearnsOnlyThatTheServerFailed) {
