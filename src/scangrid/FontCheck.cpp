@@ -13,15 +13,6 @@ namespace gridlark::scangrid {
 
 namespace {
 
-bool MakesOnePuzzle(const std::string& Text) {
-    try {
-        CheckedGrid(Text);
-        return true;
-    } catch (const EGridLarkError&) {
-        return false;
-    }
-}
-
 [[noreturn]] void Refuse(const std::vector<int>& Cells, int Read, int Other) {
     throw EGridLarkError(
         FormatMsg(Msg::ScangridDigitsInDoubt, {CellNames(Cells), QString::number(Read), QString::number(Other)}).toStdString());

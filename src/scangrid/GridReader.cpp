@@ -81,16 +81,6 @@ std::vector<int> Candidates(const TDigitGuess& Guess) {
     return Digits;
 }
 
-/// True when Text makes a grid to write (CheckedGrid).
-bool MakesOnePuzzle(const std::string& Text) {
-    try {
-        CheckedGrid(Text);
-        return true;
-    } catch (const EGridLarkError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 void SettleByPuzzle(std::string& Text, const std::vector<TDoubt>& Doubts) {
@@ -243,6 +233,15 @@ std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier)
 
 std::string ReadGridFile(const std::string& FileName, const TDigitClassifier& Classifier) {
     return ReadGrid(LoadGreyPicture(FileName), Classifier);
+}
+
+bool MakesOnePuzzle(const std::string& Text) {
+    try {
+        CheckedGrid(Text);
+        return true;
+    } catch (const EGridLarkError&) {
+        return false;
+    }
 }
 
 }  // namespace gridlark::scangrid

@@ -68,6 +68,8 @@ QString CellNames(const std::vector<int>& Cells);
 /// when a digit appears twice in a row, column or box, when there are fewer than MinGivens
 /// digits, or when the digits do not make a puzzle with exactly one solution.
 std::string CheckedGrid(const std::string& Cells);
+/// True when Cells make a grid to write: CheckedGrid takes them.
+bool MakesOnePuzzle(const std::string& Cells);
 
 /// The grid string (81 characters row by row, "_" for an empty cell) of the Sudoku grid in
 /// Picture (8-bit grey). Never guesses: throws EGridLarkError with the reason when no grid is
