@@ -62,13 +62,18 @@ bool Fits(const TMoveStep& Step, const TGridState& Board, bool Before) {
     return true;
 }
 
+/// The content of (Col, Row) of a board held as Digits and Marks.
+TCellContent ContentOf(const TGrid& Digits, const TCandidateCube& Marks, int Col, int Row) {
+    TCellContent Content{Digits(Col, Row), 0};
+    for (int N = 0; N < 9; ++N)
+        if (Marks(Col, Row, N)) Content.Marks = static_cast<std::uint16_t>(Content.Marks | (1u << N));
+    return Content;
+}
+
 }  // namespace
 
 TCellContent CellContent(const TGridState& Grids, int Col, int Row) {
-    TCellContent Content{Grids.Current(Col, Row), 0};
-    for (int N = 0; N < 9; ++N)
-        if (Grids.PencilMarks(Col, Row, N)) Content.Marks = static_cast<std::uint16_t>(Content.Marks | (1u << N));
-    return Content;
+    return ContentOf(Grids.Current, Grids.PencilMarks, Col, Row);
 }
 
 void SetCellContent(TGridState& Grids, int Col, int Row, const TCellContent& Content) {
@@ -80,9 +85,7 @@ TMoveStep TBoardSnapshot::StepTo(const TGridState& Grids) const {
     TMoveStep Step;
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
-            TCellContent Before{Current(Col, Row), 0};
-            for (int N = 0; N < 9; ++N)
-                if (Marks(Col, Row, N)) Before.Marks = static_cast<std::uint16_t>(Before.Marks | (1u << N));
+            const TCellContent Before = ContentOf(Current, Marks, Col, Row);
             const TCellContent After = CellContent(Grids, Col, Row);
             if (Before != After)
                 Step.Changes.push_back({static_cast<std::uint8_t>(Col), static_cast<std::uint8_t>(Row), Before, After});
