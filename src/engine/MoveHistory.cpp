@@ -1,5 +1,6 @@
 #include "MoveHistory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -117,6 +118,37 @@ const TMoveStep& TMoveHistory::Redo(TGridState& Grids) {
 void TMoveHistory::Clear() {
     Steps.clear();
     Done = 0;
+}
+
+TMoveHistory TMoveHistory::WithoutMarks() const {
+    TMoveHistory Kept;
+    for (std::size_t I = 0; I < Steps.size(); ++I) {
+        TMoveStep Step;
+        for (TCellChange Change : Steps[I].Changes) {
+            Change.Before.Marks = Change.After.Marks = 0;
+            if (Change.Before != Change.After) Step.Changes.push_back(Change);
+        }
+        if (Step.Changes.empty()) continue;
+        Kept.Steps.push_back(std::move(Step));
+        if (I < Done) Kept.Done = Kept.Steps.size();
+    }
+    return Kept;
+}
+
+TMoveHistory TMoveHistory::Trimmed(std::size_t MaxChars) const {
+    // A step's text is 10 characters a change and a separator between changes, steps likewise.
+    const auto Length = [](const TMoveStep& Step) { return Step.Changes.size() * 11 - 1; };
+    std::size_t Total = std::to_string(Done).size() + 1;
+    for (const TMoveStep& Step : Steps) Total += Length(Step) + 1;
+    if (!Steps.empty()) --Total;
+    std::size_t First = 0, Last = Steps.size();
+    // Each step dropped takes its separator along; the count of steps done only gets shorter.
+    while (Total > MaxChars && First < Done) Total -= Length(Steps[First++]) + 1;
+    while (Total > MaxChars && Last > First) Total -= Length(Steps[--Last]) + 1;
+    TMoveHistory Kept;
+    Kept.Steps.assign(Steps.begin() + static_cast<std::ptrdiff_t>(First), Steps.begin() + static_cast<std::ptrdiff_t>(Last));
+    Kept.Done = std::min(Done, Last) - First;
+    return Kept;
 }
 
 std::string TMoveHistory::ToText() const {

@@ -82,6 +82,14 @@ public:
     /// steps of at most 81 changes each are read.
     static std::optional<TMoveHistory> FromText(const std::string& Text, const TGridState& Grids);
 
+    /// The history of the same board without its pencil marks, for a game saved without them:
+    /// every change keeps its digits only, and a step left with no change is gone.
+    TMoveHistory WithoutMarks() const;
+    /// The newest steps whose ToText takes at most MaxChars characters: the oldest steps done
+    /// go first, then, when the steps undone alone are too long, the last of those. What stays
+    /// still fits the board the whole history fits.
+    TMoveHistory Trimmed(std::size_t MaxChars) const;
+
     static constexpr std::size_t MaxSteps = 20000;
 
 private:

@@ -70,6 +70,12 @@ void TfrmMain::SaveGameFile(const QString& FileName, TSaveKind Kind) {
         Game.SolvedGrid =
             QString::fromStdString(ScrambleGridString(GridToString(Grids.Start), SolutionToString(Grids.Solution)));
         Game.ScratchData = QString::fromStdString(Grids.ScratchToString());
+        // The undo history goes with a game in play, without the marks when they stay behind.
+        if (Game.InPlay) {
+            const TMoveHistory Saved = Kind == GameWithScratch ? MoveHistory : MoveHistory.WithoutMarks();
+            if (Saved.CanUndo() || Saved.CanRedo())
+                Game.History = QString::fromStdString(Saved.Trimmed(MaxSavedHistory).ToText());
+        }
     }
     WriteSavedGameFile(FileName, FormatSavedGame(Game, Kind));
 }
@@ -121,6 +127,11 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
                                      : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(BestTime), BestName}));
     }
     EnterPlaying();
+    // A history that does not fit the board it came with is dropped; the game loads all the same.
+    if (Saved.InPlay && !Saved.History.isEmpty()) {
+        if (auto History = TMoveHistory::FromText(Saved.History.toStdString(), Grids)) MoveHistory = std::move(*History);
+        UpdateUndoEnabled();
+    }
 }
 
 }  // namespace gridlark

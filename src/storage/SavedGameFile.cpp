@@ -25,6 +25,8 @@ namespace {
 
 const QString GameSection = QStringLiteral("Game");
 const QString GridsSection = QStringLiteral("Grids");
+const QString OwnSection = QStringLiteral("GridLark");
+constexpr qsizetype HistoryPartLength = 2000;
 
 void AddLine(QByteArray& Text, const char* Line) { Text += QByteArray(Line) + "\r\n"; }
 void AddKey(QByteArray& Text, const char* Key, const QString& Value) {
@@ -68,6 +70,13 @@ QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind) {
         AddKey(Text, "SolvedGrid", Game.SolvedGrid);
     }
     if (Kind == GameWithScratch) AddKey(Text, "ScratchData", Game.ScratchData);
+    if (IsGame && !Game.History.isEmpty()) {
+        AddLine(Text, "");
+        AddLine(Text, "[GridLark]");
+        // An INI value holds at most 2047 characters: the history is written in numbered parts.
+        for (qsizetype At = 0, Part = 1; At < Game.History.size(); At += HistoryPartLength, ++Part)
+            AddKey(Text, QByteArray("History" + QByteArray::number(Part)).constData(), Game.History.mid(At, HistoryPartLength));
+    }
     return Text;
 }
 
@@ -133,6 +142,11 @@ TSavedGame ParseSavedGame(const QByteArray& Bytes) {
     Game.SolvedGrid = Ini.ReadString(GridsSection, QStringLiteral("SolvedGrid"), QString());
     Game.ScratchData = Ini.ReadString(GridsSection, QStringLiteral("ScratchData"), QString());
     Game.HasGridKeys = Ini.SectionHasKeys(GridsSection);
+    for (int Part = 1;; ++Part) {
+        const QString Text = Ini.ReadString(OwnSection, QStringLiteral("History%1").arg(Part), QString());
+        if (Text.isEmpty() || Game.History.size() + Text.size() > MaxSavedHistory) break;
+        Game.History += Text;
+    }
     return Game;
 }
 

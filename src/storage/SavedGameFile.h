@@ -1,4 +1,6 @@
 // The saved-game file (".glg"): INI text with a [Game] and a [Grids] section, in three kinds.
+// A game may carry a [GridLark] section of this program's own after them (the undo history),
+// which readers that do not know it pass over.
 #pragma once
 
 #include <QByteArray>
@@ -25,10 +27,13 @@ struct TSavedGame {
     QString SolvedGrid;             ///< the solution, scrambled with the givens
     QString ScratchData;            ///< the pencil marks, 729 "Y"/"N"
     bool HasGridKeys = false;       ///< the file has a [Grids] section with at least one key
+    QString History;                ///< [GridLark] History1, History2, ...: the undo history in parts
 };
 
 /// The largest file the loader reads, saved game or plain text grid: 1 MiB.
 inline constexpr qint64 MaxSavedGameSize = 1024 * 1024;
+/// The longest History written, which leaves the file well inside MaxSavedGameSize.
+inline constexpr qsizetype MaxSavedHistory = 512 * 1024;
 
 /// The saved clock is taken when 0 <= Timer < MaxSavedTimer (about 31 years), which leaves the
 /// clock decades to run before its whole seconds reach 2^31 - 1.
@@ -42,7 +47,8 @@ struct TFileContent {
 };
 
 /// The file text of Game as Kind: the [Game] keys for kinds 2 and 3, then StartGrid, then for
-/// kinds 2 and 3 CurrentGrid and SolvedGrid, for kind 3 ScratchData. UTF-8, CRLF line ends.
+/// kinds 2 and 3 CurrentGrid and SolvedGrid, for kind 3 ScratchData; for kinds 2 and 3 a
+/// History that is not empty follows in [GridLark]. UTF-8, CRLF line ends.
 /// Each value stays on its key's line whatever it holds (SingleLineText).
 QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind);
 

@@ -94,5 +94,37 @@ TEST(MoveHistory, TextThatIsMalformedOrDoesNotFitTheBoardIsRefused) {
     EXPECT_TRUE(TMoveHistory::FromText("0:", GivenBoard()).has_value()) << "an empty history";
 }
 
+TEST(MoveHistory, AHistoryCutForSavingStillFitsItsBoard) {
+    TGridState Grids = GivenBoard();
+    TMoveHistory History;
+    Act(Grids, History, [](TGridState& G) { G.PencilMarks(8, 8, 0) = 1; });  // marks only
+    Act(Grids, History, [](TGridState& G) { G.Current(3, 4) = 6; G.PencilMarks(3, 4, 2) = 1; });
+    for (int I = 0; I < 40; ++I) Act(Grids, History, [I](TGridState& G) { G.Current(5, 5) = static_cast<std::int8_t>(I % 9); });
+    for (int I = 0; I < 10; ++I) History.Undo(Grids);
+
+    // Without marks: the marks-only step is gone, the digit of the second stays.
+    TGridState Bare = Grids;
+    Bare.PencilMarks = TCandidateCube();
+    const TMoveHistory NoMarks = History.WithoutMarks();
+    ASSERT_EQ(NoMarks.AllSteps().size(), History.AllSteps().size() - 1);
+    EXPECT_EQ(NoMarks.DoneCount(), History.DoneCount() - 1);
+    EXPECT_TRUE(TMoveHistory::FromText(NoMarks.ToText(), Bare).has_value());
+    EXPECT_FALSE(TMoveHistory::FromText(History.ToText(), Bare).has_value()) << "the marks no longer fit";
+
+    // Trimmed to ever shorter texts: within the length, newest done steps kept, still fitting.
+    for (const std::size_t Max : {std::size_t{100000}, std::size_t{300}, std::size_t{130}, std::size_t{40}, std::size_t{2}}) {
+        const TMoveHistory Cut = History.Trimmed(Max);
+        const std::string Text = Cut.ToText();
+        EXPECT_LE(Text.size(), std::max<std::size_t>(Max, 2)) << Max;
+        const auto Read = TMoveHistory::FromText(Text, Grids);
+        ASSERT_TRUE(Read.has_value()) << Max << ": " << Text;
+        if (Cut.DoneCount() > 0) {
+            EXPECT_EQ(Cut.AllSteps()[Cut.DoneCount() - 1], History.AllSteps()[History.DoneCount() - 1]) << Max;
+        }
+    }
+    EXPECT_EQ(History.Trimmed(100000).ToText(), History.ToText());
+    EXPECT_EQ(History.Trimmed(300).DoneCount(), History.Trimmed(300).AllSteps().size() - 10) << "undone steps outlive done ones";
+}
+
 }  // namespace
 }  // namespace gridlark

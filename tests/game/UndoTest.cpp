@@ -1,6 +1,8 @@
 // Undo and redo of the board in the window: each kind of step taken back and done again exactly,
 // by the keys a player presses, with the enabled state of both commands and the clock untouched.
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "MainFixture.h"
@@ -112,6 +114,62 @@ TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
     EXPECT_FALSE(Main().actUndo->isEnabled()) << "a piece sent to other players is not taken back";
     Undo();
     EXPECT_EQ(Main().Grids.Current(2, 0), 5);
+}
+
+TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {
+    QTemporaryDir Dir;
+    const auto PathOf = [&Dir](TSaveKind Kind) { return Dir.filePath(QStringLiteral("undo%1.glg").arg(Kind)); };
+    StartGame();
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    Main().TogglePencilMark(3, 0, 5);
+    Main().PlaceDigit(3, 0, SolvedDigit(3, 0));
+    Main().PlaceDigit(5, 0, SolvedDigit(5, 0));
+    Undo();  // one step undone, to be done again after loading
+    const TBoard Saved = Board();
+    const std::size_t Done = Main().History().DoneCount();
+
+    struct TCase {
+        TSaveKind Kind;
+        std::size_t StepsAfterLoad;  // the marks-only step stays behind without the marks
+    };
+    Main().SaveGameFile(PathOf(GameWithScratch), GameWithScratch);
+    Main().SaveGameFile(PathOf(GameWithoutScratch), GameWithoutScratch);
+    for (const TCase Case : {TCase{GameWithScratch, 4}, TCase{GameWithoutScratch, 3}}) {
+        Main().actNewGrid->trigger();
+        Main().LoadGameFile(PathOf(Case.Kind), true);
+        ASSERT_EQ(Main().State, Playing);
+        if (Case.Kind == GameWithScratch) {
+            EXPECT_EQ(Board(), Saved);
+        }
+        EXPECT_EQ(Main().History().AllSteps().size(), Case.StepsAfterLoad) << Case.Kind;
+        EXPECT_TRUE(Main().actUndo->isEnabled());
+        EXPECT_TRUE(Main().actRedo->isEnabled());
+        Redo();
+        EXPECT_EQ(Main().Grids.Current(5, 0), SolvedDigit(5, 0)) << "the undone step is done again";
+        while (Main().actUndo->isEnabled()) Undo();
+        EXPECT_EQ(Main().Grids.Current, Main().Grids.Start) << "all the way back to the givens";
+    }
+    EXPECT_EQ(Done, 3u);
+
+    // A history that does not fit the board, or is no history at all, is dropped; the game loads.
+    const QString Path = PathOf(GameWithScratch);
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Text = File.readAll();
+    File.close();
+    const qsizetype At = Text.indexOf("History1=");
+    ASSERT_GT(At, 0);
+    for (const QByteArray& Hostile : {QByteArray("History1=1:0000005000\r\n"), QByteArray("History1=99999999999999999999:\r\n"),
+                                     QByteArray("History1=;;;,,,::\r\n")}) {
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Text.left(At) + Hostile);
+        File.close();
+        Main().LoadGameFile(Path, true);
+        EXPECT_EQ(Main().State, Playing) << Hostile.constData();
+        EXPECT_EQ(Main().Grids.Current(2, 0), SolvedDigit(2, 0)) << Hostile.constData();
+        EXPECT_FALSE(Main().actUndo->isEnabled()) << Hostile.constData();
+        EXPECT_FALSE(Main().actRedo->isEnabled()) << Hostile.constData();
+    }
 }
 
 }  // namespace

@@ -52,6 +52,25 @@ TEST(SavedGameFile, WritesTheKeysOfEachKindInOrder) {
               GameKeys + GameGrids + "ScratchData=" + Game.ScratchData.toUtf8() + "\r\n");
 }
 
+TEST(SavedGameFile, TheUndoHistoryFollowsInASectionOfItsOwnAndAnyLengthComesBack) {
+    TSavedGame Game = SampleGame();
+    const QByteArray Plain = FormatSavedGame(Game, GameWithScratch);
+    Game.History = QStringLiteral("2:") + QString(4500, u'7');
+    EXPECT_EQ(FormatSavedGame(Game, GridDesign), FormatSavedGame(SampleGame(), GridDesign)) << "a design has no history";
+    for (TSaveKind Kind : {GameWithoutScratch, GameWithScratch}) {
+        const QByteArray Text = FormatSavedGame(Game, Kind);
+        EXPECT_TRUE(Text.startsWith(FormatSavedGame(SampleGame(), Kind))) << "the other keys stay as they were";
+        const TSavedGame Read = ParseSavedGame(Text);
+        EXPECT_EQ(Read.History, Game.History) << Kind;
+        EXPECT_EQ(Read.CurrentGrid, Game.CurrentGrid);
+        EXPECT_EQ(Read.ScratchData, Kind == GameWithScratch ? Game.ScratchData : QString());
+    }
+    EXPECT_TRUE(FormatSavedGame(Game, GameWithScratch).contains("\r\n\r\n[GridLark]\r\nHistory1=2:777"));
+    EXPECT_EQ(ParseSavedGame(Plain).History, QString());
+    EXPECT_EQ(ParseSavedGame(Plain + "\r\n[GridLark]\r\nHistory2=1:3400007000\r\n").History, QString())
+        << "parts are read from the first on";
+}
+
 TEST(SavedGameFile, TimerKeepsTwoDecimalsTruncated) {
     const std::pair<double, const char*> Cases[] = {
         {12.349, "12.34"}, {7.5, "7.5"}, {0, "0"}, {59.999, "59.99"}, {3600.1, "3600.1"}, {0.1 * 3, "0.3"}};
