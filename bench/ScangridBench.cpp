@@ -11,6 +11,8 @@
 // with SCANGRID_BENCH_PICTURES, keeps the straightened grid of each miss beside its picture;
 // SCANGRID_BENCH_CALIBRATE=1 prints the classifier's verdict on every digit, and
 // SCANGRID_BENCH_MARGINS=1 how far each digit's glyphs lie from other digits (FontCheck.h).
+// SCANGRID_BENCH_MODEL=FILE reads with the classifier in FILE (scangrid-glyphs --model) in
+// place of the built-in one, to measure one trained on other font families.
 // Held-out figures: SCANGRID_BENCH_FAMILIES="Nimbus Sans,C059,..." draws the printed grids and
 // the print-outs in those font families (none of them trained on) and printed grids in place of
 // the game's board; SCANGRID_BENCH_SOLO=1 puts Solo's print-out (sgt-puzzles through
@@ -90,12 +92,47 @@ void PrintGlyphVerdicts(const cv::Mat& Picture, const std::string& Puzzle, const
 void PrintDigitMargins(const cv::Mat& Picture, const std::string& Puzzle, const TDigitClassifier& Classifier) {
     const std::optional<cv::Mat> Grid = LocateGrid(Picture);
     std::array<std::array<double, 10>, 10> Cost{};
+    std::array<cv::Mat, 10> Shapes;
     for (int C = 0; Grid && C < 81; ++C) {
         const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
         const int Truth = Puzzle[static_cast<size_t>(C)] - '0';
         if (Ink.Kind != TCellInk::Glyph || Truth < 1 || Truth > 9) continue;
         const TDigitGuess Guess = Classifier.Classify(Ink.Features);
         for (size_t D = 1; D <= 9; ++D) Cost[static_cast<size_t>(Truth)][D] += Guess.DigitDistance[D];
+        Shapes[static_cast<size_t>(Truth)].push_back(Ink.Features);
+    }
+    // Per digit shown twice or more: the spread of its glyphs over their distance to the
+    // nearest glyph of another digit (ClusterMargin in FontCheck.h needs it below 1 / margin).
+    for (size_t Digit = 1; Digit <= 9; ++Digit) {
+        if (Shapes[Digit].rows < 2) continue;
+        cv::Mat Within, Apart;
+        double Spread = 0, Gap = 1e30;
+        cv::batchDistance(Shapes[Digit], Shapes[Digit], Within, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+        cv::minMaxLoc(Within, nullptr, &Spread);
+        for (size_t D = 1; D <= 9; ++D) {
+            if (D == Digit || Shapes[D].empty()) continue;
+            double Min = 0;
+            cv::batchDistance(Shapes[Digit], Shapes[D], Apart, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+            cv::minMaxLoc(Apart, &Min);
+            Gap = std::min(Gap, Min);
+        }
+        std::printf("C %zu %d %.3f\n", Digit, Shapes[Digit].rows, Spread / Gap);
+        // Per glyph: the median of its distances to the other glyphs of its digit over its
+        // distance to the nearest glyph of another digit.
+        for (int Row = 0; Row < Shapes[Digit].rows; ++Row) {
+            std::vector<float> Own(Within.ptr<float>(Row), Within.ptr<float>(Row) + Within.cols);
+            Own.erase(Own.begin() + Row);
+            std::nth_element(Own.begin(), Own.begin() + static_cast<std::ptrdiff_t>(Own.size() / 2), Own.end());
+            double Least = 1e30;
+            for (size_t D = 1; D <= 9; ++D) {
+                if (D == Digit || Shapes[D].empty()) continue;
+                cv::batchDistance(Shapes[Digit].row(Row), Shapes[D], Apart, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+                double Min = 0;
+                cv::minMaxLoc(Apart, &Min);
+                Least = std::min(Least, Min);
+            }
+            std::printf("S %zu %d %.3f\n", Digit, Shapes[Digit].rows, Own[Own.size() / 2] / Least);
+        }
     }
     for (size_t Digit = 1; Digit <= 9; ++Digit) {
         if (Cost[Digit][Digit] <= 0) continue;
@@ -104,6 +141,24 @@ void PrintDigitMargins(const cv::Mat& Picture, const std::string& Puzzle, const 
             if (D != Digit) Other = std::min(Other, Cost[Digit][D]);
         std::printf("M %zu %.3f\n", Digit, Other / Cost[Digit][Digit]);
     }
+}
+
+/// The built-in classifier, or the one trained on other families that FileName holds
+/// (scangrid-glyphs --model), to measure it on families it did not learn.
+TDigitClassifier LoadClassifier(const QString& FileName) {
+    if (FileName.isEmpty()) return {};
+    cv::FileStorage File(FileName.toStdString(), cv::FileStorage::READ);
+    cv::Mat Mean, Components, Samples;
+    std::vector<int> Digits;
+    File["mean"] >> Mean;
+    File["components"] >> Components;
+    File["samples"] >> Samples;
+    File["digits"] >> Digits;
+    if (Samples.empty() || Samples.rows != static_cast<int>(Digits.size())) {
+        std::fprintf(stderr, "cannot read the classifier %s\n", qPrintable(FileName));
+        std::exit(2);
+    }
+    return {Mean, Components, Samples, Digits};
 }
 
 double Percentile(std::vector<double> Values, double Share) {
@@ -139,7 +194,7 @@ int main(int argc, char** argv) {
     if (!Kept.isEmpty() && !QDir().mkpath(Kept)) return 2;
 
     const std::clock_t Start = std::clock();
-    const TDigitClassifier Classifier;
+    const TDigitClassifier Classifier = LoadClassifier(qEnvironmentVariable("SCANGRID_BENCH_MODEL"));
     const double TrainMs = 1000.0 * static_cast<double>(std::clock() - Start) / CLOCKS_PER_SEC;
 
     TSeededRandom Random(Seed);
@@ -164,13 +219,15 @@ int main(int argc, char** argv) {
         const auto WallBegin = std::chrono::steady_clock::now();
         std::optional<std::string> Cells;
         bool Written = false;
+        std::string Reason;
         cv::Mat Picture;
         try {
             Picture = LoadGreyPicture(File.toStdString());
             Cells = ReadCells(Picture, Classifier);
             if (Cells) CheckedGrid(*Cells);
             Written = Cells.has_value();
-        } catch (const std::exception&) {
+        } catch (const std::exception& Error) {
+            Reason = Error.what();
         }
         // Processor time: the machine is shared, so wall time also measures the neighbours.
         const double Ms = 1000.0 * static_cast<double>(std::clock() - Begin) / CLOCKS_PER_SEC;
@@ -185,7 +242,7 @@ int main(int argc, char** argv) {
         if (Verbose && !Right)
             std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused",
                         FromSolo ? qPrintable(QStringLiteral("solo print-out %1 dpi").arg(Recipe.Dpi)) : Recipe.Describe().c_str(),
-                        Cells ? Cells->c_str() : "(no grid found)", Puzzle.c_str());
+                        Cells ? Cells->c_str() : Reason.empty() ? "(no grid found)" : ("(" + Reason + ")").c_str(), Puzzle.c_str());
         if (Verbose && !Right && !Kept.isEmpty() && !Picture.empty())
             if (const std::optional<cv::Mat> Grid = LocateGrid(Picture))
                 cv::imwrite(QString(File + QStringLiteral(".grid.png")).toStdString(), *Grid);

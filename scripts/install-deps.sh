@@ -11,6 +11,12 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-vlgothic
   poppler-utils
   sgt-puzzles ghostscript fonts-urw-base35   # Scangrid's tests: another program's print-outs, fonts it never learnt
+  # The fonts whose digits Scangrid learns (SCANGRID_TRAINING_FONTS in src/scangrid/CMakeLists.txt)
+  fonts-noto-core fonts-ipafont-gothic fonts-ipafont-mincho fonts-sawarabi-gothic fonts-sawarabi-mincho
+  fonts-cantarell fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-crosextra-carlito fonts-crosextra-caladea
+  fonts-inter fonts-cabin fonts-comfortaa fonts-quicksand fonts-dosis fonts-league-spartan fonts-manrope fonts-b612
+  fonts-go fonts-paratype fonts-linuxlibertine fonts-stix fonts-sil-gentium fonts-ebgaramond
+  fonts-inconsolata fonts-hack fonts-firacode fonts-jetbrains-mono fonts-anonymous-pro fonts-mononoki
   xvfb xauth
   clang libclang-rt-dev llvm
   libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql

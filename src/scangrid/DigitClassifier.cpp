@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "CellReader.h"
-#include "TrainingGlyphs.h"
 
 namespace gridlark::scangrid {
 
-TDigitClassifier::TDigitClassifier()
-    : Mean(1, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphMean)),
-      Components(TrainingComponentCount, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphComponents)) {
-    const cv::Mat Stored(TrainingGlyphCount, TrainingComponentCount, CV_16S, const_cast<short*>(TrainingGlyphCoordinates));
-    Stored.convertTo(Samples, CV_32F, 1.0 / TrainingCoordinateScale);
-    SampleDigits.assign(TrainingGlyphDigits, TrainingGlyphDigits + TrainingGlyphCount);
-}
+TDigitClassifier::TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits)
+    : Mean(std::move(Mean)), Components(std::move(Components)), Samples(std::move(Samples)), SampleDigits(std::move(Digits)) {}
 
 cv::Mat TDigitClassifier::Reduce(const cv::Mat& Glyphs) const {
     cv::Mat Centred, Reduced;

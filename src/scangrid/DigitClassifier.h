@@ -35,6 +35,11 @@ public:
     /// Holds the built-in training glyphs (see TrainingGlyphs.h).
     TDigitClassifier();
 
+    /// Holds the given training glyphs: Mean (1 x GlyphFeatureCount) and Components (rows of
+    /// GlyphFeatureCount) of their principal directions, their coordinates along those
+    /// (Samples, one CV_32F row each) and their Digits. For the tool that trains and measures it.
+    TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits);
+
     /// Classifies glyphs (rows of GlyphFeatures, CV_32F) by brute-force nearest neighbours in
     /// the training glyphs' principal components (TrainingGlyphs.h); distances are squared.
     /// Sure only when the Agreeing nearest glyphs name the same digit, the nearest lies within
