@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 #include "Grid.h"
@@ -20,6 +21,66 @@ namespace {
 
 }  // namespace
 
+TGlyphGroups::TGlyphGroups(const std::string& Text, const std::vector<TGlyphCell>& Glyphs) {
+    for (const TGlyphCell& Glyph : Glyphs) {
+        const int Digit = Text.at(static_cast<size_t>(Glyph.Cell)) - '0';
+        if (Digit < 1 || Digit > 9 || Glyph.Features.empty()) continue;
+        Features.push_back(Glyph.Features);
+        Digits.push_back(Digit);
+        Cells.push_back(Glyph.Cell);
+        ++Count[static_cast<size_t>(Digit)];
+    }
+    if (!Features.empty()) cv::batchDistance(Features, Features, Distances, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+}
+
+bool TGlyphGroups::OneShapeAt(const float* Row, int Digit, int Self) const {
+    std::vector<float> Own;
+    float Apart = -1;
+    for (size_t I = 0; I < Digits.size(); ++I) {
+        if (static_cast<int>(I) == Self) continue;
+        if (Digits[I] == Digit) Own.push_back(Row[I]);
+        else if (Apart < 0 || Row[I] < Apart) Apart = Row[I];
+    }
+    if (Own.size() < 2 || Apart < 0) return false;
+    const auto Middle = Own.begin() + static_cast<std::ptrdiff_t>(Own.size() / 2);
+    std::nth_element(Own.begin(), Middle, Own.end());
+    return *Middle * ClusterMargin < Apart;
+}
+
+bool TGlyphGroups::OneShape(int Cell) const {
+    const auto At = std::find(Cells.begin(), Cells.end(), Cell);
+    if (At == Cells.end()) return false;
+    const int Row = static_cast<int>(At - Cells.begin());
+    return OneShapeAt(Distances.ptr<float>(Row), Digits[static_cast<size_t>(Row)], Row);
+}
+
+bool TGlyphGroups::TwoShapes(int A, int B) const {
+    if (Count[static_cast<size_t>(A)] < 2 || Count[static_cast<size_t>(B)] < 2) return false;
+    for (size_t Row = 0; Row < Digits.size(); ++Row)
+        if ((Digits[Row] == A || Digits[Row] == B) && !OneShapeAt(Distances.ptr<float>(static_cast<int>(Row)), Digits[Row], static_cast<int>(Row)))
+            return false;
+    return true;
+}
+
+int TGlyphGroups::Joined(const cv::Mat& Glyph) const {
+    if (Features.empty() || Glyph.empty()) return 0;
+    cv::Mat Row;
+    cv::batchDistance(Glyph, Features, Row, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+    // The digit whose glyphs lie nearest by their median distance.
+    int Nearest = 0;
+    float Best = 0;
+    for (int D = 1; D <= 9; ++D) {
+        if (Count[static_cast<size_t>(D)] < 2) continue;
+        std::vector<float> Own;
+        for (size_t I = 0; I < Digits.size(); ++I)
+            if (Digits[I] == D) Own.push_back(Row.at<float>(static_cast<int>(I)));
+        const auto Middle = Own.begin() + static_cast<std::ptrdiff_t>(Own.size() / 2);
+        std::nth_element(Own.begin(), Middle, Own.end());
+        if (Nearest == 0 || *Middle < Best) Nearest = D, Best = *Middle;
+    }
+    return Nearest != 0 && OneShapeAt(Row.ptr<float>(), Nearest, -1) ? Nearest : 0;
+}
+
 void CheckOneFont(const std::string& Text, const std::vector<TGlyphCell>& Glyphs) {
     if (Glyphs.empty() || Text.find('?') != std::string::npos) return;
     // Per digit read: its cells, and their summed cost for each digit.
@@ -30,12 +91,14 @@ void CheckOneFont(const std::string& Text, const std::vector<TGlyphCell>& Glyphs
         Cells[Read].push_back(Glyph.Cell);
         for (size_t D = 1; D <= 9; ++D) Cost[Read][D] += Glyph.Guess.DigitDistance[D];
     }
+    const TGlyphGroups Groups(Text, Glyphs);
     for (size_t Read = 1; Read <= 9; ++Read) {
         if (Cells[Read].empty()) continue;
         for (size_t Other = 1; Other <= 9; ++Other) {
             if (Other == Read) continue;
-            // Every glyph of the digit another digit.
-            if (Cost[Read][Other] < DigitMargin * Cost[Read][Read]) {
+            // Every glyph of the digit another digit; not when that digit is read too, in another shape.
+            if (Cost[Read][Other] < DigitMargin * Cost[Read][Read] &&
+                !Groups.TwoShapes(static_cast<int>(Read), static_cast<int>(Other))) {
                 std::string Trial = Text;
                 for (const int Cell : Cells[Read]) Trial[static_cast<size_t>(Cell)] = static_cast<char>('0' + Other);
                 if (MakesOnePuzzle(Trial)) Refuse(Cells[Read], static_cast<int>(Read), static_cast<int>(Other));
@@ -49,10 +112,11 @@ void CheckOneFont(const std::string& Text, const std::vector<TGlyphCell>& Glyphs
             }
         }
     }
-    // One glyph another digit.
+    // One glyph another digit; not when it is one shape with the other glyphs of its digit.
     for (const TGlyphCell& Glyph : Glyphs) {
         const auto Cell = static_cast<size_t>(Glyph.Cell);
         const int Read = Text[Cell] - '0';
+        if (Groups.OneShape(Glyph.Cell)) continue;
         for (int Other = 1; Other <= 9; ++Other) {
             if (Other == Read ||
                 Glyph.Guess.DigitDistance[static_cast<size_t>(Other)] >= CellMargin * Glyph.Guess.DigitDistance[static_cast<size_t>(Read)])

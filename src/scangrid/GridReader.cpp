@@ -160,6 +160,23 @@ const cv::Mat& ThePuzzle(const std::vector<cv::Mat>& Grids) {
     return *Puzzle;
 }
 
+/// Reads a glyph the classifier was not sure of as the digit whose glyphs in the picture it is
+/// one shape with (TGlyphGroups::Joined), when the classifier allows that digit too (Candidates).
+void JoinGroups(std::string& Text, const std::vector<int>& GlyphCells, const cv::Mat& Glyphs,
+                const std::vector<TDigitGuess>& Guesses) {
+    std::vector<TGlyphCell> Sure;
+    for (size_t I = 0; I < GlyphCells.size(); ++I)
+        if (Guesses[I].Digit != 0) Sure.push_back({GlyphCells[I], Glyphs.row(static_cast<int>(I)), Guesses[I]});
+    const TGlyphGroups Groups(Text, Sure);
+    for (size_t I = 0; I < GlyphCells.size(); ++I) {
+        if (Guesses[I].Digit != 0) continue;
+        const int Digit = Groups.Joined(Glyphs.row(static_cast<int>(I)));
+        const std::vector<int> Allowed = Candidates(Guesses[I]);
+        if (Digit != 0 && std::find(Allowed.begin(), Allowed.end(), Digit) != Allowed.end())
+            Text[static_cast<size_t>(GlyphCells[I])] = static_cast<char>('0' + Digit);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassifier& Classifier) {
@@ -184,10 +201,11 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
         if (Guess.Digit == 0) Doubts.push_back({GlyphCells[I], Guess});
         else if (Guess.Rival >= 0 && Guess.Rival < Guess.Nearest * NearCallRatio) Reconsidered.push_back({GlyphCells[I], Guess});
     }
+    JoinGroups(Text, GlyphCells, Glyphs, Guesses);
     for (int Cell = 0; Cell < 81; ++Cell)
         if (Text[static_cast<size_t>(Cell)] == '?')
             if (const int Digit = ReadAgain(*Grid, Cell, Classifier)) Text[static_cast<size_t>(Cell)] = static_cast<char>('0' + Digit);
-    // A doubt the moved frames settled is a reading on weaker grounds: the puzzle may reconsider it.
+    // A doubt its group or the moved frames settled is a reading on weaker grounds: the puzzle may reconsider it.
     for (const TDoubt& Doubt : Doubts)
         if (Text[static_cast<size_t>(Doubt.Cell)] != '?') Reconsidered.push_back(Doubt);
     std::erase_if(Doubts, [&](const TDoubt& D) { return Text[static_cast<size_t>(D.Cell)] != '?'; });

@@ -28,10 +28,20 @@ const std::string NoFour = "__8_______56298____7___62___21__7__6_8_____3_9__1__8
 const std::string NoFourEither = "__52_1_______5678_1_____52__7_9______981_726______8_7__67_____5_3971_______6_23__";
 const std::string WithFours = "__39__2_______8__7_____7_63___1_97_44_1_5_6_99_62_4___68_4_____1__7_______4__23__";
 
+/// The features of a glyph of shape Shape (a digit, or another number for a shape that is no
+/// digit of the font) in Cell: one made-up shape per number, and a little noise per cell.
+cv::Mat ShapeFeatures(int Shape, int Cell) {
+    cv::Mat Features(1, GlyphFeatureCount, CV_32F), Noise(1, GlyphFeatureCount, CV_32F);
+    cv::RNG(static_cast<uint64_t>(Shape) + 1).fill(Features, cv::RNG::UNIFORM, 0.0, 1.0);
+    cv::RNG(static_cast<uint64_t>(Cell) + 100).fill(Noise, cv::RNG::NORMAL, 0.0, 0.03);
+    return Features + Noise;
+}
+
 TEST(ScangridFontCheck, AReadingIsKeptOnlyWhenNoOtherTheGlyphsNearlyAllowFitsThePuzzle) {
     // Every digit is read right and its glyphs lie at distance 1 from their own digit and 20
     // from the others, but the 1s (all, or only the last), which lie at OneCosts; a row may
-    // read the 1s and 7s swapped.
+    // read the 1s and 7s swapped. With Shapes, the glyphs carry features: each digit its own
+    // shape, and the last 1 the shape LastOneShape.
     struct TRow {
         const char* Name;
         std::string Puzzle;
@@ -39,6 +49,8 @@ TEST(ScangridFontCheck, AReadingIsKeptOnlyWhenNoOtherTheGlyphsNearlyAllowFitsThe
         bool LastOneOnly;
         bool SevenAsOne;
         bool Kept;
+        bool Shapes = false;
+        int LastOneShape = 1;
     };
     const TRow Rows[] = {
         {"a font it knows", WithFours, {{1, 1.0f}}, false, false, true},
@@ -47,6 +59,10 @@ TEST(ScangridFontCheck, AReadingIsKeptOnlyWhenNoOtherTheGlyphsNearlyAllowFitsThe
         {"every 1 nearly as near a 4, the 4s clash", WithFours, {{1, 1.0f}, {4, 1.2f}}, false, false, true},
         {"one 1 nearly as near a 4, no 4 in the puzzle", NoFourEither, {{1, 1.0f}, {4, 1.4f}}, true, false, false},
         {"1s and 7s read each as the other, against the distances", WithFours, {{1, 1.0f}}, false, true, false},
+        {"one 1 nearly as near a 4, one shape with the other 1s", NoFourEither, {{1, 1.0f}, {4, 1.4f}}, true, false, true, true},
+        {"one 1 nearly as near a 4, a shape of its own", NoFourEither, {{1, 1.0f}, {4, 1.4f}}, true, false, false, true, 10},
+        {"every 1 nearly as near a 4, one shape, no 4 in the puzzle", NoFour, {{1, 1.0f}, {4, 1.9f}}, false, false, false, true},
+        {"1s and 7s read each as the other, two shapes", WithFours, {{1, 1.0f}}, false, true, false, true},
     };
     for (const TRow& Row : Rows) {
         std::string Text = Row.Puzzle;
@@ -62,6 +78,7 @@ TEST(ScangridFontCheck, AReadingIsKeptOnlyWhenNoOtherTheGlyphsNearlyAllowFitsThe
             if (Digit == 1 && (static_cast<size_t>(Cell) == LastOne || !Row.LastOneOnly))
                 for (const auto& [D, Cost] : Row.OneCosts) Glyph.Guess.DigitDistance[static_cast<size_t>(D)] = Cost;
             if (Row.SevenAsOne && (Digit == 1 || Digit == 7)) Text[static_cast<size_t>(Cell)] = Digit == 1 ? '7' : '1';
+            if (Row.Shapes) Glyph.Features = ShapeFeatures(static_cast<size_t>(Cell) == LastOne ? Row.LastOneShape : Digit, Cell);
             Glyphs.push_back(Glyph);
         }
         try {
@@ -71,6 +88,53 @@ TEST(ScangridFontCheck, AReadingIsKeptOnlyWhenNoOtherTheGlyphsNearlyAllowFitsThe
             EXPECT_FALSE(Row.Kept) << Row.Name << ": " << Error.what();
         }
     }
+}
+
+TEST(ScangridFontCheck, TheGlyphsOfADigitAreOneShapeApartFromTheOtherDigits) {
+    // WithFours read right, each digit drawn in its own shape; Changes give some cells another
+    // digit or another shape.
+    struct TChange { int Cell; int Read; int Shape; };
+    struct TRow {
+        const char* Name;
+        std::vector<TChange> Changes;
+        int Cell;          ///< the cell asked about (OneShape)
+        bool OneShape;
+        bool OnesAndSevens;  ///< TwoShapes(1, 7)
+    };
+    // Cells of WithFours: 2 holds 3, 3 holds 9, 6 holds 2, 17 holds 7, 23 holds 7, 26 holds 3.
+    const TRow Rows[] = {
+        {"every digit its own shape", {}, 2, true, true},
+        {"a 7 read as 3", {{17, 3, 7}}, 17, false, false},
+        {"a 3 among the 3s but the 7s read as 3", {{17, 3, 7}, {23, 3, 7}}, 2, false, false},
+        {"a 3 drawn in a shape of its own", {{26, 3, 10}}, 26, false, true},
+        {"a 9 read as 2, no other 9 shape", {{3, 2, 9}}, 3, false, true},
+    };
+    for (const TRow& Row : Rows) {
+        std::string Text = WithFours;
+        std::vector<TGlyphCell> Glyphs;
+        for (int Cell = 0; Cell < 81; ++Cell) {
+            if (WithFours[static_cast<size_t>(Cell)] == '_') continue;
+            int Shape = WithFours[static_cast<size_t>(Cell)] - '0';
+            for (const TChange& Change : Row.Changes)
+                if (Change.Cell == Cell) Text[static_cast<size_t>(Cell)] = static_cast<char>('0' + Change.Read), Shape = Change.Shape;
+            Glyphs.push_back({Cell, ShapeFeatures(Shape, Cell), {}});
+        }
+        const TGlyphGroups Groups(Text, Glyphs);
+        EXPECT_EQ(Groups.OneShape(Row.Cell), Row.OneShape) << Row.Name;
+        EXPECT_EQ(Groups.TwoShapes(1, 7), Row.OnesAndSevens) << Row.Name;
+    }
+    // A glyph the classifier was not sure of joins the digit it is one shape with, and none when
+    // it is a shape of its own or like a digit shown once.
+    TGlyphGroups Groups(WithFours, [] {
+        std::vector<TGlyphCell> Glyphs;
+        for (int Cell = 0; Cell < 81; ++Cell)
+            if (const char C = WithFours[static_cast<size_t>(Cell)]; C != '_') Glyphs.push_back({Cell, ShapeFeatures(C - '0', Cell), {}});
+        return Glyphs;
+    }());
+    EXPECT_EQ(Groups.Joined(ShapeFeatures(3, 80)), 3);
+    EXPECT_EQ(Groups.Joined(ShapeFeatures(10, 80)), 0);
+    EXPECT_EQ(Groups.Joined((ShapeFeatures(3, 80) + ShapeFeatures(8, 80)) / 2), 0);
+    EXPECT_EQ(Groups.Joined(cv::Mat()), 0);
 }
 
 /// The outcome of reading File against Truth: "right", "refused: reason", or "WRONG grid".
