@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "DeductionReport.h"
 #include "Techniques.h"
 
 namespace gridlark {
@@ -104,9 +105,12 @@ private:
     std::array<std::uint64_t, 9> Where{};
 };
 
-}  // namespace
+/// The box of part Part of Line (0..8 columns, 9..17 rows).
+int ClaimBox(int Line, int Part) { return Line < 9 ? Part * 3 + Line / 3 : ((Line - 9) / 3) * 3 + Part; }
 
-bool ClaimingReduction(TCandidateMasks& Cube) {
+/// ClaimingReduction, reporting to Sink when Reporting.
+template <bool Reporting>
+bool ClaimingIn(TCandidateMasks& Cube, TDeductionSink* Sink) {
     // A clear touches one box, so the box's lines are surveyed again after it; claims that
     // appear or vanish further on in the order are seen when reached. A claim that would clear
     // nothing is not kept at all.
@@ -118,6 +122,8 @@ bool ClaimingReduction(TCandidateMasks& Cube) {
             const int Line = Index / 3;
             const int Part = Index % 3;
             bool Cleared = false;
+            [[maybe_unused]] TClearWatch Watch;
+            if constexpr (Reporting) Watch.Watch(Cube, BoxUnit(ClaimBox(Line, Part)));
             if (Line < 9) {  // a column: clear the rest of the box outside it
                 const int Col = Line;
                 const int Box = Part * 3 + Col / 3;
@@ -134,9 +140,19 @@ bool ClaimingReduction(TCandidateMasks& Cube) {
                 if (Cleared) Claims.Resurvey(Box);
             }
             Changed |= Cleared;
+            if constexpr (Reporting)
+                if (Cleared)
+                    ReportBoxLine(*Sink, TSolveStep::ClaimingReduction, Line < 9 ? ColUnit(Line) : RowUnit(Line - 9),
+                                  BoxUnit(ClaimBox(Line, Part)), N, Watch, Cube);
         }
     }
     return Changed;
+}
+
+}  // namespace
+
+bool ClaimingReduction(TCandidateMasks& Cube, TDeductionSink* Sink) {
+    return Sink ? ClaimingIn<true>(Cube, Sink) : ClaimingIn<false>(Cube, nullptr);
 }
 
 }  // namespace gridlark

@@ -126,9 +126,22 @@ std::array<TDigitMask, 27> HiddenInEveryUnit(const TCandidateMasks& Cube) {
     return Hidden;
 }
 
-}  // namespace
+/// Tells Sink that Unit leaves Cell as the one place of N, which held Before until then.
+void ReportHidden(TDeductionSink& Sink, int Unit, int Cell, int N, TDigitMask Before) {
+    TDeduction Found;
+    Found.Step = TSolveStep::HiddenSingles;
+    Found.Unit = Unit;
+    Found.Cells = {Cell};
+    Found.Digits = DigitBit(N);
+    for (unsigned Gone = Before & ~DigitBit(N) & AllDigits; Gone; Gone &= Gone - 1)
+        Found.Removed.push_back({Cell, LowestDigit(static_cast<TDigitMask>(Gone))});
+    Sink.Deduction(Found);
+}
 
-bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced) {
+/// HiddenSingles, reporting to Sink when Reporting. The solver's own runs, without a sink, take
+/// the loop compiled without the reports, which cost them nothing.
+template <bool Reporting>
+bool HiddenSinglesIn(TCandidateMasks& Cube, TCellSet* Reduced, TDeductionSink* Sink) {
     // A reduction changes one cell and so only the counts of that cell's three units; those are
     // surveyed again at once, so every look-up sees the cube as it is at that moment. A digit
     // keeps its places while it is being reduced to, so only later digits can gain new singles.
@@ -144,10 +157,12 @@ bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced) {
         for (std::uint32_t Left = UnitsOf[N]; Left; Left = UnitsOf[N] & (~1u << std::countr_zero(Left))) {
             const int Unit = std::countr_zero(Left);
             for (std::uint8_t Cell : Units.Cells[Unit]) {
-                if (!(Cube.Mask[Cell] & Bit)) continue;
+                const TDigitMask Before = Cube.Mask[Cell];
+                if (!(Before & Bit)) continue;
                 if (Cube.Clear(Cell, static_cast<TDigitMask>(AllDigits & ~Bit))) {
                     Changed = true;
                     if (Reduced) Reduced->Set(Cell);
+                    if constexpr (Reporting) ReportHidden(*Sink, Unit, Cell, N, Before);
                     for (std::uint8_t Touched : Units.UnitsOfCell[Cell]) {
                         const TDigitMask Now = HiddenInUnit(Cube, Touched);
                         for (unsigned Toggled = Hidden[Touched] ^ Now; Toggled; Toggled &= Toggled - 1)
@@ -160,6 +175,12 @@ bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced) {
         }
     }
     return Changed;
+}
+
+}  // namespace
+
+bool HiddenSingles(TCandidateMasks& Cube, TCellSet* Reduced, TDeductionSink* Sink) {
+    return Sink ? HiddenSinglesIn<true>(Cube, Reduced, Sink) : HiddenSinglesIn<false>(Cube, Reduced, nullptr);
 }
 
 }  // namespace gridlark

@@ -41,16 +41,7 @@ TDifficulty TLogicSolver::StartLevel(int EmptyCells, int FewestInABox) {
 
 TSolveStep TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, TDifficulty Level, TRungMemory& Memory,
                                   TDifficulty VainBelow, TCellSet* Reduced) {
-    struct TRung {
-        TSolveStep Step;
-        TDifficulty From;
-    };
-    static constexpr TRung Ladder[] = {
-        {TSolveStep::HiddenSingles, Medium},    {TSolveStep::PointingReduction, Hard},
-        {TSolveStep::ClaimingReduction, Hard},  {TSolveStep::NakedSubsets, VeryHard},
-        {TSolveStep::XWing, VeryHard},          {TSolveStep::IdenticalSubsets, Hard},
-    };
-    for (const TRung& Rung : Ladder) {
+    for (const TLadderRung& Rung : LadderRungs) {
         if (Rung.From > Level) continue;
         bool Changed = false;
         if (Rung.From < VainBelow) {
@@ -60,12 +51,12 @@ TSolveStep TLogicSolver::TryRungs(TCandidateMasks& Cube, const TWorkGrid& Work, 
             continue;
         }
         switch (Rung.Step) {
-            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube, Reduced); break;
-            case TSolveStep::PointingReduction: Changed = PointingReduction(Cube); break;
-            case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube); break;
-            case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables, &Memory.Naked); break;
-            case TSolveStep::XWing: Changed = XWing(Cube); break;
-            case TSolveStep::IdenticalSubsets: Changed = IdenticalSubsets(Cube, &Memory.Identical); break;
+            case TSolveStep::HiddenSingles: Changed = HiddenSingles(Cube, Reduced, Sink); break;
+            case TSolveStep::PointingReduction: Changed = PointingReduction(Cube, Sink); break;
+            case TSolveStep::ClaimingReduction: Changed = ClaimingReduction(Cube, Sink); break;
+            case TSolveStep::NakedSubsets: Changed = NakedSubsets(Cube, Work, Tables, &Memory.Naked, Sink); break;
+            case TSolveStep::XWing: Changed = XWing(Cube, Sink); break;
+            case TSolveStep::IdenticalSubsets: Changed = IdenticalSubsets(Cube, &Memory.Identical, Sink); break;
             case TSolveStep::NakedSingleScan: break;
         }
         Trace(Rung.Step, Changed, Level, Work, Cube);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Candidates.h"
+#include "Deductions.h"
 #include "GridState.h"
 #include "QuietUnits.h"
 #include "SolveStart.h"
@@ -16,15 +17,16 @@
 
 namespace gridlark {
 
-/// One step of the ladder, as reported to a TSolveTracer.
-enum class TSolveStep {
-    NakedSingleScan,
-    HiddenSingles,
-    PointingReduction,
-    ClaimingReduction,
-    NakedSubsets,
-    XWing,
-    IdenticalSubsets,
+/// The rungs above the naked singles in the order the ladder tries them, each with the lowest
+/// level that uses it.
+struct TLadderRung {
+    TSolveStep Step;
+    TDifficulty From;
+};
+inline constexpr TLadderRung LadderRungs[] = {
+    {TSolveStep::HiddenSingles, Medium},   {TSolveStep::PointingReduction, Hard},
+    {TSolveStep::ClaimingReduction, Hard}, {TSolveStep::NakedSubsets, VeryHard},
+    {TSolveStep::XWing, VeryHard},         {TSolveStep::IdenticalSubsets, Hard},
 };
 
 /// Watches a solve or a hint step by step; the tests compare the ladder against a plain
@@ -93,6 +95,9 @@ public:
     void FindHint(TDifficulty Level, bool StopAfterFirst, TCandidateCube& Cube);
 
     void SetTracer(TSolveTracer* NewTracer) { Tracer = NewTracer; }
+    /// Every deduction of rungs 2 to 7 in later Solve, SolveFrom, SolveWithout and FindHint
+    /// calls goes to NewSink (nullptr: nowhere). The results are the same either way.
+    void SetDeductionSink(TDeductionSink* NewSink) { Sink = NewSink; }
 
 private:
     /// How a run of the ladder ended.
@@ -122,6 +127,7 @@ private:
     TGridState& Grids;
     const TSubsetTables& Tables;
     TSolveTracer* Tracer = nullptr;
+    TDeductionSink* Sink = nullptr;
 };
 
 }  // namespace gridlark

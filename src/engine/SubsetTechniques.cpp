@@ -4,6 +4,7 @@
 #include <bit>
 #include <span>
 
+#include "DeductionReport.h"
 #include "Techniques.h"
 
 namespace gridlark {
@@ -11,7 +12,8 @@ namespace gridlark {
 namespace {
 
 /// IdenticalSubsets in one unit; true when it cleared a candidate that was set.
-bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
+template <bool Reporting>
+bool IdenticalInUnit(TCandidateMasks& Cube, int Unit, TDeductionSink* Sink) {
     const auto& Cells = Units.Cells[Unit];
     // Survey before any change, without a branch on what a cell holds: the settled cells, and
     // the sets of two or more digits held by more than one cell (bit m of word m / 64 for set m).
@@ -44,23 +46,42 @@ bool IdenticalInUnit(TCandidateMasks& Cube, int Unit) {
         int Size = 0;
         for (int Q = P; Q < 9; ++Q) Size += Masks[Q] == Set;
         if (Size + Settled >= 9 || Size != DigitCount(Set)) continue;
-        for (std::uint8_t Cell : Cells)
-            if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
+        if constexpr (Reporting) {
+            TClearWatch Watch;
+            Watch.Watch(Cube, Unit);
+            unsigned Positions = 0;
+            bool Cleared = false;
+            for (int Q = 0; Q < 9; ++Q) {
+                if (Cube.Mask[Cells[Q]] == Set) Positions |= 1u << Q;
+                else Cleared |= Cube.Clear(Cells[Q], Set);
+            }
+            if (Cleared) ReportSubset(*Sink, TSolveStep::IdenticalSubsets, Unit, Positions, Set, Watch, Cube);
+            Changed |= Cleared;
+        } else {
+            for (std::uint8_t Cell : Cells)
+                if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
+        }
+    }
+    return Changed;
+}
+
+/// IdenticalSubsets, reporting to Sink when Reporting.
+template <bool Reporting>
+bool IdenticalSubsetsIn(TCandidateMasks& Cube, TQuietUnits* Quiet, TDeductionSink* Sink) {
+    bool Changed = false;
+    for (int Unit = 0; Unit < 27; ++Unit) {
+        if (Quiet && Quiet->Unchanged(Cube, Unit, 0)) continue;
+        const bool InUnit = IdenticalInUnit<Reporting>(Cube, Unit, Sink);
+        if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, 0);
+        Changed |= InUnit;
     }
     return Changed;
 }
 
 }  // namespace
 
-bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet) {
-    bool Changed = false;
-    for (int Unit = 0; Unit < 27; ++Unit) {
-        if (Quiet && Quiet->Unchanged(Cube, Unit, 0)) continue;
-        const bool InUnit = IdenticalInUnit(Cube, Unit);
-        if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, 0);
-        Changed |= InUnit;
-    }
-    return Changed;
+bool IdenticalSubsets(TCandidateMasks& Cube, TQuietUnits* Quiet, TDeductionSink* Sink) {
+    return Sink ? IdenticalSubsetsIn<true>(Cube, Quiet, Sink) : IdenticalSubsetsIn<false>(Cube, Quiet, nullptr);
 }
 
 TDigitMask CandidateUnion(const TCandidateMasks& Cube, int Unit, std::uint16_t PositionMask) {
@@ -117,7 +138,8 @@ std::span<const std::uint16_t> SetsOfSize(int N, int Size) {
 /// earlier ones.
 class TUnitCells {
 public:
-    TUnitCells(TCandidateMasks& Cube, int Unit, std::uint16_t Filled) : Cube(Cube), Unit(Unit) {
+    TUnitCells(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, TDeductionSink* Sink)
+        : Cube(Cube), Unit(Unit), Sink(Sink) {
         // Every position is written at the end of the list, which grows only by an empty one.
         for (int P = 0; P < 9; ++P) {
             Positions[Count] = P;
@@ -188,6 +210,14 @@ public:
             std::uint16_t Taken = 0;
             for (unsigned Members = Set; Members; Members &= Members - 1)
                 Taken |= static_cast<std::uint16_t>(1u << Positions[std::countr_zero(Members)]);
+            if (Sink) {
+                TClearWatch Watch;
+                Watch.Watch(Cube, Unit);
+                if (!ClearOutside(Cube, Unit, Taken, Union)) continue;
+                Changed = true;
+                ReportSubset(*Sink, TSolveStep::NakedSubsets, Unit, Taken, Union, Watch, Cube);
+                continue;
+            }
             Changed |= ClearOutside(Cube, Unit, Taken, Union);
         }
         return Changed;
@@ -196,6 +226,7 @@ public:
 private:
     TCandidateMasks& Cube;
     int Unit;
+    TDeductionSink* Sink;
     int Count = 0;
     int Positions[9]{};
     std::uint8_t Cells[9]{};
@@ -204,8 +235,8 @@ private:
 /// NakedSubsets in one unit with the given filled positions, sizes MaxSize down to 3. Until a
 /// size clears something the cube stays as it is, so one survey of every size tells which to
 /// start from, and a unit where none would clear anything costs no walk at all.
-bool NakedInUnit(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int MaxSize) {
-    TUnitCells Cells(Cube, Unit, Filled);
+bool NakedInUnit(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int MaxSize, TDeductionSink* Sink) {
+    TUnitCells Cells(Cube, Unit, Filled, Sink);
     const unsigned Sizes = Cells.SizesThatClear(MaxSize);
     if (!Sizes) return false;
     bool Changed = false;
@@ -215,7 +246,8 @@ bool NakedInUnit(TCandidateMasks& Cube, int Unit, std::uint16_t Filled, int MaxS
 
 }  // namespace
 
-bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& /*Tables*/, TQuietUnits* Quiet) {
+bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTables& /*Tables*/, TQuietUnits* Quiet,
+                  TDeductionSink* Sink) {
     bool Changed = false;
     for (int Unit = 0; Unit < 27; ++Unit) {
         const std::uint16_t Filled = Work.FilledPositions[Unit];
@@ -223,7 +255,7 @@ bool NakedSubsets(TCandidateMasks& Cube, const TWorkGrid& Work, const TSubsetTab
         // Size s needs at least s + 2 empty cells: F <= 7 - s.
         if (F > 7 - TSubsetTables::SmallestSize) continue;
         if (Quiet && Quiet->Unchanged(Cube, Unit, Filled)) continue;
-        const bool InUnit = NakedInUnit(Cube, Unit, Filled, std::min(TSubsetTables::LargestSize, 7 - F));
+        const bool InUnit = NakedInUnit(Cube, Unit, Filled, std::min(TSubsetTables::LargestSize, 7 - F), Sink);
         if (Quiet && !InUnit) Quiet->Remember(Cube, Unit, Filled);
         Changed |= InUnit;
     }

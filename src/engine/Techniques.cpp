@@ -1,6 +1,10 @@
 #include "Techniques.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+
+#include "DeductionReport.h"
 
 namespace gridlark {
 
@@ -40,9 +44,33 @@ bool HasXWingPair(const std::array<std::uint16_t, 9>& Lines) {
 /// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
 /// candidate, Crossings the same seen from the crossing lines. At(line, crossing) maps to a
 /// cell. Clears keep both up to date. Without a pair to start from nothing can be cleared.
+/// Reports the X-wing of digit N on lines J and K (units LineUnit0 + J and + K) across the
+/// crossing lines of Crossing (units CrossUnit0 + c), which cleared what Before held of the
+/// other lines and Lines no longer holds.
 template <typename CellAt>
+void ReportXWing(TDeductionSink& Sink, int N, int J, int K, std::uint16_t Crossing, int LineUnit0, int CrossUnit0,
+                 const std::array<std::uint16_t, 9>& Before, const std::array<std::uint16_t, 9>& Lines, CellAt At) {
+    TDeduction Found;
+    Found.Step = TSolveStep::XWing;
+    Found.Digits = DigitBit(N);
+    Found.Lines = {LineUnit0 + std::min(J, K), LineUnit0 + std::max(J, K)};
+    const int First = std::countr_zero(static_cast<unsigned>(Crossing));
+    const int Second = std::countr_zero(static_cast<unsigned>(Crossing & (Crossing - 1)));
+    Found.Crossings = {CrossUnit0 + First, CrossUnit0 + Second};
+    Found.Cells = {At(J, First), At(J, Second), At(K, First), At(K, Second)};
+    for (int Line = 0; Line < 9; ++Line)
+        for (const int Cross : {First, Second})
+            if (((Before[Line] & ~Lines[Line]) >> Cross) & 1u) Found.Removed.push_back({At(Line, Cross), N});
+    std::sort(Found.Cells.begin(), Found.Cells.end());
+    std::sort(Found.Removed.begin(), Found.Removed.end(),
+              [](const TRemoval& A, const TRemoval& B) { return A.Cell < B.Cell; });
+    Sink.Deduction(Found);
+}
+
+template <bool Reporting, typename CellAt>
 bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines,
-                    std::array<std::uint16_t, 9>& Crossings, CellAt At) {
+                    std::array<std::uint16_t, 9>& Crossings, CellAt At, TDeductionSink* Sink, int LineUnit0,
+                    int CrossUnit0) {
     if (!HasXWingPair(Lines)) return false;
     const TDigitMask Bit = DigitBit(N);
     bool Changed = false;
@@ -59,6 +87,8 @@ bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& 
             const int K = std::countr_zero(Partners);
             if (Lines[K] != Crossing) continue;
             const unsigned Pair = (1u << J) | (1u << K);
+            [[maybe_unused]] std::array<std::uint16_t, 9> Before;
+            if constexpr (Reporting) Before = Lines;
             for (unsigned Crosses = Crossing; Crosses; Crosses &= Crosses - 1) {
                 const int Cross = std::countr_zero(Crosses);
                 // Every other line in turn, without a branch on what its cell holds.
@@ -70,6 +100,8 @@ bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& 
                     Crossings[Cross] = static_cast<std::uint16_t>(Crossings[Cross] & ~(Cleared << Line));
                 }
             }
+            if constexpr (Reporting)
+                if (Before != Lines) ReportXWing(*Sink, N, J, K, Crossing, LineUnit0, CrossUnit0, Before, Lines, At);
         }
     }
     return Changed;
@@ -137,6 +169,8 @@ public:
     }
     /// The digits of part Part of Line.
     TDigitMask At(int Line, int Part) const { return Digits[Line][Part]; }
+    /// The unit of a line: a column for 0..8, a row for 9..17.
+    static int UnitOf(int Line) { return Line < 9 ? ColUnit(Line) : RowUnit(Line - 9); }
     /// Clears Bit from the line outside part Part, in line order; true when a flag was set.
     bool ClearOutside(TCandidateMasks& Cube, int Line, int Part, TDigitMask Bit) {
         const auto& Cells = Units.Cells[UnitOf(Line)];
@@ -154,7 +188,6 @@ public:
     }
 
 private:
-    static int UnitOf(int Line) { return Line < 9 ? ColUnit(Line) : RowUnit(Line - 9); }
     void Survey(const TCandidateMasks& Cube, int Line, int Part) {
         const auto& Cells = Units.Cells[UnitOf(Line)];
         Digits[Line][Part] = static_cast<TDigitMask>(Cube.Mask[Cells[3 * Part]] | Cube.Mask[Cells[3 * Part + 1]] |
@@ -164,9 +197,9 @@ private:
     std::array<std::array<TDigitMask, 3>, 18> Digits{};
 };
 
-}  // namespace
-
-bool PointingReduction(TCandidateMasks& Cube) {
+/// PointingReduction, reporting to Sink when Reporting.
+template <bool Reporting>
+bool PointingIn(TCandidateMasks& Cube, TDeductionSink* Sink) {
     // A pointing digit that the rest of its line no longer holds clears nothing and is passed over.
     // In one box a digit points along a column or a row, never both.
     TLineThirds Thirds(Cube);
@@ -202,23 +235,50 @@ bool PointingReduction(TCandidateMasks& Cube) {
         RowPointing &= RowsHold;
         for (TDigitMask Todo = ColPointing | RowPointing; Todo; Todo &= static_cast<TDigitMask>(Todo - 1)) {
             const TDigitMask Bit = DigitBit(LowestDigit(Todo));
-            if (ColPointing & Bit) Changed |= Thirds.ClearOutside(Cube, Col0 + WhichOfThree(InCol, Bit), Band, Bit);
-            else Changed |= Thirds.ClearOutside(Cube, 9 + Row0 + WhichOfThree(InRow, Bit), Stack, Bit);
+            if constexpr (Reporting) {
+                const bool AlongCol = (ColPointing & Bit) != 0;
+                const int Line = AlongCol ? Col0 + WhichOfThree(InCol, Bit) : 9 + Row0 + WhichOfThree(InRow, Bit);
+                TClearWatch Watch;
+                Watch.Watch(Cube, TLineThirds::UnitOf(Line));
+                if (!Thirds.ClearOutside(Cube, Line, AlongCol ? Band : Stack, Bit)) continue;
+                Changed = true;
+                ReportBoxLine(*Sink, TSolveStep::PointingReduction, BoxUnit(Box), TLineThirds::UnitOf(Line),
+                              LowestDigit(Bit), Watch, Cube);
+            } else {
+                if (ColPointing & Bit) Changed |= Thirds.ClearOutside(Cube, Col0 + WhichOfThree(InCol, Bit), Band, Bit);
+                else Changed |= Thirds.ClearOutside(Cube, 9 + Row0 + WhichOfThree(InRow, Bit), Stack, Bit);
+            }
         }
     }
     return Changed;
 }
 
-bool XWing(TCandidateMasks& Cube) {
+/// XWing, reporting to Sink when Reporting.
+template <bool Reporting>
+bool XWingIn(TCandidateMasks& Cube, TDeductionSink* Sink) {
     // A clear of digit n touches only n's planes, so the planes of every digit can be taken
     // once, before the first digit.
     TDigitPlanes Planes(Cube);
     bool Changed = false;
     for (int N = 0; N < 9; ++N) {
-        Changed |= XWingDirection(Cube, N, Planes.Cols[N], Planes.Rows[N], [](int Col, int Row) { return CellIndex(Col, Row); });
-        Changed |= XWingDirection(Cube, N, Planes.Rows[N], Planes.Cols[N], [](int Row, int Col) { return CellIndex(Col, Row); });
+        Changed |= XWingDirection<Reporting>(Cube, N, Planes.Cols[N], Planes.Rows[N],
+                                             [](int Col, int Row) { return CellIndex(Col, Row); }, Sink, ColUnit(0),
+                                             RowUnit(0));
+        Changed |= XWingDirection<Reporting>(Cube, N, Planes.Rows[N], Planes.Cols[N],
+                                             [](int Row, int Col) { return CellIndex(Col, Row); }, Sink, RowUnit(0),
+                                             ColUnit(0));
     }
     return Changed;
+}
+
+}  // namespace
+
+bool PointingReduction(TCandidateMasks& Cube, TDeductionSink* Sink) {
+    return Sink ? PointingIn<true>(Cube, Sink) : PointingIn<false>(Cube, nullptr);
+}
+
+bool XWing(TCandidateMasks& Cube, TDeductionSink* Sink) {
+    return Sink ? XWingIn<true>(Cube, Sink) : XWingIn<false>(Cube, nullptr);
 }
 
 }  // namespace gridlark

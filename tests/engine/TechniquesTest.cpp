@@ -253,9 +253,9 @@ TEST(Techniques, AllReturnFalseOnAnEmptyCube) {
     const TGrid Empty;
     const std::pair<const char*, std::function<bool(TCandidateMasks&)>> Rungs[] = {
         {"HiddenSingles", [](TCandidateMasks& Cube) { return HiddenSingles(Cube); }},
-        {"PointingReduction", PointingReduction},
-        {"ClaimingReduction", ClaimingReduction},
-        {"XWing", XWing},
+        {"PointingReduction", [](TCandidateMasks& Cube) { return PointingReduction(Cube); }},
+        {"ClaimingReduction", [](TCandidateMasks& Cube) { return ClaimingReduction(Cube); }},
+        {"XWing", [](TCandidateMasks& Cube) { return XWing(Cube); }},
         {"IdenticalSubsets", [](TCandidateMasks& Cube) { return IdenticalSubsets(Cube); }},
         {"NakedSubsets", [&](TCandidateMasks& Cube) { return NakedSubsets(Cube, TWorkGrid(Empty), Tables); }},
     };
