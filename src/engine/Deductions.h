@@ -73,11 +73,11 @@ public:
 /// Keeps every deduction reported.
 class TDeductionList final : public TDeductionSink {
 public:
-    void Deduction(const TDeduction& Found) override { Found_.push_back(Found); }
-    const std::vector<TDeduction>& Found() const { return Found_; }
+    void Deduction(const TDeduction& Found) override { Kept.push_back(Found); }
+    const std::vector<TDeduction>& Found() const { return Kept; }
 
 private:
-    std::vector<TDeduction> Found_;
+    std::vector<TDeduction> Kept;
 };
 
 }  // namespace gridlark
