@@ -81,6 +81,65 @@ int TGlyphGroups::Joined(const cv::Mat& Glyph) const {
     return Nearest != 0 && OneShapeAt(Row.ptr<float>(), Nearest, -1) ? Nearest : 0;
 }
 
+std::vector<int> ReadDoubtsTogether(const std::string& Text, const std::vector<TGlyphCell>& Read,
+                                    const std::vector<TGlyphCell>& Doubts) {
+    std::vector<int> Digits(Doubts.size(), 0);
+    cv::Mat Shapes, Known;
+    for (const TGlyphCell& Glyph : Doubts) {
+        if (Glyph.Features.empty()) return Digits;
+        Shapes.push_back(Glyph.Features);
+    }
+    for (const TGlyphCell& Glyph : Read)
+        if (!Glyph.Features.empty()) Known.push_back(Glyph.Features);
+    if (Doubts.size() < 2 || Known.empty()) return Digits;
+    cv::Mat Within, Apart;
+    cv::batchDistance(Shapes, Shapes, Within, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+    cv::batchDistance(Shapes, Known, Apart, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+    const auto Count = static_cast<int>(Doubts.size());
+    // The doubts that lie near each other, apart from the glyphs read: groups grown from each
+    // doubt in turn, its neighbours first.
+    std::vector<int> Group(Doubts.size(), -1);
+    const auto Least = [&](int Row) {
+        double Min = 0;
+        cv::minMaxLoc(Apart.row(Row), &Min);
+        return Min;
+    };
+    for (int Seed = 0; Seed < Count; ++Seed) {
+        if (Group[static_cast<size_t>(Seed)] >= 0) continue;
+        Group[static_cast<size_t>(Seed)] = Seed;
+        for (int Other = Seed + 1; Other < Count; ++Other)
+            if (Group[static_cast<size_t>(Other)] < 0 &&
+                Within.at<float>(Seed, Other) * ClusterMargin < std::min(Least(Seed), Least(Other)))
+                Group[static_cast<size_t>(Other)] = Seed;
+    }
+    for (int Seed = 0; Seed < Count; ++Seed) {
+        std::vector<int> Members;
+        for (int Row = 0; Row < Count; ++Row)
+            if (Group[static_cast<size_t>(Row)] == Seed) Members.push_back(Row);
+        if (Members.size() < 2) continue;
+        // One shape: each lies nearer the others (median) than ClusterMargin times to any glyph read.
+        bool OneShape = true;
+        std::array<double, 10> Cost{};
+        for (const int Row : Members) {
+            std::vector<float> Own;
+            for (const int Other : Members)
+                if (Other != Row) Own.push_back(Within.at<float>(Row, Other));
+            std::nth_element(Own.begin(), Own.begin() + static_cast<std::ptrdiff_t>(Own.size() / 2), Own.end());
+            OneShape = OneShape && Own[Own.size() / 2] * ClusterMargin < Least(Row);
+            for (size_t D = 1; D <= 9; ++D) Cost[D] += Doubts[static_cast<size_t>(Row)].Guess.DigitDistance[D];
+        }
+        if (!OneShape) continue;
+        size_t Best = 1;
+        for (size_t D = 2; D <= 9; ++D)
+            if (Cost[D] < Cost[Best]) Best = D;
+        bool Clear = Text.find(static_cast<char>('0' + Best)) == std::string::npos;
+        for (size_t D = 1; D <= 9; ++D) Clear = Clear && (D == Best || Cost[D] >= DigitMargin * Cost[Best]);
+        if (Clear)
+            for (const int Row : Members) Digits[static_cast<size_t>(Row)] = static_cast<int>(Best);
+    }
+    return Digits;
+}
+
 void CheckOneFont(const std::string& Text, const std::vector<TGlyphCell>& Glyphs) {
     if (Glyphs.empty() || Text.find('?') != std::string::npos) return;
     // Per digit read: its cells, and their summed cost for each digit.

@@ -71,6 +71,15 @@ private:
     cv::Mat Distances;            ///< squared distances between the rows
 };
 
+/// Reads together glyphs the classifier was not sure of, one by one, when they are one shape:
+/// Doubts (glyphs whose cells are "?" in Text) that lie ClusterMargin times nearer each other
+/// (the median of their squared distances) than to any glyph of Read (the digit cells of Text)
+/// are one digit, the one their summed distances (TDigitGuess::DigitDistance) favour DigitMargin
+/// times over any other, when no glyph is read as it yet. The digit per glyph of Doubts; 0 for
+/// a glyph not read so.
+std::vector<int> ReadDoubtsTogether(const std::string& Text, const std::vector<TGlyphCell>& Read,
+                                    const std::vector<TGlyphCell>& Doubts);
+
 /// Checks the digits of Text (81 cells as ReadCells gives them) against Glyphs, its digit cells.
 /// Nothing is checked while Text holds an unreadable cell ("?"). Throws EGridLarkError naming
 /// the cells in doubt when another reading within the margins above leaves the puzzle one

@@ -39,7 +39,7 @@ namespace {
 using namespace gridlark::scangrid;
 
 /// Renderings of the nine digits per family, spread over its faces.
-constexpr int VariantsPerFamily = 72;
+constexpr int VariantsPerFamily = 108;
 /// Faces per family at most.
 constexpr int MaxFaces = 5;
 

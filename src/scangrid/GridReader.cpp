@@ -161,20 +161,29 @@ const cv::Mat& ThePuzzle(const std::vector<cv::Mat>& Grids) {
 }
 
 /// Reads a glyph the classifier was not sure of as the digit whose glyphs in the picture it is
-/// one shape with (TGlyphGroups::Joined), when the classifier allows that digit too (Candidates).
+/// one shape with (TGlyphGroups::Joined), when the classifier allows that digit too (Candidates);
+/// those left, when they are one shape among themselves, as one digit (ReadDoubtsTogether).
 void JoinGroups(std::string& Text, const std::vector<int>& GlyphCells, const cv::Mat& Glyphs,
                 const std::vector<TDigitGuess>& Guesses) {
     std::vector<TGlyphCell> Sure;
     for (size_t I = 0; I < GlyphCells.size(); ++I)
         if (Guesses[I].Digit != 0) Sure.push_back({GlyphCells[I], Glyphs.row(static_cast<int>(I)), Guesses[I]});
     const TGlyphGroups Groups(Text, Sure);
+    std::vector<TGlyphCell> Left;
     for (size_t I = 0; I < GlyphCells.size(); ++I) {
         if (Guesses[I].Digit != 0) continue;
         const int Digit = Groups.Joined(Glyphs.row(static_cast<int>(I)));
         const std::vector<int> Allowed = Candidates(Guesses[I]);
         if (Digit != 0 && std::find(Allowed.begin(), Allowed.end(), Digit) != Allowed.end())
             Text[static_cast<size_t>(GlyphCells[I])] = static_cast<char>('0' + Digit);
+        else
+            Left.push_back({GlyphCells[I], Glyphs.row(static_cast<int>(I)), Guesses[I]});
     }
+    // Those left may be one shape among themselves: a digit the picture shows only in glyphs
+    // the classifier was not sure of.
+    const std::vector<int> Together = ReadDoubtsTogether(Text, Sure, Left);
+    for (size_t I = 0; I < Left.size(); ++I)
+        if (Together[I] != 0) Text[static_cast<size_t>(Left[I].Cell)] = static_cast<char>('0' + Together[I]);
 }
 
 }  // namespace

@@ -137,6 +137,44 @@ TEST(ScangridFontCheck, TheGlyphsOfADigitAreOneShapeApartFromTheOtherDigits) {
     EXPECT_EQ(Groups.Joined(cv::Mat()), 0);
 }
 
+TEST(ScangridFontCheck, DoubtfulGlyphsOfOneShapeAreReadTogetherOnlyWhenTheirDistancesAgreeClearly) {
+    // WithFours with its two 8s (cells 14 and 55) in doubt; each doubt has a shape and its
+    // distances: DoubtCost to every digit, 1 to Favoured, Second to the runner-up (3).
+    struct TDoubtRow { int Cell; int Shape; };
+    struct TRow {
+        const char* Name;
+        std::vector<TDoubtRow> Doubts;
+        int Favoured;
+        float Second;
+        std::vector<int> Read;
+    };
+    const TRow Rows[] = {
+        {"two doubts of one shape, clearly 8", {{14, 8}, {55, 8}}, 8, 20, {8, 8}},
+        {"two doubts of one shape, 8 less than twice as near as 3", {{14, 8}, {55, 8}}, 8, 1.5f, {0, 0}},
+        {"two doubts of one shape, clearly 4, which is read elsewhere", {{14, 8}, {55, 8}}, 4, 20, {0, 0}},
+        {"two doubts of two shapes", {{14, 8}, {55, 10}}, 8, 20, {0, 0}},
+        {"two doubts, one shaped as the 3s read", {{14, 8}, {55, 3}}, 8, 20, {0, 0}},
+        {"one doubt alone", {{14, 8}}, 8, 20, {0}},
+    };
+    ASSERT_EQ(WithFours[14], '8');
+    ASSERT_EQ(WithFours[55], '8');
+    for (const TRow& Row : Rows) {
+        std::string Text = WithFours;
+        std::vector<TGlyphCell> Read, Doubts;
+        for (const TDoubtRow& D : Row.Doubts) {
+            TGlyphCell Glyph{D.Cell, ShapeFeatures(D.Shape, D.Cell), {}};
+            Glyph.Guess.DigitDistance.fill(40);
+            Glyph.Guess.DigitDistance[static_cast<size_t>(Row.Favoured)] = 1;
+            Glyph.Guess.DigitDistance[3] = Row.Second;
+            Doubts.push_back(Glyph);
+            Text[static_cast<size_t>(D.Cell)] = '?';
+        }
+        for (int Cell = 0; Cell < 81; ++Cell)
+            if (const char C = Text[static_cast<size_t>(Cell)]; C >= '1' && C <= '9') Read.push_back({Cell, ShapeFeatures(C - '0', Cell), {}});
+        EXPECT_EQ(ReadDoubtsTogether(Text, Read, Doubts), Row.Read) << Row.Name;
+    }
+}
+
 /// The outcome of reading File against Truth: "right", "refused: reason", or "WRONG grid".
 std::string Outcome(const QString& File, const std::string& Truth) {
     try {
