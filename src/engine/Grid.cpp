@@ -63,6 +63,29 @@ void StringToGrid(const std::string& Text, TGrid& Grid) {
     }
 }
 
+std::optional<TGrid> ReadGridText(std::string_view Text) {
+    TGrid Grid;
+    int Cells = 0;
+    bool LineStart = true;
+    bool Comment = false;
+    for (const char C : Text) {
+        if (C == '\n' || C == '\r') {
+            LineStart = true;
+            Comment = false;
+            continue;
+        }
+        if (LineStart && C == '#') Comment = true;
+        LineStart = false;
+        if (Comment || C == ' ' || C == '\t') continue;
+        const bool Digit = C >= '1' && C <= '9';
+        if ((!Digit && C != '.' && C != '0') || Cells == 81) return std::nullopt;
+        Grid(Cells % 9, Cells / 9) = Digit ? static_cast<std::int8_t>(C - '1') : EmptyCell;
+        ++Cells;
+    }
+    if (Cells != 81) return std::nullopt;
+    return Grid;
+}
+
 std::string ScrambleGridString(const std::string& Key, const std::string& Text) {
     std::string KeyDigits;
     for (char C : Key)

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace gridlark {
 
@@ -92,6 +94,12 @@ std::string SolutionToString(const TGrid& Grid);
 /// first; " ", "_" and "0" are empty cells. Throws EGridLarkError("This is not a valid grid
 /// string") unless exactly 81 characters remain; Grid is then left as it was.
 void StringToGrid(const std::string& Text, TGrid& Grid);
+
+/// A grid in the common text forms other programs exchange: 81 cells row by row, a digit 1..9
+/// or "." or "0" for an empty cell, on one line or on nine (.sdk); spaces, tabs and line ends
+/// are passed over, and so are whole lines that begin with "#" (comments of .sdk files).
+/// Nothing when any other character is found or the cells are not exactly 81.
+std::optional<TGrid> ReadGridText(std::string_view Text);
 
 /// Scrambles Text with the digits 1..9 of Key (every other key character is ignored): each
 /// character, read as a hexadecimal digit, is xored with the next key digit, cycling through the

@@ -120,6 +120,23 @@ void TMoveHistory::Clear() {
     Done = 0;
 }
 
+std::optional<std::size_t> TMoveHistory::FirstMistake(const TGrid& Solution) const {
+    const auto PutsBack = [this, &Solution](std::size_t From, const TCellChange& Erased) {
+        for (std::size_t I = From; I < Done; ++I)
+            for (const TCellChange& Change : Steps[I].Changes)
+                if (Change.Col == Erased.Col && Change.Row == Erased.Row && Change.After.Digit == Erased.Before.Digit) return true;
+        return false;
+    };
+    for (std::size_t I = 0; I < Done; ++I)
+        for (const TCellChange& Change : Steps[I].Changes) {
+            const std::int8_t Right = Solution(Change.Col, Change.Row);
+            if (Change.After.Digit == Change.Before.Digit) continue;
+            if (Change.After.Digit != EmptyCell && Change.After.Digit != Right) return I;
+            if (Change.Before.Digit == Right && !PutsBack(I + 1, Change)) return I;
+        }
+    return std::nullopt;
+}
+
 TMoveHistory TMoveHistory::WithoutMarks() const {
     TMoveHistory Kept;
     for (std::size_t I = 0; I < Steps.size(); ++I) {

@@ -82,6 +82,11 @@ public:
     /// steps of at most 81 changes each are read.
     static std::optional<TMoveHistory> FromText(const std::string& Text, const TGridState& Grids);
 
+    /// The first step done that put into a cell a digit other than Solution's, or that took a
+    /// right digit out of a cell that no later step done puts it back into; nothing when the
+    /// steps done hold no such step. Marks do not count.
+    std::optional<std::size_t> FirstMistake(const TGrid& Solution) const;
+
     /// The history of the same board without its pencil marks, for a game saved without them:
     /// every change keeps its digits only, and a step left with no change is gone.
     TMoveHistory WithoutMarks() const;

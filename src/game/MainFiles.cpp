@@ -35,8 +35,8 @@ private:
 }  // namespace
 
 void TfrmMain::actLoadGridExecute() {
-    const QString Name =
-        Dialogs.OpenFileName(MsgText(Msg::LoadTitle), MsgText(Msg::LoadFilter), QStringLiteral("glg"));
+    const QString Name = Dialogs.OpenFileName(
+        MsgText(Msg::LoadTitle), MsgText(Msg::LoadFilter) + u'|' + MsgText(Msg::LoadFilterGridText), QStringLiteral("glg"));
     if (!Name.isEmpty()) LoadGameFile(Name, false);
 }
 
@@ -94,6 +94,11 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
         if (!Content.Opened)
             throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, Content.Error}).toStdString());
         Start = FirstLine(Content.Bytes);
+        // A .sdk or .txt file may hold a grid in the forms other programs write.
+        const QString Suffix = FileName.section(u'.', -1).toLower();
+        if (Suffix == QLatin1String("sdk") || Suffix == QLatin1String("txt"))
+            if (const std::optional<TGrid> Grid = ReadGridText(Content.Bytes.toStdString()))
+                Start = QString::fromStdString(GridToString(*Grid));
     }
     if (Start.isEmpty()) return;
 

@@ -27,19 +27,11 @@ void TfrmMain::actHintExecute() {
             if (!Grids.Current.IsEmpty(Col, Row) && Grids.Current(Col, Row) != Grids.Solution(Col, Row))
                 Wrong.emplace_back(Col, Row);
 
-    const auto DrawOverBoard = [this](const TCell& Cell, int Digit, TColor Color) {
-        {
-            QPainter Painter(&BoardPicture);
-            TBoardPainter(Painter, BoardGeometry(), Prefs).DrawDigit(Cell.first, Cell.second, Digit, ColorToQColor(Color));
-        }
-        ShowPicture();
-    };
-
     PaintBoard(AutoCheckActive());
     if (!Wrong.empty()) {
         // A wrong digit on the board is pointed at; nothing is revealed until it is gone.
         const TCell Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
-        DrawOverBoard(Cell, Grids.Current(Cell.first, Cell.second), Prefs.IncorrectNumbers);
+        DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.IncorrectNumbers);
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintWrongDigit));
         return;
     }
@@ -59,12 +51,20 @@ void TfrmMain::actHintExecute() {
     const TBoardSnapshot Before(Grids);
     Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
     RecordStep(Before);
-    DrawOverBoard(Cell, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
+    DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();
     Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintRevealed));
     // The revealed digit may be the last one, as a placed digit may.
     CheckCompletion();
+}
+
+void TfrmMain::DrawDigitOverBoard(int Col, int Row, int Digit, TColor Color) {
+    {
+        QPainter Painter(&BoardPicture);
+        TBoardPainter(Painter, BoardGeometry(), Prefs).DrawDigit(Col, Row, Digit, ColorToQColor(Color));
+    }
+    ShowPicture();
 }
 
 void TfrmMain::UpdateHintEnabled() { actHint->setEnabled(Grids.FilledCount() != 80); }

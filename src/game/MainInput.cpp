@@ -123,7 +123,11 @@ void TfrmMain::ApplyInputMode() {
     }
 }
 
-void TfrmMain::PlaceCursor() { shpCursor->move(CursorCol * CellWidth, CursorRow * CellHeight); }
+void TfrmMain::PlaceCursor() {
+    shpCursor->move(CursorCol * CellWidth, CursorRow * CellHeight);
+    // The digit under the cursor is the one the same-digit help emphasises.
+    if (Prefs.HighlightSameDigit && Prefs.GuiSystem == CellThenNumber) RepaintForHelps();
+}
 
 void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
     const TBoardSnapshot Before(Grids);
@@ -142,6 +146,7 @@ void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
         return;
     }
     Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
+    ClearMarksAround(Col, Row, Value);
     RecordStep(Before);
     if (GameType != SinglePlayer) {
         if (Verdict.ScoreChange > 0) MultiplayerSetup().ScoreUp();

@@ -34,6 +34,7 @@ void TfrmMain::PaintBoard(bool Check) {
     {
         QPainter Painter(&BoardPicture);
         TBoardPainter Board(Painter, BoardGeometry(), Prefs);
+        Board.SetEmphasis(BoardEmphasis());
         Board.PaintBoard(Grids, State, Check);
     }
     ShowPicture();

@@ -55,6 +55,8 @@ void TfrmMain::UpdateStatusBar() {
                                    State != Designing && BestTime != -1 ? QString::number(BestTime) : NotAvailable));
     StatusPanels[3]->setText(MsgText(StateName(State)));
     UpdateUndoEnabled();
+    UpdateDigitsLeft();
+    DropStaleLadder();
 }
 
 void TfrmMain::CheckCompletion() {

@@ -4,6 +4,9 @@
 #include <QAction>
 
 #include "MainUnit.h"
+#include "MessageFormat.h"
+#include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 
@@ -17,6 +20,9 @@ void TfrmMain::UpdateUndoEnabled() {
     const bool Editable = (State == Playing || State == Designing) && GameType == SinglePlayer;
     actUndo->setEnabled(Editable && MoveHistory.CanUndo());
     actRedo->setEnabled(Editable && MoveHistory.CanRedo());
+    actRewind->setEnabled(State == Playing && GameType == SinglePlayer);
+    actFillMarks->setEnabled(State == Playing);
+    actExplainHint->setEnabled(State == Playing && GameType == SinglePlayer && Grids.FilledCount() != 81);
 }
 
 void TfrmMain::actUndoExecute() {
@@ -31,6 +37,19 @@ void TfrmMain::actRedoExecute() {
     if (!actRedo->isEnabled()) return;
     MoveHistory.Redo(Grids);
     AfterHistoryMove(true);
+}
+
+void TfrmMain::actRewindExecute() {
+    UpdateUndoEnabled();
+    if (!actRewind->isEnabled()) return;
+    const std::optional<std::size_t> Mistake = MoveHistory.FirstMistake(Grids.Solution);
+    if (!Mistake) {
+        Dialogs.Message(TMsgIcon::Information, MsgText(Msg::NoMistake));
+        return;
+    }
+    while (MoveHistory.DoneCount() > *Mistake) MoveHistory.Undo(Grids);
+    UpdateUndoEnabled();
+    AfterHistoryMove(false);
 }
 
 void TfrmMain::AfterHistoryMove(bool Completes) {

@@ -33,6 +33,7 @@
 #include "online/PublishedGamesUnit.h"
 #include "print/PrintUnit.h"
 #include "resources/Messages.h"
+#include "HelpsPrefsUnit.h"
 #include "SetupPrefsUnit.h"
 
 namespace gridlark {
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmNetworkPrefs = new TfrmNetworkPrefs(Dialogs, this);
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
+    frmHelps = new TfrmHelps(Dialogs, this);
 
     BuildActions();
     BuildMenus();
@@ -169,8 +171,18 @@ void TfrmMain::BuildActions() {
     actUndo = NewAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::actUndoExecute);
     actRedo = NewAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::actRedoExecute);
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actRewind = NewAction(QStringLiteral("Rewind to the first mistake"), {}, &TfrmMain::actRewindExecute);
+    actFillMarks = NewAction(QStringLiteral("Fill in all candidates"), {}, &TfrmMain::actFillMarksExecute);
+    actExplainHint = NewAction(QStringLiteral("Explained hint"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                               &TfrmMain::actExplainHintExecute);
+    actCopyGrid = NewAction(QStringLiteral("Copy grid"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::actCopyGridExecute);
+    actPasteGrid = NewAction(QStringLiteral("Paste grid"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::actPasteGridExecute);
+    actHelps = NewAction(QStringLiteral("Helps"), {}, &TfrmMain::actHelpsExecute);
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
+    actRewind->setEnabled(false);
+    actFillMarks->setEnabled(false);
+    actExplainHint->setEnabled(false);
 }
 
 QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {
@@ -213,6 +225,15 @@ void TfrmMain::BuildMenus() {
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actUndo, MsgText(Msg::UndoCaption))->setObjectName(QStringLiteral("mnuUndo"));
     AddMenuItem(mnuGame, actRedo, MsgText(Msg::RedoCaption))->setObjectName(QStringLiteral("mnuRedo"));
+    AddMenuItem(mnuGame, actRewind, MsgText(Msg::RewindCaption))->setObjectName(QStringLiteral("mnuRewind"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actFillMarks, MsgText(Msg::FillMarksCaption))->setObjectName(QStringLiteral("mnuFillMarks"));
+    AddMenuItem(mnuGame, actExplainHint, MsgText(Msg::ExplainHintCaption))->setObjectName(QStringLiteral("mnuExplainHint"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actCopyGrid, MsgText(Msg::CopyGridCaption))->setObjectName(QStringLiteral("mnuCopyGrid"));
+    AddMenuItem(mnuGame, actPasteGrid, MsgText(Msg::PasteGridCaption))->setObjectName(QStringLiteral("mnuPasteGrid"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actHelps, MsgText(Msg::HelpsCaption))->setObjectName(QStringLiteral("mnuHelps"));
 
     mnuOptions = new QMenu(Utf8("&オプション"), this);
     mnuLevel = mnuOptions->addMenu(Utf8("&レベル"));
@@ -286,6 +307,10 @@ void TfrmMain::BuildToolBars() {
         Button->installEventFilter(this);
         const int Digit = Erase ? -1 : Index;
         connect(Button, &QToolButton::clicked, this, [this, Digit] { Guarded([this, Digit] { tb1Click(Digit); }); });
+        // A digit selected on the bar is the digit the same-digit help emphasises.
+        connect(Button, &QToolButton::toggled, this, [this](bool Down) {
+            if (Down && Prefs.HighlightSameDigit) Guarded([this] { RepaintForHelps(); });
+        });
         tbEntry[static_cast<std::size_t>(Index)] = Button;
     }
 }

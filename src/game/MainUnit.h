@@ -10,12 +10,15 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/BoardPainter.h"
 #include "ui/GameTypes.h"
+#include "ExplainStep.h"
 #include "GridGenerator.h"
 #include "GridState.h"
 #include "MoveHistory.h"
@@ -43,6 +46,7 @@ class TCursorFrame;
 class TDialogs;
 class TfrmDailySudoku;
 class TfrmGameComplete;
+class TfrmHelps;
 class TfrmMultiplayerSetup;
 class TfrmNetworkPrefs;
 class TfrmPublished;
@@ -69,6 +73,17 @@ struct TWindowServices {
     /// followed by "DailySudoku/".
     QString ConverterFolder;
 };
+
+/// How many of each digit (index 0..8) Grid still lacks: 9 less those on it, never below 0.
+std::array<int, 9> DigitsLeft(const TGrid& Grid);
+/// Grid as one line of 81 characters, "." for an empty cell, and as nine such lines of nine,
+/// each ended by a line feed (the .sdk form).
+QString GridLine(const TGrid& Grid);
+QString GridBlock(const TGrid& Grid);
+/// The clipboard flavour that carries the nine-line form beside the plain one-line text.
+inline constexpr const char* SudokuBlockMimeType = "text/x-sudoku";
+/// The longest clipboard text read as a grid.
+inline constexpr qsizetype MaxGridTextLength = 4096;
 
 class TfrmMain : public QWidget, public TGeneratorHost {
     Q_OBJECT
@@ -172,11 +187,38 @@ public:
     /// ends the game as an entry would. Never touches the clock or the record.
     void actUndoExecute();
     void actRedoExecute();
+    /// Undoes, step by step, back to just before the first mistake of the history (a wrong
+    /// digit, or a right one taken away for good); "間違いはありません" when there is none.
+    /// Single-player games in play only.
+    void actRewindExecute();
     /// Undo and redo are enabled exactly when there is a step to take back or do again, the
-    /// board is being played or designed, and the game is no network game.
+    /// board is being played or designed, and the game is no network game; the rewind while a
+    /// single-player game is played.
     void UpdateUndoEnabled();
     /// The steps of the board since the grid was last replaced.
     const TMoveHistory& History() const { return MoveHistory; }
+
+    // ---- The player's helps (MainHelps.cpp) ------------------------------------------------------
+    /// The helps dialog; Ok applies the helps at once.
+    void actHelpsExecute();
+    /// Every empty cell's pencil marks become the digits no digit of its row, column or box
+    /// rules out; one step of the history. While playing only.
+    void actFillMarksExecute();
+    /// What the board shows besides the grid: with same-digit highlighting, the digit selected on
+    /// the number bar (number then cells) or under the cursor (cell then number); the cells a
+    /// teaching hint points at.
+    TBoardEmphasis BoardEmphasis() const;
+    /// With the digits-left help the number bar's digit buttons show how many of each digit are
+    /// still to place (a finished digit greyed, "残り n" as its tip); without it, plain captions.
+    void UpdateDigitsLeft();
+
+    // ---- Grids through the clipboard (MainClipboard.cpp) ----------------------------------------
+    /// The givens of a game, or the design as it stands, as GridLine text, with GridBlock text
+    /// in the SudokuBlockMimeType flavour.
+    void actCopyGridExecute();
+    /// A grid in ReadGridText's forms on the clipboard becomes a new design (asking first while a
+    /// game is in play or paused); any other text gets a message and changes nothing.
+    void actPasteGridExecute();
 
     // ---- Printing (MainPrint.cpp) ---------------------------------------------------------------
     /// The game in progress on one page; the game goes on unchanged.
@@ -192,6 +234,20 @@ public:
 
     // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
     void actHintExecute();
+    /// The teaching hint (MainHintLadder.cpp): each press on the same board climbs one rung for
+    /// the simplest step the solver's ladder finds at the Level menu's level: where to look, the
+    /// technique and its digits, the cell solved, then the digit placed as Hint places it (one
+    /// step of the history). Each rung is told in the status bar and shown on the board. A wrong
+    /// digit on the board is pointed at first, and pencil marks of the place to look that lack
+    /// the right digit are named before the first rung. Single-player games in play only.
+    void actExplainHintExecute();
+    /// The text the teaching hint shows in the status bar; empty when none is shown.
+    QString LadderText() const { return LadderShownText; }
+    /// The cells the teaching hint points at on the board as it stands; none when it points at
+    /// nothing or the board has changed since.
+    std::bitset<81> LadderHighlight() const;
+    /// The colour of the cells a teaching hint points at: the hint colour faint on the background.
+    QColor LadderCellsColor() const;
     void actCheckExecute();
     /// Runs after the tick of actAutoCheck has flipped.
     void actAutoCheckExecute();
@@ -260,6 +316,7 @@ public:
     /// The HTTP client of every online feature, with its cookies for the run.
     THttpClient& HttpClient() const { return *Http; }
     TfrmPrint& PrintDialog() const { return *frmPrint; }
+    TfrmHelps& HelpsDialog() const { return *frmHelps; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -280,6 +337,12 @@ public:
     QAction* actMulti = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
+    QAction* actRewind = nullptr;
+    QAction* actFillMarks = nullptr;
+    QAction* actExplainHint = nullptr;
+    QAction* actCopyGrid = nullptr;
+    QAction* actPasteGrid = nullptr;
+    QAction* actHelps = nullptr;
     QAction* actNetworkSettings = nullptr;
 
     QMenu* mnuGame = nullptr;
@@ -338,6 +401,24 @@ private:
     /// redo) and the Hint command's state.
     void AfterHistoryMove(bool Completes);
 
+    // MainHelps.cpp.
+    /// The board again, as the state paints it, after a help changed what it emphasises.
+    void RepaintForHelps();
+    /// With the auto-clear help, Digit (0..8) leaves the marks of every cell that shares a row,
+    /// column or box with (Col, Row).
+    void ClearMarksAround(int Col, int Row, int Digit);
+
+    // MainHintLadder.cpp.
+    /// Shows Text in the status bar (cut to its width, whole in its tip) and points at Cells on
+    /// the board as it stands; an empty Text clears both.
+    void ShowLadder(const QString& Text, const std::bitset<81>& Cells);
+    /// Forgets the teaching hint's step and what it shows, when the board has changed under it.
+    void DropStaleLadder();
+
+    // MainClipboard.cpp.
+    /// Grid as a new design, ending any network game.
+    void StartDesignFrom(const TGrid& Grid);
+
     // MainCommands.cpp.
     void EnterState(TGameState NewState);
     /// Play while designing: validates and rates the design, then starts it.
@@ -362,6 +443,8 @@ private:
 
     /// The picture to Image1.
     void ShowPicture();
+    /// Digit drawn over the board picture in (Col, Row) in Color, as a hint shows it.
+    void DrawDigitOverBoard(int Col, int Row, int Digit, TColor Color);
 
     TDialogs& Dialogs;
     TRandomSource& Rng;
@@ -386,6 +469,17 @@ private:
     THttpClient* Http = nullptr;
     std::unique_ptr<QPrinter> PrinterDevice;
     TfrmPrint* frmPrint = nullptr;
+    TfrmHelps* frmHelps = nullptr;
+    /// The teaching hint: the cells it points at, on LadderBoard; its text; the step it climbs
+    /// and the rung reached (0: the pencil marks named, before rung 1), kept while the board
+    /// stays LadderBoard.
+    std::bitset<81> LadderCells;
+    TGrid LadderBoard;
+    QString LadderShownText;
+    std::optional<TExplainedStep> LadderStep;
+    int LadderRung = 0;
+    /// The counts the number bar shows; -1: plain captions.
+    std::array<int, 9> ShownDigitsLeft{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace gridlark

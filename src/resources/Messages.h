@@ -39,6 +39,25 @@ inline constexpr const char* ConfirmLeaveMultiplayer =
 inline constexpr const char* PausedPanel = "一時停止";
 inline constexpr const char* UndoCaption = "元に戻す";
 inline constexpr const char* RedoCaption = "やり直し";
+inline constexpr const char* RewindCaption = "間違いまで戻る";
+inline constexpr const char* NoMistake = "間違いはありません";
+
+// The player's helps.
+inline constexpr const char* HelpsCaption = "補助機能の設定";
+inline constexpr const char* HelpsTitle = "補助機能";
+inline constexpr const char* HelpsHighlight = "同じ数字を強調";
+inline constexpr const char* HelpsHighlightColour = "強調の色...";
+inline constexpr const char* HelpsDigitsLeft = "残りの数を表示";
+inline constexpr const char* HelpsAutoClear = "メモを自動で消す";
+inline constexpr const char* DigitsLeftTip = "残り %s";
+inline constexpr const char* FillMarksCaption = "すべての候補をメモ";
+inline constexpr const char* ExplainHintCaption = "説明付きヒント";
+
+// Grids through the clipboard.
+inline constexpr const char* CopyGridCaption = "盤面をコピー";
+inline constexpr const char* PasteGridCaption = "盤面を貼り付け";
+inline constexpr const char* PasteNotAGrid =
+    "クリップボードの内容は盤面として読めません。\r\n81 個のマス (数字 1-9、空きは \".\" か \"0\") を 1 行か 9 行で書いたものを貼り付けてください。";
 inline constexpr const char* InvalidPencilMark = "Invalid n value";
 
 // Hints.
@@ -95,6 +114,7 @@ inline constexpr const char* FileTooLarge = "Cannot open file \"%s\". It is larg
 // Loading and saving games.
 inline constexpr const char* LoadTitle = "Load grid";
 inline constexpr const char* LoadFilter = "Saved Game/Grid|*.glg";
+inline constexpr const char* LoadFilterGridText = "数独テキスト|*.sdk;*.txt";
 inline constexpr const char* SaveTitle = "Save grid";
 inline constexpr const char* SaveKindDesign = "Grid design";
 inline constexpr const char* SaveKindGame = "Current game (no scratch data)";

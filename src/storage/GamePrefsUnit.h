@@ -36,6 +36,12 @@ public:
     QString ProxyUserName;
     QString ProxyPassword;  ///< in the clear in memory
 
+    // Helps for the player, all off by default (the 補助機能 dialog).
+    bool HighlightSameDigit = false;        ///< the selected digit's cells and marks on SameDigitColor
+    TColor SameDigitColor = 0x0080E0FF;     ///< a light orange
+    bool ShowDigitsLeft = false;            ///< the number bar counts the digits still to place
+    bool AutoClearMarks = false;            ///< a digit placed clears its marks from its row, column and box
+
     /// Copies every field of Source into this record.
     void Assign(const TGamePrefs& Source);
 

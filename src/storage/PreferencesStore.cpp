@@ -48,6 +48,25 @@ struct TTextSetting {
 
 QString Name(const char* Text) { return QString::fromLatin1(Text); }
 
+/// The player's helps, kept in a group of their own and only while they differ from their
+/// defaults, so that a player who never turns one on has the twenty values alone.
+const QString HelpsGroup = QStringLiteral("Helps/");
+
+struct TSwitchSetting {
+    const char* Name;
+    bool TGamePrefs::*Field;
+};
+constexpr TSwitchSetting Switches[] = {
+    {"HighlightSameDigit", &TGamePrefs::HighlightSameDigit},
+    {"ShowDigitsLeft", &TGamePrefs::ShowDigitsLeft},
+    {"AutoClearMarks", &TGamePrefs::AutoClearMarks},
+};
+
+void SaveHelp(QSettings& Settings, const char* Key, const QVariant& Value, bool IsDefault) {
+    if (IsDefault) Settings.remove(HelpsGroup + Name(Key));
+    else Settings.setValue(HelpsGroup + Name(Key), Value);
+}
+
 }  // namespace
 
 std::unique_ptr<QSettings> TPreferencesStore::OpenUserSettings() {
@@ -76,6 +95,10 @@ void TPreferencesStore::Load(TGamePrefs& Prefs, TWindowSettings& Window) {
     if (const auto Text = ReadText(Settings, Name("ProxyAddress"))) Prefs.ProxyAddress = *Text;
     if (const auto Number = ReadNumber(Settings, Name("ProxyPort"))) Prefs.ProxyPort = static_cast<std::int32_t>(*Number);
     if (const auto Text = ReadText(Settings, Name("ProxyUserName"))) Prefs.ProxyUserName = *Text;
+    for (const TSwitchSetting& Switch : Switches)
+        if (const auto Number = ReadNumber(Settings, HelpsGroup + Name(Switch.Name))) Prefs.*Switch.Field = *Number != 0;
+    if (const auto Number = ReadNumber(Settings, HelpsGroup + Name("SameDigitColor")))
+        Prefs.SameDigitColor = static_cast<TColor>(static_cast<quint32>(*Number));
 
     LoadPassword(Prefs);
 }
@@ -124,6 +147,10 @@ void TPreferencesStore::Save(const TGamePrefs& Prefs, int Difficulty, const QStr
     Settings.setValue(Name("ProxyAddress"), Prefs.ProxyAddress);
     Settings.setValue(Name("ProxyPort"), Prefs.ProxyPort);
     Settings.setValue(Name("ProxyUserName"), Prefs.ProxyUserName);
+    const TGamePrefs Defaults;
+    for (const TSwitchSetting& Switch : Switches)
+        SaveHelp(Settings, Switch.Name, Prefs.*Switch.Field ? 1 : 0, Prefs.*Switch.Field == Defaults.*Switch.Field);
+    SaveHelp(Settings, "SameDigitColor", Prefs.SameDigitColor, Prefs.SameDigitColor == Defaults.SameDigitColor);
     SavePassword(Prefs.ProxyPassword);
     Settings.sync();  // a failure (no rights, a full disk) is not reported
 }

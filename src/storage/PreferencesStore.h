@@ -30,7 +30,9 @@ struct TWindowSettings {
 /// at the next save that reaches a secret store. A stored
 /// password that could not be read (no secret store reachable) is left exactly as found unless a
 /// new password replaces it, so a later run that reaches the store has it again; clearing a
-/// stored password removes it from the secret store too.
+/// stored password removes it from the secret store too. The player's helps (same-digit
+/// highlighting and its colour, digits left, marks cleared by a digit) are kept under "Helps/"
+/// only while they differ from their defaults.
 class TPreferencesStore {
 public:
     TPreferencesStore(QSettings& Settings, TSecretStore& Secrets) : Settings(Settings), Secrets(Secrets) {}

@@ -78,24 +78,35 @@ void TBoardPainter::PaintBackgroundAndLines() {
     }
 }
 
-void TBoardPainter::ClearCell(int Col, int Row) {
-    const int X0 = Col * Geometry.CellWidth;
-    const int Y0 = Row * Geometry.CellHeight;
-    Painter.fillRect(QRect(QPoint(X0 + 2, Y0 + 2), QPoint(X0 + Geometry.CellWidth - 3, Y0 + Geometry.CellHeight - 3)),
-                     ColorToQColor(Prefs.GridBackground));
+QColor TBoardPainter::CellBackground(int Col, int Row, int Digit) const {
+    if (Digit >= 0 && Digit == Emphasis.Digit) return Emphasis.DigitColor;
+    if (Emphasis.Cells[static_cast<std::size_t>(Row * 9 + Col)]) return Emphasis.CellsColor;
+    return ColorToQColor(Prefs.GridBackground);
 }
 
-void TBoardPainter::TextOut(int X, int Y, const QString& Text, const QFont& Font, const QColor& Color) {
+void TBoardPainter::FillCell(int Col, int Row, const QColor& Fill) {
+    const int X0 = Col * Geometry.CellWidth;
+    const int Y0 = Row * Geometry.CellHeight;
+    Painter.fillRect(QRect(QPoint(X0 + 2, Y0 + 2), QPoint(X0 + Geometry.CellWidth - 3, Y0 + Geometry.CellHeight - 3)), Fill);
+}
+
+void TBoardPainter::ClearCell(int Col, int Row) { FillCell(Col, Row, CellBackground(Col, Row, -1)); }
+
+void TBoardPainter::TextOut(int X, int Y, const QString& Text, const QFont& Font, const QColor& Color, const QColor& Fill) {
     const QFontMetrics Metrics(Font);
-    Painter.fillRect(QRect(X, Y, Metrics.horizontalAdvance(Text), Metrics.height()),
-                     ColorToQColor(Prefs.GridBackground));
+    Painter.fillRect(QRect(X, Y, Metrics.horizontalAdvance(Text), Metrics.height()), Fill);
     Painter.setFont(Font);
     Painter.setPen(Color);
     Painter.drawText(X, Y + Metrics.ascent(), Text);
 }
 
 void TBoardPainter::DrawDigit(int Col, int Row, int Digit, const QColor& Color) {
-    DrawCentredText(Col, Row, QString::number(Digit + 1), DigitPoints, Color);
+    const QString Text = QString::number(Digit + 1);
+    const QFont Font = BoardFont(DigitPoints);
+    const QFontMetrics Metrics(Font);
+    const int X = Col * Geometry.CellWidth + Geometry.CellWidth / 2 - Metrics.horizontalAdvance(Text) / 2;
+    const int Y = Row * Geometry.CellHeight + Geometry.CellHeight / 2 - Metrics.height() / 2;
+    TextOut(X, Y, Text, Font, Color, CellBackground(Col, Row, Digit));
 }
 
 void TBoardPainter::DrawCentredText(int Col, int Row, const QString& Text, int Points, const QColor& Color) {
@@ -103,10 +114,12 @@ void TBoardPainter::DrawCentredText(int Col, int Row, const QString& Text, int P
     const QFontMetrics Metrics(Font);
     const int X = Col * Geometry.CellWidth + Geometry.CellWidth / 2 - Metrics.horizontalAdvance(Text) / 2;
     const int Y = Row * Geometry.CellHeight + Geometry.CellHeight / 2 - Metrics.height() / 2;
-    TextOut(X, Y, Text, Font, Color);
+    TextOut(X, Y, Text, Font, Color, CellBackground(Col, Row, -1));
 }
 
-void TBoardPainter::DrawPencilMark(int Col, int Row, int N) {
+void TBoardPainter::DrawPencilMark(int Col, int Row, int N) { DrawPencilMarkOn(Col, Row, N, CellBackground(Col, Row, -1)); }
+
+void TBoardPainter::DrawPencilMarkOn(int Col, int Row, int N, const QColor& Fill) {
     const QFont Font = BoardFont(PencilMarkPoints);
     const QFontMetrics Metrics(Font);
     const QString Text = QString::number(N + 1);
@@ -128,7 +141,7 @@ void TBoardPainter::DrawPencilMark(int Col, int Row, int N) {
         case 1: Y = Y0 + Geometry.CellHeight / 2 - Th / 2; break;
         default: Y = Y0 + Geometry.CellHeight - Th - 2; break;
     }
-    TextOut(X, Y, Text, Font, Qt::black);
+    TextOut(X, Y, Text, Font, Qt::black, N == Emphasis.Digit ? Emphasis.DigitColor : Fill);
 }
 
 QColor TBoardPainter::DigitColor(const TGridState& Grids, TGameState State, bool Check, int Col, int Row) const {
@@ -141,11 +154,12 @@ void TBoardPainter::PaintBoard(const TGridState& Grids, TGameState State, bool C
     PaintBackgroundAndLines();
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
-            ClearCell(Col, Row);
-            if (!Grids.Current.IsEmpty(Col, Row))
-                DrawDigit(Col, Row, Grids.Current(Col, Row), DigitColor(Grids, State, Check, Col, Row));
+            const int Digit = Grids.Current.IsEmpty(Col, Row) ? -1 : Grids.Current(Col, Row);
+            const QColor Fill = CellBackground(Col, Row, Digit);
+            FillCell(Col, Row, Fill);
+            if (Digit >= 0) DrawDigit(Col, Row, Digit, DigitColor(Grids, State, Check, Col, Row));
             for (int N = 0; N < 9; ++N)
-                if (Grids.PencilMarks(Col, Row, N)) DrawPencilMark(Col, Row, N);
+                if (Grids.PencilMarks(Col, Row, N)) DrawPencilMarkOn(Col, Row, N, Fill);
         }
 }
 

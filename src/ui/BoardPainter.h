@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <bitset>
+
 #include "ui/GameTypes.h"
 #include "GridState.h"
 #include "storage/GamePrefsUnit.h"
@@ -38,6 +40,16 @@ QColor ColorToQColor(TColor Color);
 /// The explicit TColor (0x00BBGGRR) of Color; the alpha channel is dropped.
 TColor QColorToColor(const QColor& Color);
 
+/// What the board may show besides the grid, each part off when left empty: every cell holding
+/// Digit (0..8) and every pencil mark of it on DigitColor, and Cells (by index Row * 9 + Col:
+/// a unit or a cell a hint points at) on CellsColor. Digits and marks keep their own colours.
+struct TBoardEmphasis {
+    int Digit = -1;
+    QColor DigitColor;
+    std::bitset<81> Cells;
+    QColor CellsColor;
+};
+
 class TBoardPainter {
 public:
     /// Font sizes of the board, in points.
@@ -52,6 +64,10 @@ public:
     /// inner) its interior, its digit and its pencil marks. Check paints every digit that
     /// differs from Solution in IncorrectNumbers. While Designing every digit is a given.
     void PaintBoard(const TGridState& Grids, TGameState State, bool Check);
+
+    /// The emphasis PaintBoard, ClearCell, DrawDigit and DrawPencilMark show from now on; none
+    /// at first.
+    void SetEmphasis(const TBoardEmphasis& NewEmphasis) { Emphasis = NewEmphasis; }
 
     /// The background fill and the lines: box lines (every third, width 3, centred BoxLineShift
     /// pixels above or left of the cell edge) and thin lines (width 1, one pixel short at both
@@ -83,8 +99,16 @@ private:
     /// Only horizontal and vertical lines occur.
     void DrawLine(int X1, int Y1, int X2, int Y2, int Width, const QColor& Color);
 
-    /// Text with its box's top-left at (X, Y); the box is first filled with the background.
-    void TextOut(int X, int Y, const QString& Text, const QFont& Font, const QColor& Color);
+    /// Text with its box's top-left at (X, Y); the box is first filled with Fill.
+    void TextOut(int X, int Y, const QString& Text, const QFont& Font, const QColor& Color, const QColor& Fill);
+
+    /// The background of a cell holding Digit (-1: none): GridBackground unless the emphasis
+    /// covers the cell.
+    QColor CellBackground(int Col, int Row, int Digit) const;
+    /// The interior of a cell, two pixels inside its edges, filled with Fill.
+    void FillCell(int Col, int Row, const QColor& Fill);
+    /// DrawPencilMark on a cell whose background is Fill.
+    void DrawPencilMarkOn(int Col, int Row, int N, const QColor& Fill);
 
     /// The colour of the digit at (Col, Row) under the painting rules.
     QColor DigitColor(const TGridState& Grids, TGameState State, bool Check, int Col, int Row) const;
@@ -92,6 +116,7 @@ private:
     QPainter& Painter;
     TBoardGeometry Geometry;
     const TGamePrefs& Prefs;
+    TBoardEmphasis Emphasis;
 };
 
 }  // namespace gridlark

@@ -2,6 +2,10 @@
 // text read back only when it fits the board it is to serve.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "MoveHistory.h"
 
 namespace gridlark {
@@ -92,6 +96,40 @@ TEST(MoveHistory, TextThatIsMalformedOrDoesNotFitTheBoardIsRefused) {
     };
     for (const char* Text : Rows) EXPECT_FALSE(TMoveHistory::FromText(Text, Board).has_value()) << Text;
     EXPECT_TRUE(TMoveHistory::FromText("0:", GivenBoard()).has_value()) << "an empty history";
+}
+
+TEST(MoveHistory, TheFirstMistakeIsAWrongDigitOrARightOneTakenAwayForGood) {
+    // The solution of the given board's cells used here: (3, 4) holds 7, (5, 5) holds 2.
+    TGrid Solution;
+    Solution(3, 4) = 6;
+    Solution(5, 5) = 1;
+    using TAction = std::function<void(TGridState&)>;
+    const TAction Right34 = [](TGridState& G) { G.Current(3, 4) = 6; };
+    const TAction Wrong34 = [](TGridState& G) { G.Current(3, 4) = 3; };
+    const TAction Erase34 = [](TGridState& G) { G.Current(3, 4) = EmptyCell; };
+    const TAction Right55 = [](TGridState& G) { G.Current(5, 5) = 1; };
+    const TAction Mark55 = [](TGridState& G) { G.PencilMarks(5, 5, 4) = 1; };
+    struct TCase {
+        const char* Name;
+        std::vector<TAction> Steps;
+        std::size_t Undone;
+        std::optional<std::size_t> Mistake;
+    };
+    const TCase Cases[] = {
+        {"right digits and marks only", {Mark55, Right34, Right55}, 0, std::nullopt},
+        {"a wrong digit", {Right55, Mark55, Wrong34, Right34}, 0, 2},
+        {"a right digit erased for good", {Right34, Right55, Erase34}, 0, 2},
+        {"a right digit erased and put back", {Right34, Erase34, Right55, Right34}, 0, std::nullopt},
+        {"a wrong digit among the steps undone", {Right55, Wrong34}, 1, std::nullopt},
+        {"put back only by a step undone", {Right34, Erase34, Right34}, 1, 1},
+    };
+    for (const TCase& Case : Cases) {
+        TGridState Grids = GivenBoard();
+        TMoveHistory History;
+        for (const TAction& Step : Case.Steps) Act(Grids, History, Step);
+        for (std::size_t I = 0; I < Case.Undone; ++I) History.Undo(Grids);
+        EXPECT_EQ(History.FirstMistake(Solution), Case.Mistake) << Case.Name;
+    }
 }
 
 TEST(MoveHistory, AHistoryCutForSavingStillFitsItsBoard) {

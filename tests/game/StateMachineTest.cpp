@@ -348,19 +348,32 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         {M.actNetworkSettings, "Network settings", {}},
         {M.actUndo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {M.actRedo, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {M.actRewind, "Rewind to the first mistake", {}},
+        {M.actFillMarks, "Fill in all candidates", {}},
+        {M.actExplainHint, "Explained hint", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+        {M.actCopyGrid, "Copy grid", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {M.actPasteGrid, "Paste grid", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {M.actHelps, "Helps", {}},
     };
     for (const TRow& Row : Rows) {
         EXPECT_EQ(Row.Action->text(), QString::fromLatin1(Row.Caption));
         EXPECT_EQ(Row.Action->shortcut(), Row.Shortcut) << Row.Caption;
         EXPECT_TRUE(M.actions().contains(Row.Action)) << Row.Caption << " not reachable from the window";
     }
+    QList<QKeySequence> Shortcuts;
+    for (const QAction* Action : M.actions())
+        for (const QKeySequence& Key : Action->shortcuts()) {
+            EXPECT_FALSE(Shortcuts.contains(Key)) << Key.toString().toStdString() << " serves two commands";
+            Shortcuts << Key;
+        }
 
     QStringList Game;
     for (const QAction* Item : M.mnuGame->actions())
         Game << (Item->isSeparator() ? QStringLiteral("-") : Item->text().section(QLatin1Char('\t'), 0, 0));
     EXPECT_EQ(Game.join(QLatin1Char(' ')),
               QString::fromUtf8("&新規 &編集 - &解答 - &ロード &セーブ - Daily Sudoku Published Games - &ヒント &チェック "
-                                "&自動チェック リセット - &印刷 &終了 - 元に戻す やり直し"));
+                                "&自動チェック リセット - &印刷 &終了 - 元に戻す やり直し 間違いまで戻る - すべての候補をメモ 説明付きヒント - "
+                                "盤面をコピー 盤面を貼り付け - 補助機能の設定"));
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());

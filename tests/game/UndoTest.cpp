@@ -116,6 +116,34 @@ TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
     EXPECT_EQ(Main().Grids.Current(2, 0), 5);
 }
 
+TEST_F(TUndo, RewindTakesTheBoardBackToJustBeforeTheFirstMistakeAsStepsThatRedoBrings) {
+    StartGame();
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    Main().actRewind->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QString::fromUtf8("間違いはありません")});
+    EXPECT_EQ(Main().Grids.Current(2, 0), SolvedDigit(2, 0)) << "nothing changes";
+    EXPECT_FALSE(Main().actRedo->isEnabled());
+
+    const TBoard BeforeMistake = Board();
+    Main().PlaceDigit(3, 0, (SolvedDigit(3, 0) + 1) % 9);  // the mistake
+    Main().TogglePencilMark(5, 0, 2);
+    Main().PlaceDigit(6, 1, SolvedDigit(6, 1));
+    const TBoard AtEnd = Board();
+    Dialogs.Clear();
+    Main().actRewind->trigger();
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+    EXPECT_EQ(Board(), BeforeMistake);
+    for (int I = 0; I < 3; ++I) Redo();
+    EXPECT_EQ(Board(), AtEnd) << "redo brings the moves back";
+
+    Main().GameType = Battle;
+    Main().UpdateUndoEnabled();
+    EXPECT_FALSE(Main().actRewind->isEnabled()) << "no rewind in a network game";
+    Main().GameType = SinglePlayer;
+    Main().actNewGrid->trigger();
+    EXPECT_FALSE(Main().actRewind->isEnabled()) << "nor while designing";
+}
+
 TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {
     QTemporaryDir Dir;
     const auto PathOf = [&Dir](TSaveKind Kind) { return Dir.filePath(QStringLiteral("undo%1.glg").arg(Kind)); };

@@ -104,6 +104,29 @@ TEST_F(PreferencesStore, FirstRunKeepsTheDefaultsAndSavesAllTwentyValues) {
     EXPECT_FALSE(FileText().contains("secret"));
 }
 
+TEST_F(PreferencesStore, HelpsAreKeptInTheirOwnGroupOnlyWhileTurnedOn) {
+    TNoSecretStore NoSecrets;
+    TGamePrefs Helps;
+    Helps.HighlightSameDigit = Helps.ShowDigitsLeft = Helps.AutoClearMarks = true;
+    Helps.SameDigitColor = 0x00123456;
+    {
+        auto Settings = Open();
+        TPreferencesStore(*Settings, NoSecrets).Save(Helps, 1, QString(), false);
+    }
+    {
+        auto Settings = Open();
+        TGamePrefs Loaded;
+        TWindowSettings Window;
+        TPreferencesStore(*Settings, NoSecrets).Load(Loaded, Window);
+        EXPECT_EQ(Loaded, Helps);
+        EXPECT_TRUE(Settings->allKeys().contains(QStringLiteral("Helps/SameDigitColor")));
+        TPreferencesStore(*Settings, NoSecrets).Save(TGamePrefs{}, 1, QString(), false);
+    }
+    auto Settings = Open();
+    EXPECT_EQ(Settings->allKeys().filter(QStringLiteral("Helps")), QStringList()) << "back at the defaults, gone";
+    EXPECT_EQ(Settings->allKeys().size(), 19);
+}
+
 TEST_F(PreferencesStore, MissingAndWronglyTypedValuesKeepTheirDefaults) {
     WriteFile("[General]\nGridBackground=255\nGridBorder=plum\nDifficulty=three\nProxyPort=80x\n"
               "DailySudokuUrl=@ByteArray(abc)\nGuiSystem=257\nAutoCheck=2\nLastUserName=Ann\n");

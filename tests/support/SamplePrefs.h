@@ -25,6 +25,10 @@ inline TGamePrefs EveryFieldChanged() {
     Prefs.ProxyPort = 3128;
     Prefs.ProxyUserName = QStringLiteral("user");
     Prefs.ProxyPassword = QStringLiteral("Pa55-w0rd!");
+    Prefs.HighlightSameDigit = true;
+    Prefs.SameDigitColor = 0x00102030;
+    Prefs.ShowDigitsLeft = true;
+    Prefs.AutoClearMarks = true;
     return Prefs;
 }
 

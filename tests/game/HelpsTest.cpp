@@ -1,0 +1,274 @@
+// The player's helps in the window: same-digit emphasis and digits left as the board and the
+// number bar show them, every candidate as marks, marks cleared by a digit, the helps dialog,
+// and grids through the clipboard and .sdk files.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+#include "HelpsPrefsUnit.h"
+#include "MainFixture.h"
+
+namespace gridlark::test {
+namespace {
+
+class THelps : public TMainFixture {
+protected:
+    /// Pixels of Colour inside the cell.
+    int CellPixels(int Col, int Row, const QColor& Colour) {
+        int Count = 0;
+        for (int Y = Row * 50 + 2; Y < Row * 50 + 48; ++Y)
+            for (int X = Col * 50 + 2; X < Col * 50 + 48; ++X) Count += Main().Picture().pixelColor(X, Y) == Colour;
+        return Count;
+    }
+    QColor Emphasis() { return ColorToQColor(Main().Prefs.SameDigitColor); }
+    /// Runs the helps command; while the dialog is up Act runs on it, then Ok or Cancel.
+    void RunHelps(const std::function<void(TfrmHelps&)>& Act, bool Ok) {
+        QTimer::singleShot(0, &Main(), [this, Act, Ok] {
+            TfrmHelps& Dialog = Main().HelpsDialog();
+            EXPECT_EQ(QApplication::activeModalWidget(), &Dialog) << "the dialog is not up";
+            Act(Dialog);
+            (Ok ? Dialog.btnOk : Dialog.btnCancel)->click();
+        });
+        Main().actHelps->trigger();
+    }
+    /// Cells of the test puzzle: (0, 0) holds a given 5, (4, 1) a given 9, (2, 0) is empty.
+    static constexpr int FiveCol = 0, FiveRow = 0;
+};
+
+TEST_F(THelps, TheSelectedDigitIsEmphasisedInBothInputStylesOnlyWhenTurnedOn) {
+    StartGame();
+    Main().TogglePencilMark(2, 0, 4);  // a mark of 5 in an empty cell
+    ClickEntryButton(4);               // 5 selected on the bar
+    EXPECT_EQ(CellPixels(FiveCol, FiveRow, Emphasis()), 0) << "off by default";
+    const QImage Plain = Main().Picture();
+
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbHighlight->setChecked(true); }, true);
+    ASSERT_TRUE(Main().Prefs.HighlightSameDigit);
+    EXPECT_GT(CellPixels(FiveCol, FiveRow, Emphasis()), 1500) << "a cell holding 5 is filled";
+    EXPECT_GT(CellPixels(2, 0, Emphasis()), 20) << "the mark of 5 sits on the colour";
+    EXPECT_LT(CellPixels(2, 0, Emphasis()), 400) << "but not the whole cell";
+    EXPECT_EQ(CellPixels(4, 1, Emphasis()), 0) << "a 9 is not";
+    ClickEntryButton(8);  // 9 now
+    EXPECT_EQ(CellPixels(FiveCol, FiveRow, Emphasis()), 0);
+    EXPECT_GT(CellPixels(4, 1, Emphasis()), 1500);
+
+    // Cell then number: the digit under the cursor.
+    Main().Prefs.GuiSystem = CellThenNumber;
+    Main().ApplyInputMode();
+    EXPECT_GT(CellPixels(FiveCol, FiveRow, Emphasis()), 1500) << "the cursor starts on the 5";
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Right);  // onto the empty (2, 0)
+    EXPECT_EQ(CellPixels(FiveCol, FiveRow, Emphasis()), 0);
+
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbHighlight->setChecked(false); }, true);
+    Main().Prefs.GuiSystem = NumberThenCells;
+    Main().ApplyInputMode();
+    ClickEntryButton(4);
+    EXPECT_EQ(Main().Picture(), Plain) << "turned off, the specified board again";
+}
+
+TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
+    StartGame();
+    QToolButton* Five = Main().tbEntry[4];
+    const QImage Plain = Five->grab().toImage();
+    EXPECT_TRUE(Five->icon().isNull());
+    EXPECT_TRUE(Five->toolTip().isEmpty());
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(true); }, true);
+    const std::array<int, 9> Left = DigitsLeft(Main().Grids.Current);
+    EXPECT_EQ(Left[4], 9 - 3) << "the puzzle shows three 5s";
+    for (int Digit = 0; Digit < 9; ++Digit)
+        EXPECT_EQ(Main().tbEntry[static_cast<std::size_t>(Digit)]->toolTip(),
+                  QString::fromUtf8("残り %1").arg(Left[static_cast<std::size_t>(Digit)]));
+    EXPECT_FALSE(Five->icon().isNull());
+
+    // Every 5 placed: the button is greyed, without a count.
+    const auto BlackPixels = [](const QToolButton* Button) {
+        const QImage Icon = Button->icon().pixmap(Button->iconSize()).toImage();
+        int Count = 0;
+        for (int Y = 0; Y < Icon.height(); ++Y)
+            for (int X = 0; X < Icon.width(); ++X) Count += qAlpha(Icon.pixel(X, Y)) > 200 && qGray(Icon.pixel(X, Y)) < 40;
+        return Count;
+    };
+    EXPECT_GT(BlackPixels(Five), 5);
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col)
+            if (SolvedDigit(Col, Row) == 4 && Main().Grids.Current.IsEmpty(Col, Row)) Main().PlaceDigit(Col, Row, 4);
+    EXPECT_EQ(Five->toolTip(), QString::fromUtf8("残り 0"));
+    EXPECT_EQ(BlackPixels(Five), 0) << "a finished digit is greyed";
+
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(false); }, true);
+    EXPECT_TRUE(Five->icon().isNull());
+    EXPECT_EQ(Five->text(), QStringLiteral("5"));
+    EXPECT_TRUE(Five->toolTip().isEmpty());
+    EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the specified button again";
+}
+
+TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
+    StartGame();
+    EXPECT_TRUE(Main().actFillMarks->isEnabled());
+    int Ruled = 0;
+    while (Main().Grids.CanPlace(2, 0, Ruled)) ++Ruled;
+    Main().TogglePencilMark(2, 0, Ruled);  // a mark the candidates do not keep
+    const TGridState Before = Main().Grids;
+    Main().actFillMarks->trigger();
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col)
+            for (int N = 0; N < 9; ++N) {
+                const bool Empty = Main().Grids.Current.IsEmpty(Col, Row);
+                const bool Expected = Empty ? Main().Grids.CanPlace(Col, Row, N) : Before.PencilMarks(Col, Row, N) != 0;
+                EXPECT_EQ(Main().Grids.PencilMarks(Col, Row, N) != 0, Expected) << Col << "," << Row << ":" << N;
+            }
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Main().Grids.PencilMarks, Before.PencilMarks) << "one undo step takes them all back";
+    QTest::keyClick(&Main(), Qt::Key_Y, Qt::ControlModifier);
+
+    // A peer of (2, 0) with a mark of the digit that goes there.
+    const int Right = SolvedDigit(2, 0);
+    int PeerCol = -1, PeerRow = -1;
+    for (int Row = 0; Row < 9 && PeerCol < 0; ++Row)
+        for (int Col = 0; Col < 9 && PeerCol < 0; ++Col)
+            if ((Col == 2) != (Row == 0) && Main().Grids.PencilMarks(Col, Row, Right)) PeerCol = Col, PeerRow = Row;
+    ASSERT_GE(PeerCol, 0);
+    Main().PlaceDigit(2, 0, Right);
+    EXPECT_TRUE(Main().Grids.PencilMarks(PeerCol, PeerRow, Right)) << "off by default: the marks stay";
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbAutoClear->setChecked(true); }, true);
+    const TGridState WithMarks = Main().Grids;
+    ASSERT_TRUE(Main().Grids.Current.IsEmpty(2, 0));
+    Main().PlaceDigit(2, 0, Right);
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col) {
+            if (Col == 2 && Row == 0) continue;
+            const bool Peer = Col == 2 || Row == 0 || BoxOf(Col, Row) == BoxOf(2, 0);
+            EXPECT_EQ(Main().Grids.PencilMarks(Col, Row, Right), Peer ? 0 : WithMarks.PencilMarks(Col, Row, Right))
+                << Col << "," << Row;
+        }
+    Main().actUndo->trigger();  // after a modal dialog the offscreen window may not be active for keys
+    EXPECT_EQ(Main().Grids.PencilMarks, WithMarks.PencilMarks) << "the digit and the marks it cleared are one step";
+    EXPECT_TRUE(Main().Grids.Current.IsEmpty(2, 0));
+
+    Main().actNewGrid->trigger();
+    EXPECT_FALSE(Main().actFillMarks->isEnabled()) << "marks are for play";
+}
+
+TEST_F(THelps, CancelKeepsTheHelpsAndOkKeepsTheColourChosen) {
+    Dialogs.Colors = {QColor(10, 20, 30)};
+    RunHelps([](TfrmHelps& Dialog) {
+        Dialog.cbHighlight->setChecked(true);
+        Dialog.btnColour->click();
+        Dialog.cbAutoClear->setChecked(true);
+    }, false);
+    EXPECT_EQ(Main().Prefs, TGamePrefs{});
+    Dialogs.Colors = {QColor(10, 20, 30)};
+    RunHelps([](TfrmHelps& Dialog) {
+        Dialog.cbHighlight->setChecked(true);
+        Dialog.btnColour->click();
+    }, true);
+    EXPECT_TRUE(Main().Prefs.HighlightSameDigit);
+    EXPECT_EQ(Main().Prefs.SameDigitColor, QColorToColor(QColor(10, 20, 30)));
+    EXPECT_FALSE(Main().Prefs.AutoClearMarks);
+}
+
+TEST_F(THelps, GridsGoThroughTheClipboardInTheCommonTextForms) {
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    StartGame();
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    QTest::keyClick(&Main(), Qt::Key_C, Qt::ControlModifier);
+    const QString Givens = QString::fromLatin1(Puzzle).replace(u'_', u'.');
+    EXPECT_EQ(Clipboard->text(), Givens) << "the givens alone while playing";
+    const QByteArray Block = Clipboard->mimeData()->data(QString::fromLatin1(SudokuBlockMimeType));
+    EXPECT_EQ(Block.count('\n'), 9);
+    EXPECT_EQ(QString::fromLatin1(Block).remove(u'\n'), Givens);
+
+    struct TCase {
+        const char* Name;
+        QString Text;
+        bool Grid;
+    };
+    QString Sdk;
+    for (int Row = 0; Row < 9; ++Row) Sdk += Givens.mid(Row * 9, 9) + QStringLiteral("\r\n");
+    const TCase Cases[] = {
+        {"one line", Givens, true},
+        {"nine lines", Sdk, true},
+        {"zeros", QString(Givens).replace(u'.', u'0'), true},
+        {"a cell short", Givens.left(80), false},
+        {"a word", QStringLiteral("hello"), false},
+        {"empty", QString(), false},
+        {"a long text", QString(100000, u'1'), false},
+    };
+    for (const TCase& Case : Cases) {
+        StartGame();
+        Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+        const TGrid Board = Main().Grids.Current;
+        Clipboard->setText(Case.Text);
+        Dialogs.Clear();
+        Dialogs.Answers = {TAnswer::Yes};
+        QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
+        if (Case.Grid) {
+            EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{QString::fromUtf8("新規で作成しますか?")}) << Case.Name;
+            EXPECT_EQ(Main().State, Designing) << Case.Name;
+            EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Current)), QString::fromLatin1(Puzzle)) << Case.Name;
+        } else {
+            EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Case.Name;
+            EXPECT_TRUE(Dialogs.QuestionTexts().isEmpty()) << Case.Name;
+            EXPECT_EQ(Main().State, Playing) << Case.Name;
+            EXPECT_EQ(Main().Grids.Current, Board) << Case.Name;
+        }
+    }
+
+    // A No keeps the game; while designing nothing is asked.
+    StartGame();
+    Clipboard->setText(Givens);
+    Dialogs.Clear();
+    Dialogs.Answers = {TAnswer::No};
+    QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Main().State, Playing);
+    Main().actNewGrid->trigger();
+    Dialogs.Clear();
+    QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Dialogs.QuestionTexts().isEmpty());
+    EXPECT_EQ(Main().Grids.FilledCount(), 30);
+    Main().PlaceDigit(2, 0, 0);
+    QTest::keyClick(&Main(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard->text(), QStringLiteral("531") + Givens.mid(3)) << "the design as it stands";
+}
+
+TEST_F(THelps, AnSdkFileLoadsAsADesignAndATxtFileOfTheGameStillDoes) {
+    QTemporaryDir Dir;
+    const QString Givens = QString::fromLatin1(Puzzle).replace(u'_', u'.');
+    QString Sdk = QStringLiteral("# a comment\n");
+    for (int Row = 0; Row < 9; ++Row) Sdk += Givens.mid(Row * 9, 9) + u'\n';
+    const struct {
+        const char* Name;
+        QByteArray Text;
+    } Files[] = {
+        {"puzzle.sdk", Sdk.toLatin1()},
+        {"puzzle.txt", Givens.toLatin1() + "\n"},
+        {"plain.txt", QByteArray(Puzzle) + "\nany other line\n"},  // the game's own text file
+    };
+    for (const auto& File : Files) {
+        const QString Path = Dir.filePath(QString::fromLatin1(File.Name));
+        QFile Out(Path);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write(File.Text);
+        Out.close();
+        Main().actNewGrid->trigger();
+        Main().LoadGameFile(Path, true);
+        EXPECT_EQ(Main().State, Designing) << File.Name;
+        EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Current)), QString::fromLatin1(Puzzle)) << File.Name;
+    }
+}
+
+}  // namespace
+}  // namespace gridlark::test
