@@ -2,8 +2,8 @@
 // emphasised on the board, the digits still to place counted on the number bar, pencil marks
 // filled with every candidate, and a placed digit clearing its marks from its row, column and box.
 #include <QAction>
-#include <QPainter>
-#include <QPixmap>
+#include <QLabel>
+#include <QPalette>
 #include <QToolButton>
 
 #include "Candidates.h"
@@ -17,25 +17,22 @@ namespace gridlark {
 
 namespace {
 
-/// The entry button of Digit while the number bar counts: the digit, and below on the right how
-/// many are still to place; a digit all nine of which are on the board greyed, without a count.
-QPixmap DigitsLeftIcon(int Digit, int Left, const QFont& Font, const QSize& Size, qreal Ratio) {
-    QPixmap Icon(Size * Ratio);
-    Icon.setDevicePixelRatio(Ratio);
-    Icon.fill(Qt::transparent);
-    QPainter Painter(&Icon);
-    Painter.setFont(Font);
-    Painter.setPen(Left > 0 ? QColor(Qt::black) : QColor(Qt::gray));
-    Painter.drawText(QRect(QPoint(0, 0), Size), Qt::AlignCenter, QString::number(Digit + 1));
-    if (Left > 0) {
-        QFont Small = Font;
-        Small.setPixelSize(9);
-        Painter.setFont(Small);
-        Painter.setPen(QColor(0x30, 0x50, 0xA0));
-        Painter.drawText(QRect(QPoint(0, 0), Size).adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom,
-                         QString::number(Left));
-    }
-    return Icon;
+/// The count in the corner of an entry button while the number bar counts, made at the first
+/// use; it lets every click through to the button.
+QLabel* CountLabel(QToolButton* Button) {
+    if (auto* Label = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"))) return Label;
+    auto* Label = new QLabel(Button);
+    Label->setObjectName(QStringLiteral("DigitsLeft"));
+    Label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    QFont Small = Button->font();
+    Small.setPixelSize(9);
+    Label->setFont(Small);
+    QPalette Blue = Label->palette();
+    Blue.setColor(QPalette::WindowText, QColor(0x30, 0x50, 0xA0));
+    Label->setPalette(Blue);
+    Label->setGeometry(Button->rect().adjusted(0, 0, -3, -2));
+    return Label;
 }
 
 }  // namespace
@@ -84,17 +81,20 @@ void TfrmMain::UpdateDigitsLeft() {
     if (Left == ShownDigitsLeft) return;
     ShownDigitsLeft = Left;
     for (int Digit = 0; Digit < 9; ++Digit) {
+        // The caption stays as it is; the count sits in the corner, and a digit all nine of
+        // which are on the board has its caption greyed.
         QToolButton* Button = tbEntry[static_cast<std::size_t>(Digit)];
         const int Count = Left[static_cast<std::size_t>(Digit)];
-        if (Count < 0) {
-            Button->setIcon(QIcon());  // the caption again
-            Button->setToolTip(QString());
-            continue;
+        QLabel* Label = CountLabel(Button);
+        Label->setText(QString::number(Count));
+        Label->setVisible(Count > 0);
+        QPalette Caption;  // inherits every colour: the plain caption
+        if (Count == 0) {
+            Caption = Button->palette();
+            Caption.setColor(QPalette::ButtonText, Qt::gray);
         }
-        const QSize Size = Button->size() - QSize(4, 4);
-        Button->setIconSize(Size);
-        Button->setIcon(DigitsLeftIcon(Digit, Count, Button->font(), Size, Button->devicePixelRatioF()));
-        Button->setToolTip(FormatMsg(Msg::DigitsLeftTip, {QString::number(Count)}));
+        Button->setPalette(Caption);
+        Button->setToolTip(Count < 0 ? QString() : FormatMsg(Msg::DigitsLeftTip, {QString::number(Count)}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,35 +81,45 @@ TEST_F(THelps, TheSelectedDigitIsEmphasisedInBothInputStylesOnlyWhenTurnedOn) {
 TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     StartGame();
     QToolButton* Five = Main().tbEntry[4];
+    const auto Count = [](const QToolButton* Button) {
+        const auto* Label = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"));
+        return Label && Label->isVisible() ? Label->text() : QString();
+    };
+    // Near-black pixels: the caption in its plain colour.
+    const auto BlackPixels = [](QToolButton* Button) {
+        const QImage Shown = Button->grab().toImage();
+        int Dark = 0;
+        for (int Y = 0; Y < Shown.height(); ++Y)
+            for (int X = 0; X < Shown.width(); ++X) Dark += qGray(Shown.pixel(X, Y)) < 40;
+        return Dark;
+    };
     const QImage Plain = Five->grab().toImage();
-    EXPECT_TRUE(Five->icon().isNull());
+    EXPECT_TRUE(Count(Five).isEmpty());
     EXPECT_TRUE(Five->toolTip().isEmpty());
+
     RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(true); }, true);
     const std::array<int, 9> Left = DigitsLeft(Main().Grids.Current);
     EXPECT_EQ(Left[4], 9 - 3) << "the puzzle shows three 5s";
-    for (int Digit = 0; Digit < 9; ++Digit)
-        EXPECT_EQ(Main().tbEntry[static_cast<std::size_t>(Digit)]->toolTip(),
-                  QString::fromUtf8("残り %1").arg(Left[static_cast<std::size_t>(Digit)]));
-    EXPECT_FALSE(Five->icon().isNull());
-
-    // Every 5 placed: the button is greyed, without a count.
-    const auto BlackPixels = [](const QToolButton* Button) {
-        const QImage Icon = Button->icon().pixmap(Button->iconSize()).toImage();
-        int Count = 0;
-        for (int Y = 0; Y < Icon.height(); ++Y)
-            for (int X = 0; X < Icon.width(); ++X) Count += qAlpha(Icon.pixel(X, Y)) > 200 && qGray(Icon.pixel(X, Y)) < 40;
-        return Count;
-    };
+    for (int Digit = 0; Digit < 9; ++Digit) {
+        QToolButton* Button = Main().tbEntry[static_cast<std::size_t>(Digit)];
+        EXPECT_EQ(Count(Button), QString::number(Left[static_cast<std::size_t>(Digit)]));
+        EXPECT_EQ(Button->toolTip(), QString::fromUtf8("残り %1").arg(Left[static_cast<std::size_t>(Digit)]));
+        EXPECT_EQ(Button->text(), QString::number(Digit + 1)) << "the caption stays";
+    }
+    EXPECT_NE(Five->grab().toImage(), Plain) << "the count shows";
     EXPECT_GT(BlackPixels(Five), 5);
+
+    // Every 5 placed: the caption is greyed, without a count.
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col)
             if (SolvedDigit(Col, Row) == 4 && Main().Grids.Current.IsEmpty(Col, Row)) Main().PlaceDigit(Col, Row, 4);
     EXPECT_EQ(Five->toolTip(), QString::fromUtf8("残り 0"));
+    EXPECT_TRUE(Count(Five).isEmpty());
     EXPECT_EQ(BlackPixels(Five), 0) << "a finished digit is greyed";
 
     RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(false); }, true);
-    EXPECT_TRUE(Five->icon().isNull());
-    EXPECT_EQ(Five->text(), QStringLiteral("5"));
+    Main().actUndo->trigger();  // a 5 off the board again: no count comes back
+    EXPECT_TRUE(Count(Five).isEmpty());
     EXPECT_TRUE(Five->toolTip().isEmpty());
     EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the specified button again";
 }
