@@ -1,4 +1,4 @@
-// Engine benchmarks: Solve(5) per grid, and New game per level (median, 95th percentile and
+// Engine benchmarks: Solve(5) per grid, the teaching hint's step per grid, and New game per level (median, 95th percentile and
 // the share of failed generations), with Debian's qqwing generating puzzles in the same run
 // for comparison.
 //
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ExplainStep.h"
 #include "GridGenerator.h"
 #include "LogicSolver.h"
 #include "RandomSource.h"
@@ -66,6 +67,29 @@ void BM_Solve(benchmark::State& State) {
     State.SetLabel(Level < 0 ? "all levels" : DifficultyName(static_cast<TDifficulty>(Level)));
 }
 BENCHMARK(BM_Solve)->DenseRange(-1, 4)->Unit(benchmark::kMicrosecond);
+
+/// The teaching hint's step on the start grid of each puzzle of a level, at that level: what one
+/// press that starts a ladder costs.
+void BM_ExplainNextStep(benchmark::State& State) {
+    const std::vector<TGrid>& Grids = FixedGrids();
+    const int Level = static_cast<int>(State.range(0));
+    TEngine Engine;
+    std::vector<TGrid> Solutions;
+    for (int I = 0; I < 25; ++I) {
+        Engine.Grids.Current = Grids[static_cast<std::size_t>(25 * Level + I)];
+        TDifficulty Rating;
+        Engine.Solver.Solve(NotRated, Rating);
+        Solutions.push_back(Engine.Grids.Solution);
+    }
+    for (auto _ : State)
+        for (int I = 0; I < 25; ++I)
+            benchmark::DoNotOptimize(ExplainNextStep(Grids[static_cast<std::size_t>(25 * Level + I)],
+                                                     Solutions[static_cast<std::size_t>(I)],
+                                                     static_cast<TDifficulty>(Level), Engine.Tables));
+    State.SetItemsProcessed(State.iterations() * 25);
+    State.SetLabel(DifficultyName(static_cast<TDifficulty>(Level)));
+}
+BENCHMARK(BM_ExplainNextStep)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 double Percentile(std::vector<double> Values, double P) {
     std::sort(Values.begin(), Values.end());
