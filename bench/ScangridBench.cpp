@@ -79,7 +79,7 @@ void PrintGlyphVerdicts(const cv::Mat& Picture, const std::string& Puzzle, const
     for (int C = 0; Grid && C < 81; ++C) {
         const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
         if (Ink.Kind != TCellInk::Glyph) continue;
-        const TDigitGuess G = Classifier.Classify(Ink.Features);
+        const TDigitGuess G = Classifier.Classify(Ink.Shape);
         const int Truth = Puzzle[static_cast<size_t>(C)] - '0';
         const float TruthDistance = Truth >= 1 && Truth <= 9 ? G.DigitNearest[static_cast<size_t>(Truth)] : -1;
         std::printf("G %c %d %d %.2f %.2f %.2f\n", Puzzle[static_cast<size_t>(C)], G.Best, G.Digit != 0, G.Nearest, G.Rival, TruthDistance);
@@ -97,7 +97,7 @@ void PrintDigitMargins(const cv::Mat& Picture, const std::string& Puzzle, const 
         const TCellInk Ink = ReadCellInk((*Grid)(cv::Rect(C % 9 * CellSide, C / 9 * CellSide, CellSide, CellSide)));
         const int Truth = Puzzle[static_cast<size_t>(C)] - '0';
         if (Ink.Kind != TCellInk::Glyph || Truth < 1 || Truth > 9) continue;
-        const TDigitGuess Guess = Classifier.Classify(Ink.Features);
+        const TDigitGuess Guess = Classifier.Classify(Ink.Shape);
         for (size_t D = 1; D <= 9; ++D) Cost[static_cast<size_t>(Truth)][D] += Guess.DigitDistance[D];
         Shapes[static_cast<size_t>(Truth)].push_back(Ink.Features);
     }

@@ -18,8 +18,8 @@ cv::Mat StoredSamples() {
 }  // namespace
 
 TDigitClassifier::TDigitClassifier()
-    : TDigitClassifier(cv::Mat(1, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphMean)),
-                       cv::Mat(TrainingComponentCount, GlyphFeatureCount, CV_32F, const_cast<float*>(TrainingGlyphComponents)),
+    : TDigitClassifier(cv::Mat(1, GlyphShapeCount, CV_32F, const_cast<float*>(TrainingGlyphMean)),
+                       cv::Mat(TrainingComponentCount, GlyphShapeCount, CV_32F, const_cast<float*>(TrainingGlyphComponents)),
                        StoredSamples(), std::vector<int>(TrainingGlyphDigits, TrainingGlyphDigits + TrainingGlyphCount)) {}
 
 }  // namespace gridlark::scangrid

@@ -1,6 +1,9 @@
 #include "CellReader.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <cmath>
 
 #include <algorithm>
 #include <vector>
@@ -142,6 +145,35 @@ cv::Mat GlyphFeatures(const cv::Mat& Inkness) {
 
 namespace {
 
+/// Inkness stretched to a Side square, Margin pixels of paper around it, as grey levels 0..255.
+cv::Mat Stretched(const cv::Mat& Inkness, int Side, int Margin) {
+    cv::Mat Scaled, Square = cv::Mat::zeros(Side, Side, CV_32F);
+    cv::resize(Inkness, Scaled, cv::Size(Side - 2 * Margin, Side - 2 * Margin), 0, 0, cv::INTER_AREA);
+    Scaled.copyTo(Square(cv::Rect(Margin, Margin, Side - 2 * Margin, Side - 2 * Margin)));
+    cv::Mat Grey;
+    Square.convertTo(Grey, CV_8U, 255);
+    return Grey;
+}
+
+}  // namespace
+
+cv::Mat GlyphShape(const cv::Mat& Inkness) {
+    static const cv::HOGDescriptor Coarse(cv::Size(32, 32), cv::Size(16, 16), cv::Size(8, 8), cv::Size(8, 8), 9);
+    static const cv::HOGDescriptor Fine(cv::Size(24, 24), cv::Size(8, 8), cv::Size(4, 4), cv::Size(4, 4), 9);
+    std::vector<float> CoarseValues, FineValues;
+    Coarse.compute(Stretched(Inkness, 32, 2), CoarseValues);
+    Fine.compute(Stretched(Inkness, 24, 0), FineValues);
+    CV_Assert(CoarseValues.size() + FineValues.size() + 1 == static_cast<size_t>(GlyphShapeCount));
+    cv::Mat Shape(1, GlyphShapeCount, CV_32F);
+    float* Out = Shape.ptr<float>();
+    Out = std::copy(CoarseValues.begin(), CoarseValues.end(), Out);
+    for (const float V : FineValues) *Out++ = V * 0.5f;
+    *Out = std::log(static_cast<float>(Inkness.cols) / static_cast<float>(Inkness.rows));
+    return Shape;
+}
+
+namespace {
+
 /// ReadCellInk with ink Contrast grey levels darker than its surroundings.
 TCellInk ReadInk(const cv::Mat& CellGrey, double Contrast) {
     cv::Mat Labels;
@@ -157,17 +189,18 @@ TCellInk ReadInk(const cv::Mat& CellGrey, double Contrast) {
                                        [](const TMark& A, const TMark& B) { return A.Area < B.Area; });
     if (!NearCentre(Main->Box) || Main->Box.height < CellSide * MinDigitHeight ||
         Main->Box.height > CellSide * MaxDigitHeight)
-        return {TCellInk::Unclear, {}};
+        return {TCellInk::Unclear, {}, {}};
     cv::Rect Box = Main->Box;
     const cv::Rect Around(Box.x - 2, Box.y - 2, Box.width + 4, Box.height + 4);
     for (const TMark& M : Marks) {
         if (&M == &*Main || IsUnderline(M, Main->Box)) continue;
         const bool Apart = (M.Box & Around).area() == 0;
         if (Apart && M.Area * StrayShare < Main->Area) continue;
-        if (Apart) return {TCellInk::Unclear, {}};
+        if (Apart) return {TCellInk::Unclear, {}, {}};
         Box |= M.Box;
     }
-    return {TCellInk::Glyph, GlyphFeatures(Inkness(CellGrey, Ink, Box))};
+    const cv::Mat Digit = Inkness(CellGrey, Ink, Box);
+    return {TCellInk::Glyph, GlyphFeatures(Digit), GlyphShape(Digit)};
 }
 
 }  // namespace

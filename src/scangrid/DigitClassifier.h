@@ -29,36 +29,36 @@ public:
     /// Neighbours that must all agree, and how far away the nearest other digit must lie.
     static constexpr int Agreeing = 3;
     static constexpr int Looked = 25;
-    static constexpr float MaxNearest = 8.0f;
+    static constexpr float MaxNearest = 5.0f;
     static constexpr float MinRivalRatio = 1.3f;
 
     /// Holds the built-in training glyphs (see TrainingGlyphs.h).
     TDigitClassifier();
 
-    /// Holds the given training glyphs: Mean (1 x GlyphFeatureCount) and Components (rows of
-    /// GlyphFeatureCount) of their principal directions, their coordinates along those
+    /// Holds the given training glyphs: Mean (1 x GlyphShapeCount) and Components (rows of
+    /// GlyphShapeCount) of their principal directions, their coordinates along those
     /// (Samples, one CV_32F row each) and their Digits. For the tool that trains and measures it.
     TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits);
 
-    /// Classifies glyphs (rows of GlyphFeatures, CV_32F) by brute-force nearest neighbours in
+    /// Classifies glyphs (rows of GlyphShape, CV_32F) by brute-force nearest neighbours in
     /// the training glyphs' principal components (TrainingGlyphs.h); distances are squared.
     /// Sure only when the Agreeing nearest glyphs name the same digit, the nearest lies within
     /// MaxNearest, and the nearest glyph of any other digit among the Looked nearest is at
     /// least MinRivalRatio times as far.
     std::vector<TDigitGuess> ClassifyAll(const cv::Mat& Glyphs) const;
 
-    /// The glyphs' coordinates (rows of GlyphFeatures in, one row each out) along the training
+    /// The glyphs' coordinates (rows of GlyphShape in, one row each out) along the training
     /// glyphs' principal directions, where the classifier compares them.
     cv::Mat Reduce(const cv::Mat& Glyphs) const;
 
     /// ClassifyAll for one glyph.
-    TDigitGuess Classify(const cv::Mat& Features) const { return ClassifyAll(Features).front(); }
+    TDigitGuess Classify(const cv::Mat& Shape) const { return ClassifyAll(Shape).front(); }
 
 private:
     /// The verdict from the distances to every sample.
     TDigitGuess Judge(const float* Distances) const;
 
-    cv::Mat Mean;                    ///< the mean training glyph (1 x GlyphFeatureCount)
+    cv::Mat Mean;                    ///< the mean training shape (1 x GlyphShapeCount)
     cv::Mat Components;              ///< the principal directions, one row each
     cv::Mat Samples;                 ///< training glyphs' coordinates, one CV_32F row each
     std::vector<int> SampleDigits;

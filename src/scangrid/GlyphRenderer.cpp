@@ -3,6 +3,7 @@
 //   scangrid-glyphs OUTPUT.cpp FAMILY...       the training glyphs as C++ source that the
 //                                              converter compiles in (TrainingGlyphs.h)
 //   scangrid-glyphs --model OUTPUT.yml FAMILY... the same as a file the benchmark can load
+//                                              (a FAMILY may be a comma-separated list)
 //   scangrid-glyphs --measure TRAINED UNSEEN   trains on the comma-separated families TRAINED and
 //                                              prints how it reads the glyphs of UNSEEN
 // Each installed family is rendered in up to five of its faces (regular, bold, italic, the
@@ -45,7 +46,7 @@ constexpr int MaxFaces = 5;
 
 struct TSample {
     int Digit;
-    cv::Mat Features;
+    cv::Mat Shape;  ///< GlyphShape
 };
 
 /// How one rendering of the nine digits looks.
@@ -169,7 +170,7 @@ std::vector<TSample> RenderFamily(const QString& Family, int& Skipped) {
         V.Paper = static_cast<int>(Uniform(190, 256));
         for (int Digit = 1; Digit <= 9; ++Digit) {
             const TCellInk Ink = ReadCellInk(RenderCell(V, Digit, Random));
-            if (Ink.Kind == TCellInk::Glyph) Samples.push_back({Digit, Ink.Features});
+            if (Ink.Kind == TCellInk::Glyph) Samples.push_back({Digit, Ink.Shape});
             else ++Skipped;
         }
     }
@@ -208,7 +209,7 @@ struct TTrained {
 TTrained Train(const std::vector<TSample>& Samples) {
     cv::Mat All;
     TTrained T;
-    for (const TSample& S : Samples) All.push_back(S.Features), T.Digits.push_back(S.Digit);
+    for (const TSample& S : Samples) All.push_back(S.Shape), T.Digits.push_back(S.Digit);
     T.Pca = cv::PCA(All, cv::Mat(), cv::PCA::DATA_AS_ROW, TrainingComponentCount);
     cv::Mat Centred;
     cv::subtract(All, cv::repeat(T.Pca.mean, All.rows, 1), Centred);
@@ -240,9 +241,9 @@ bool WriteSource(const QString& FileName, const TTrained& T) {
         << T.Digits.size() << ";\n\nconst unsigned char TrainingGlyphDigits[] = {";
     WriteValues(Out, T.Digits.data(), static_cast<int>(T.Digits.size()), 40);
     Out << "\n};\n\nconst float TrainingGlyphMean[] = {";
-    WriteValues(Out, T.Pca.mean.ptr<float>(), GlyphFeatureCount, 8);
+    WriteValues(Out, T.Pca.mean.ptr<float>(), GlyphShapeCount, 8);
     Out << "\n};\n\nconst float TrainingGlyphComponents[] = {";
-    WriteValues(Out, T.Pca.eigenvectors.ptr<float>(), TrainingComponentCount * GlyphFeatureCount, 8);
+    WriteValues(Out, T.Pca.eigenvectors.ptr<float>(), TrainingComponentCount * GlyphShapeCount, 8);
     Out << "\n};\n\nconst short TrainingGlyphCoordinates[] = {";
     WriteValues(Out, Coordinates.ptr<short>(), Coordinates.rows * TrainingComponentCount, TrainingComponentCount);
     Out << "\n};\n\n}  // namespace gridlark::scangrid\n";
@@ -266,7 +267,7 @@ int Measure(const QStringList& Trained, const QStringList& Unseen) {
     TTrained T = Train(Train_);
     const TDigitClassifier Classifier(T.Pca.mean, T.Pca.eigenvectors, T.Coordinates, T.Digits);
     cv::Mat Glyphs;
-    for (const TSample& S : Test) Glyphs.push_back(S.Features);
+    for (const TSample& S : Test) Glyphs.push_back(S.Shape);
     const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
     int Sure = 0, Wrong = 0, BestRight = 0;
     std::array<std::array<int, 10>, 10> Confused{};
@@ -300,7 +301,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString Output = Args[Model ? 2 : 1];
-    const std::vector<TSample> Samples = RenderFamilies(Args.mid(Model ? 3 : 2));
+    QStringList Families;
+    for (const QString& Arg : Args.mid(Model ? 3 : 2)) Families << Arg.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::vector<TSample> Samples = RenderFamilies(Families);
     if (Samples.empty()) return 1;
     const TTrained T = Train(Samples);
     if (!(Model ? WriteModel(Output, T) : WriteSource(Output, T))) {

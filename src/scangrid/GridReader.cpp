@@ -56,13 +56,13 @@ cv::Mat CellAt(const cv::Mat& Grid, int Index, cv::Point Shift = {}) {
 /// the grid's lines are seldom exactly where the straightening puts them. A digit only when
 /// at least two moved frames read it with certainty and none reads another; else 0.
 int ReadAgain(const cv::Mat& Grid, int Index, const TDigitClassifier& Classifier) {
-    cv::Mat Glyphs;
+    cv::Mat Shapes;
     for (const cv::Point Shift : {cv::Point(-RereadShift, 0), cv::Point(RereadShift, 0), cv::Point(0, -RereadShift),
                                   cv::Point(0, RereadShift)})
         if (const cv::Mat Cell = CellAt(Grid, Index, Shift); !Cell.empty())
-            if (const TCellInk Ink = ReadCellInk(Cell); Ink.Kind == TCellInk::Glyph) Glyphs.push_back(Ink.Features);
+            if (const TCellInk Ink = ReadCellInk(Cell); Ink.Kind == TCellInk::Glyph) Shapes.push_back(Ink.Shape);
     int Digit = 0, Votes = 0;
-    for (const TDigitGuess& Guess : Classifier.ClassifyAll(Glyphs)) {
+    for (const TDigitGuess& Guess : Classifier.ClassifyAll(Shapes)) {
         if (Guess.Digit == 0) continue;
         if (Digit != 0 && Guess.Digit != Digit) return 0;
         Digit = Guess.Digit, ++Votes;
@@ -194,15 +194,16 @@ std::optional<std::string> ReadCells(const cv::Mat& Picture, const TDigitClassif
     const cv::Mat* Grid = &ThePuzzle(Grids);
     std::string Text(81, '_');
     std::vector<int> GlyphCells;
-    cv::Mat Glyphs;
+    cv::Mat Glyphs, Shapes;
     for (int Cell = 0; Cell < 81; ++Cell) {
         const TCellInk Ink = ReadCellInk(CellAt(*Grid, Cell));
         if (Ink.Kind == TCellInk::Unclear) Text[static_cast<size_t>(Cell)] = '?';
         if (Ink.Kind != TCellInk::Glyph) continue;
         GlyphCells.push_back(Cell);
         Glyphs.push_back(Ink.Features);
+        Shapes.push_back(Ink.Shape);
     }
-    const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Glyphs);
+    const std::vector<TDigitGuess> Guesses = Classifier.ClassifyAll(Shapes);
     std::vector<TDoubt> Doubts, Reconsidered;
     for (size_t I = 0; I < GlyphCells.size(); ++I) {
         const TDigitGuess& Guess = Guesses[I];

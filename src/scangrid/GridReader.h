@@ -21,7 +21,7 @@ inline constexpr int RereadShift = 3;
 /// training glyph lies within SettleMaxNearest (squared distance) and within SettleRatio times
 /// the distance of the cell's nearest glyph of any digit.
 inline constexpr size_t MaxSettled = 3;
-inline constexpr float SettleMaxNearest = 16.0f;
+inline constexpr float SettleMaxNearest = 10.0f;
 inline constexpr float SettleRatio = 2.0f;
 
 /// The cells of the grid in Picture (8-bit grey) row by row: a digit, "_" for an empty cell,

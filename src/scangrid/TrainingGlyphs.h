@@ -1,21 +1,21 @@
 // The training digits, rendered from installed fonts at build time by scangrid-glyphs and
-// compiled into the converter. They are kept, and compared, in a reduced space: their first
-// TrainingComponentCount principal components, which hold nearly all of the variation of the
-// softened glyph pictures at a sixth of the cost of a comparison.
+// compiled into the converter. They are kept, and compared, in a reduced space: the first
+// TrainingComponentCount principal components of their shapes (GlyphShape), which hold nearly
+// all of their variation at a twentieth of the cost of a comparison.
 #pragma once
 
 namespace gridlark::scangrid {
 
 /// The dimensions of the reduced space.
-inline constexpr int TrainingComponentCount = 40;
+inline constexpr int TrainingComponentCount = 64;
 /// The coordinates are stored as whole numbers: the coordinate times this.
-inline constexpr float TrainingCoordinateScale = 1024;
+inline constexpr float TrainingCoordinateScale = 4096;
 
 /// Number of training glyphs.
 extern const int TrainingGlyphCount;
-/// The mean training glyph: GlyphFeatureCount values.
+/// The mean training shape: GlyphShapeCount values.
 extern const float TrainingGlyphMean[];
-/// TrainingComponentCount rows of GlyphFeatureCount values: the principal directions, longest first.
+/// TrainingComponentCount rows of GlyphShapeCount values: the principal directions, longest first.
 extern const float TrainingGlyphComponents[];
 /// TrainingGlyphCount rows of TrainingComponentCount values: each glyph's coordinates along the
 /// principal directions, times TrainingCoordinateScale.

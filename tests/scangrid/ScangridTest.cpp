@@ -293,7 +293,7 @@ TEST(ScangridReading, ADigitTheThresholdBreaksApartIsReadWhole) {
     ASSERT_EQ(Cell.size(), cv::Size(CellSide, CellSide));
     const TCellInk Ink = ReadCellInk(Cell);
     ASSERT_EQ(Ink.Kind, TCellInk::Glyph);
-    EXPECT_EQ(Classifier().Classify(Ink.Features).Digit, 2);
+    EXPECT_EQ(Classifier().Classify(Ink.Shape).Digit, 2);
 }
 
 TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
