@@ -17,6 +17,9 @@ PACKAGES=(
   fonts-inter fonts-cabin fonts-comfortaa fonts-quicksand fonts-dosis fonts-league-spartan fonts-manrope fonts-b612
   fonts-go fonts-paratype fonts-linuxlibertine fonts-stix fonts-sil-gentium fonts-ebgaramond
   fonts-inconsolata fonts-hack fonts-firacode fonts-jetbrains-mono fonts-anonymous-pro fonts-mononoki
+  fonts-croscore fonts-clear-sans fonts-karla fonts-oldstandard fonts-sil-charis fonts-sil-andika fonts-junicode
+  fonts-lindenhill fonts-play fonts-fantasque-sans fonts-hermit fonts-league-mono fonts-jura fonts-beteckna
+  fonts-comic-neue fonts-averia-sans-gwf fonts-averia-serif-gwf fonts-junction fonts-monoid
   xvfb xauth
   clang libclang-rt-dev llvm
   libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql

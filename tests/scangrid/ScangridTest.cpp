@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <turbojpeg.h>
 
 #include "CellReader.h"
@@ -294,6 +295,39 @@ TEST(ScangridReading, ADigitTheThresholdBreaksApartIsReadWhole) {
     const TCellInk Ink = ReadCellInk(Cell);
     ASSERT_EQ(Ink.Kind, TCellInk::Glyph);
     EXPECT_EQ(Classifier().Classify(Ink.Shape).Digit, 2);
+}
+
+/// The inkness (0..1, cropped to its ink) of Digit drawn by OpenCV's own stroke font, a
+/// design no training font has: Scale wide, Thickness pixels, blurred by Blur pixels.
+cv::Mat StrokeDigit(int Digit, double Scale, int Thickness, double Blur) {
+    cv::Mat Canvas = cv::Mat::zeros(80, 160, CV_8U);
+    cv::putText(Canvas, std::to_string(Digit), cv::Point(20, 65), cv::FONT_HERSHEY_SIMPLEX, 2.0, 255, Thickness, cv::LINE_AA);
+    if (Blur > 0) cv::GaussianBlur(Canvas, Canvas, cv::Size(0, 0), Blur);
+    cv::resize(Canvas, Canvas, cv::Size(), Scale, 1, cv::INTER_AREA);
+    cv::Mat Inkness;
+    Canvas(cv::boundingRect(Canvas > 40)).convertTo(Inkness, CV_32F, 1.0 / 255);
+    return Inkness;
+}
+
+TEST(ScangridReading, ADigitsShapeHoldsThroughWidthWeightAndBlur) {
+    // The classifier compares digits by shape: drawn narrow or wide, light or heavy, sharp or
+    // blurred, a digit stays nearer its own plain shape than to any other digit's.
+    struct TRow { double Scale; int Thickness; double Blur; };
+    const TRow Rows[] = {{0.7, 4, 0}, {1.4, 4, 0}, {1, 2, 0}, {1, 7, 0}, {1, 4, 1.5}, {1.3, 6, 1}};
+    std::vector<cv::Mat> Plain;
+    for (int Digit = 1; Digit <= 9; ++Digit) Plain.push_back(GlyphShape(StrokeDigit(Digit, 1, 4, 0)));
+    for (const TRow& Row : Rows)
+        for (int Digit = 1; Digit <= 9; ++Digit) {
+            const cv::Mat Shape = GlyphShape(StrokeDigit(Digit, Row.Scale, Row.Thickness, Row.Blur));
+            ASSERT_EQ(Shape.cols, GlyphShapeCount);
+            const double Own = cv::norm(Shape, Plain[static_cast<size_t>(Digit - 1)]);
+            for (int Other = 1; Other <= 9; ++Other) {
+                if (Other == Digit) continue;
+                EXPECT_LT(Own, cv::norm(Shape, Plain[static_cast<size_t>(Other - 1)]))
+                    << Digit << " (width " << Row.Scale << ", stroke " << Row.Thickness << ", blur " << Row.Blur
+                    << ") lies nearer to " << Other;
+            }
+        }
 }
 
 TEST(ScangridReading, SolutionsAreCountedUpToTheLimit) {
