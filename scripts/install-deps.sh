@@ -24,6 +24,7 @@ PACKAGES=(
   clang libclang-rt-dev llvm
   libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy
+  dpkg-dev lintian appstream desktop-file-utils   # the Debian package and its checks
 )
 
 missing=()

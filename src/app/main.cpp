@@ -37,10 +37,17 @@ int PrintUsage() {
     return 0;
 }
 
+/// --version: the version on standard output, without a display.
+int PrintVersion() {
+    QTextStream(stdout) << "gridlark " << GRIDLARK_VERSION << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) return PrintUsage();
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return PrintVersion();
     if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0) return PrintPdf(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "storage/ColourThemes.h"
 #include "ui/BoardPainter.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
@@ -124,6 +125,21 @@ void TfrmPrefs::BuildControls() {
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setGeometry(103, 312, 74, 27);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);  // Escape rejects too
+
+    // The colour sets, beside Ok and Cancel, where the dialog has room to spare: choosing one
+    // fills the eight colours, which the buttons above can still change one by one.
+    lblTheme = new QLabel(Utf8("配色"), this);
+    lblTheme->setGeometry(196, 318, 34, 14);
+    cboTheme = new QComboBox(this);
+    cboTheme->setEditable(false);
+    for (const TColourTheme& Theme : ColourThemes()) cboTheme->addItem(Utf8(Theme.Name));
+    cboTheme->setGeometry(232, 314, 132, 22);
+    lblTheme->setBuddy(cboTheme);
+    connect(cboTheme, &QComboBox::activated, this, [this](int Index) {
+        if (Index < 0) return;
+        ApplyColourTheme(ColourThemes()[static_cast<std::size_t>(Index)], Working);
+        DrawPreview();
+    });
 }
 
 bool TfrmPrefs::Execute(TGamePrefs& Prefs) {
@@ -161,6 +177,8 @@ void TfrmPrefs::actIncorrectNumbersExecute() { ChooseColour(&TGamePrefs::Incorre
 void TfrmPrefs::actHintNumbersExecute() { ChooseColour(&TGamePrefs::HintNumbers); }
 
 void TfrmPrefs::DrawPreview() {
+    // The set the colours are, or none once one of them is the player's own.
+    cboTheme->setCurrentIndex(MatchingColourTheme(Working));
     DrawBorderSample();
     DrawBoardSample();
     imgBorder->setPixmap(QPixmap::fromImage(BorderImage));

@@ -1,6 +1,6 @@
 // TfrmPrefs: the preferences dialog. The player picks the eight board colours on a sample board,
-// switches automatic start on or off and chooses the input style. It edits a working copy of the
-// main window's record and hands it back only on Ok.
+// one by one or a whole colour set at once, switches automatic start on or off and chooses the
+// input style. It edits a working copy of the main window's record and hands it back only on Ok.
 #pragma once
 
 #include <QDialog>
@@ -82,6 +82,8 @@ public:
     QComboBox* cboGuiSystem = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
+    QLabel* lblTheme = nullptr;
+    QComboBox* cboTheme = nullptr;  ///< the colour sets; none shown when the colours are the player's own
 
 private:
     /// One colour button at Top with its action and the handler the action runs.

@@ -267,7 +267,9 @@ inline constexpr const char* ProgramUsage =
     "Starts the game; FILE, a saved game or grid design (.glg) or a text file whose first line is\n"
     "a grid, is loaded at once.\n"
     "       gridlark --help\n"
-    "Prints this text.";
+    "Prints this text.\n"
+    "       gridlark --version\n"
+    "Prints the version.";
 
 // Batch PDFs on the command line.
 inline constexpr const char* PrintPdfUsage =

@@ -75,7 +75,7 @@ TEST_F(THelps, TheSelectedDigitIsEmphasisedInBothInputStylesOnlyWhenTurnedOn) {
     Main().Prefs.GuiSystem = NumberThenCells;
     Main().ApplyInputMode();
     ClickEntryButton(4);
-    EXPECT_EQ(Main().Picture(), Plain) << "turned off, the specified board again";
+    EXPECT_EQ(Main().Picture(), Plain) << "turned off, the plain board again";
 }
 
 TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
@@ -121,7 +121,7 @@ TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     Main().actUndo->trigger();  // a 5 off the board again: no count comes back
     EXPECT_TRUE(Count(Five).isEmpty());
     EXPECT_TRUE(Five->toolTip().isEmpty());
-    EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the specified button again";
+    EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the plain button again";
 }
 
 TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {

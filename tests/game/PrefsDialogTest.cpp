@@ -17,6 +17,7 @@
 #include "ScriptedDialogs.h"
 #include "ui/BoardPainter.h"
 #include "SetupPrefsUnit.h"
+#include "storage/ColourThemes.h"
 
 namespace gridlark::test {
 namespace {
@@ -455,6 +456,37 @@ TEST_F(TPrefsDialog, ANewColourShowsAtOnceOnTheSample) {
         Shows = CellShows(Shown.MainPicture(), 3, 0, Picked);
     }, TClose::Cancel);
     EXPECT_TRUE(Shows);
+}
+
+TEST_F(TPrefsDialog, AColourSetFillsTheEightColoursAndShowsOnTheSample) {
+    EXPECT_EQ(Dialog->cboTheme->geometry(), QRect(232, 314, 132, 22)) << "beside Ok and Cancel";
+    EXPECT_TRUE(Dialog->cboTheme->geometry().intersected(Dialog->btnCancel->geometry()).isEmpty());
+    const QColor White(Qt::white);
+    TGamePrefs Prefs;
+    int ShownAtFirst = -2, ShownAfterAColour = -2;
+    bool WhiteBefore = true, WhiteAfter = false;
+    Dialogs.Colors = {QColor(0x12, 0x34, 0x56)};
+    ASSERT_TRUE(Run(Prefs, [&](TfrmPrefs& Shown) {
+        ShownAtFirst = Shown.cboTheme->currentIndex();
+        WhiteBefore = CellShows(Shown.MainPicture(), 2, 0, White);
+        Shown.cboTheme->activated(2);  // ハイコントラスト, as a choice in the list sends it
+        WhiteAfter = CellShows(Shown.MainPicture(), 2, 0, White);
+        Shown.Button4->click();  // one colour of the player's own
+        ShownAfterAColour = Shown.cboTheme->currentIndex();
+    }, TClose::Ok));
+    EXPECT_EQ(ShownAtFirst, 0) << "the default colours are 標準";
+    EXPECT_EQ(Dialog->cboTheme->itemText(2), QString::fromUtf8("ハイコントラスト"));
+    EXPECT_FALSE(WhiteBefore);
+    EXPECT_TRUE(WhiteAfter) << "the sample shows the set at once";
+    EXPECT_EQ(ShownAfterAColour, -1) << "no set once a colour is the player's own";
+    TGamePrefs Expected;
+    ApplyColourTheme(ColourThemes()[2], Expected);
+    Expected.UserNumbers = 0x00563412;
+    EXPECT_EQ(Prefs, Expected);
+
+    TGamePrefs Kept = Prefs;
+    EXPECT_FALSE(Run(Prefs, [](TfrmPrefs& Shown) { Shown.cboTheme->activated(1); }, TClose::Cancel));
+    EXPECT_EQ(Prefs, Kept) << "Cancel forgets the set";
 }
 
 }  // namespace

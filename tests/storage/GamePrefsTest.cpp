@@ -1,6 +1,7 @@
 // The preferences record: its defaults and Assign.
 #include <gtest/gtest.h>
 
+#include "ColourThemes.h"
 #include "GamePrefsUnit.h"
 #include "SamplePrefs.h"
 
@@ -38,6 +39,41 @@ TEST(GamePrefs, AssignCopiesEveryFieldAndTheCopyStandsAlone) {
     EXPECT_EQ(Copy, Source);
     Source.ProxyPassword = QStringLiteral("changed");
     EXPECT_EQ(Copy.ProxyPassword, QStringLiteral("Pa55-w0rd!"));
+}
+
+TEST(ColourThemes, TheFirstIsTheDefaultsAndEachFillsTheEightColoursOnly) {
+    const auto Themes = ColourThemes();
+    ASSERT_EQ(Themes.size(), 3u);
+    EXPECT_EQ(MatchingColourTheme(TGamePrefs{}), 0) << "the default colours are the first set";
+    for (std::size_t T = 0; T < Themes.size(); ++T) {
+        SCOPED_TRACE(Themes[T].Name);
+        TGamePrefs Prefs = test::EveryFieldChanged();
+        const TGamePrefs Before = Prefs;
+        ApplyColourTheme(Themes[T], Prefs);
+        EXPECT_EQ(MatchingColourTheme(Prefs), static_cast<int>(T));
+        EXPECT_EQ(Prefs.HintNumbers, Themes[T].HintNumbers);
+        EXPECT_EQ(Prefs.GridBorder, Themes[T].GridBorder);
+        EXPECT_EQ(Prefs.SameDigitColor, Before.SameDigitColor) << "nothing but the eight colours";
+        EXPECT_EQ(Prefs.ProxyAddress, Before.ProxyAddress);
+        Prefs.UserNumbers ^= 1;  // one colour of the player's own
+        EXPECT_EQ(MatchingColourTheme(Prefs), -1);
+    }
+}
+
+TEST(ColourThemes, DigitsStandOutFromTheBackgroundOfTheDarkAndHighContrastSets) {
+    EXPECT_NEAR(ContrastRatio(0x00FFFFFF, 0x00000000), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(0x00767676, 0x00FFFFFF), 4.54, 0.01);  // the usual grey at the 4.5 line
+    const struct {
+        int Theme;
+        double Least;  // WCAG: 7:1 for the enhanced level, 4.5:1 for the minimum
+    } Cases[] = {{1, 4.5}, {2, 7.0}};
+    for (const auto& Case : Cases) {
+        const TColourTheme& Theme = ColourThemes()[static_cast<std::size_t>(Case.Theme)];
+        SCOPED_TRACE(Theme.Name);
+        for (const TColor Digit : {Theme.FixedNumbers, Theme.UserNumbers, Theme.IncorrectNumbers, Theme.HintNumbers})
+            EXPECT_GE(ContrastRatio(Digit, Theme.GridBackground), Case.Least) << std::hex << Digit;
+        EXPECT_GE(ContrastRatio(Theme.MainGridLines, Theme.GridBackground), Case.Least);
+    }
 }
 
 }  // namespace
