@@ -8,8 +8,9 @@
 
 namespace gridlark::scangrid {
 
-TDigitClassifier::TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits)
-    : Mean(std::move(Mean)), Components(std::move(Components)), Samples(std::move(Samples)), SampleDigits(std::move(Digits)) {}
+TDigitClassifier::TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits, float Scale)
+    : Mean(std::move(Mean)), Components(Components * Scale), Samples(std::move(Samples)), Scale(Scale),
+      SampleDigits(std::move(Digits)) {}
 
 cv::Mat TDigitClassifier::Reduce(const cv::Mat& Glyphs) const {
     cv::Mat Centred, Reduced;
@@ -23,6 +24,7 @@ std::vector<TDigitGuess> TDigitClassifier::ClassifyAll(const cv::Mat& Glyphs) co
     if (Glyphs.empty()) return Guesses;
     cv::Mat Distances;
     cv::batchDistance(Reduce(Glyphs), Samples, Distances, CV_32F, cv::noArray(), cv::NORM_L2SQR);
+    if (Scale != 1) Distances *= 1.0 / (static_cast<double>(Scale) * Scale);
     for (int Row = 0; Row < Glyphs.rows; ++Row) Guesses.push_back(Judge(Distances.ptr<float>(Row)));
     return Guesses;
 }

@@ -36,9 +36,10 @@ public:
     TDigitClassifier();
 
     /// Holds the given training glyphs: Mean (1 x GlyphShapeCount) and Components (rows of
-    /// GlyphShapeCount) of their principal directions, their coordinates along those
-    /// (Samples, one CV_32F row each) and their Digits. For the tool that trains and measures it.
-    TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits);
+    /// GlyphShapeCount) of their principal directions, their coordinates along those times
+    /// Scale (Samples, one CV_32F row each) and their Digits. For the tool that trains and
+    /// measures it, and for the built-in glyphs, whose coordinates are kept as whole numbers.
+    TDigitClassifier(cv::Mat Mean, cv::Mat Components, cv::Mat Samples, std::vector<int> Digits, float Scale = 1);
 
     /// Classifies glyphs (rows of GlyphShape, CV_32F) by brute-force nearest neighbours in
     /// the training glyphs' principal components (TrainingGlyphs.h); distances are squared.
@@ -48,7 +49,8 @@ public:
     std::vector<TDigitGuess> ClassifyAll(const cv::Mat& Glyphs) const;
 
     /// The glyphs' coordinates (rows of GlyphShape in, one row each out) along the training
-    /// glyphs' principal directions, where the classifier compares them.
+    /// glyphs' principal directions, times the Scale of the samples, where the classifier
+    /// compares them.
     cv::Mat Reduce(const cv::Mat& Glyphs) const;
 
     /// ClassifyAll for one glyph.
@@ -60,7 +62,8 @@ private:
 
     cv::Mat Mean;                    ///< the mean training shape (1 x GlyphShapeCount)
     cv::Mat Components;              ///< the principal directions, one row each
-    cv::Mat Samples;                 ///< training glyphs' coordinates, one CV_32F row each
+    cv::Mat Samples;                 ///< training glyphs' coordinates times Scale, one CV_32F row each
+    float Scale = 1;
     std::vector<int> SampleDigits;
 };
 

@@ -8,7 +8,8 @@ namespace gridlark::scangrid {
 
 /// The dimensions of the reduced space.
 inline constexpr int TrainingComponentCount = 64;
-/// The coordinates are stored as whole numbers: the coordinate times this.
+/// The coordinates are stored as whole numbers: the coordinate times this. They are kept as
+/// floats, which the classifier compares where they lie in the program, without a copy.
 inline constexpr float TrainingCoordinateScale = 4096;
 
 /// Number of training glyphs.
@@ -19,7 +20,7 @@ extern const float TrainingGlyphMean[];
 extern const float TrainingGlyphComponents[];
 /// TrainingGlyphCount rows of TrainingComponentCount values: each glyph's coordinates along the
 /// principal directions, times TrainingCoordinateScale.
-extern const short TrainingGlyphCoordinates[];
+extern const float TrainingGlyphCoordinates[];
 /// The digit (1..9) of each row.
 extern const unsigned char TrainingGlyphDigits[];
 
