@@ -185,10 +185,10 @@ std::string Outcome(const QString& File, const std::string& Truth) {
     }
 }
 
-TEST(ScangridHeldOut, AnotherProgramsPrintoutIsReadRightOrRefused) {
+TEST(ScangridHeldOut, AnotherProgramsPrintoutIsReadRight) {
     if (!SoloPrintoutAvailable()) GTEST_SKIP() << "sgt-solo or gs is not installed (scripts/install-deps.sh installs them)";
-    // Helvetica digits; at these resolutions the 1s were read as 4s, in every cell (300 dpi)
-    // or in one (600 dpi).
+    // Helvetica digits, which no training font has; when digits were compared by their softened
+    // pictures, the 1s were read as 4s, in every cell (300 dpi) or in one (600 dpi).
     struct TRow { const std::string& Grid; int Dpi; };
     const TRow Rows[] = {{NoFour, 300}, {NoFourEither, 600}, {WithFours, 150}, {NoFourEither, 400}};
     QTemporaryDir Folder;
@@ -197,14 +197,15 @@ TEST(ScangridHeldOut, AnotherProgramsPrintoutIsReadRightOrRefused) {
         QString Error;
         ASSERT_TRUE(WriteSoloPrintout(Row.Grid, Row.Dpi, File, Error)) << Error.toStdString();
         const std::string Result = Outcome(File, Row.Grid);
-        EXPECT_EQ(Result.rfind("WRONG", 0), std::string::npos) << Row.Dpi << " dpi: " << Result;
+        EXPECT_EQ(Result, "right") << Row.Dpi << " dpi";
     }
 }
 
-TEST(ScangridHeldOut, PicturesInFontsItWasNotTrainedOnAreReadRightOrRefused) {
-    // Clones of Helvetica, Century Schoolbook, Avant Garde and Palatino, and a Japanese gothic.
+TEST(ScangridHeldOut, PicturesInFontsItWasNotTrainedOnAreReadRight) {
+    // Clones of Helvetica, Times, Courier, Century Schoolbook, Palatino, Bookman and Avant
+    // Garde, and a Japanese gothic.
     QStringList Families;
-    for (const char* Family : {"Nimbus Sans", "C059", "URW Gothic", "P052", "VL Gothic"})
+    for (const char* Family : {"Nimbus Sans", "Nimbus Roman", "Nimbus Mono PS", "C059", "P052", "URW Bookman", "URW Gothic", "VL Gothic"})
         if (QFontDatabase::families().contains(QString::fromLatin1(Family))) Families << QString::fromLatin1(Family);
     if (Families.isEmpty()) GTEST_SKIP() << "none of the held-out fonts is installed (scripts/install-deps.sh installs them)";
     QTemporaryDir Folder;
@@ -215,7 +216,7 @@ TEST(ScangridHeldOut, PicturesInFontsItWasNotTrainedOnAreReadRightOrRefused) {
             const QString File = Folder.filePath(Family + QStringLiteral(".png"));
             ASSERT_TRUE(WritePicture(Recipe, File)) << Recipe.Describe();
             const std::string Result = Outcome(File, *Grid);
-            EXPECT_EQ(Result.rfind("WRONG", 0), std::string::npos) << Recipe.Describe() << ": " << Result;
+            EXPECT_EQ(Result, "right") << Recipe.Describe();
         }
 }
 
