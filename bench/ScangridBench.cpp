@@ -16,7 +16,10 @@
 // Held-out figures: SCANGRID_BENCH_FAMILIES="Nimbus Sans,C059,..." draws the printed grids and
 // the print-outs in those font families (none of them trained on) and printed grids in place of
 // the game's board; SCANGRID_BENCH_SOLO=1 puts Solo's print-out (sgt-puzzles through
-// Ghostscript, 150..600 dpi) in the board's place.
+// Ghostscript, 150..600 dpi) in the board's place. SCANGRID_BENCH_PHOTOS=1 makes the printed
+// grids photos of themselves: seen at a slant (each corner moved up to 6 % of the side), lit
+// unevenly (up to a third of the light lost across the picture) and saved again as a JPEG,
+// drawn from a random source of their own, so that the other pictures stay as they were.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "CellReader.h"
 #include "GridLocator.h"
@@ -161,6 +165,41 @@ TDigitClassifier LoadClassifier(const QString& FileName) {
     return {Mean, Components, Samples, Digits};
 }
 
+double Uniform(TRandomSource& Random, double Low, double High) {
+    return Low + (High - Low) * Random.Random(10001) / 10000.0;
+}
+
+/// Makes the picture in File a photo of itself: seen at a slant, lit unevenly, saved as the
+/// JPEG PhotoFile. False when it cannot be read or written.
+bool MakePhoto(const QString& File, const QString& PhotoFile, TRandomSource& Random) {
+    const cv::Mat Flat = cv::imread(File.toStdString(), cv::IMREAD_COLOR);
+    if (Flat.empty()) return false;
+    const float W = static_cast<float>(Flat.cols), H = static_cast<float>(Flat.rows);
+    const cv::Point2f From[] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+    cv::Point2f To[4];
+    const double Reach = 0.06 * std::min(W, H);
+    for (int I = 0; I < 4; ++I)
+        To[I] = From[I] + cv::Point2f(static_cast<float>(Uniform(Random, -Reach, Reach)), static_cast<float>(Uniform(Random, -Reach, Reach)));
+    cv::Mat Photo;
+    const cv::Scalar Table(Uniform(Random, 60, 160), Uniform(Random, 60, 160), Uniform(Random, 60, 160));
+    cv::warpPerspective(Flat, Photo, cv::getPerspectiveTransform(From, To), Flat.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, Table);
+    // The light falls off along a random direction, by up to a third.
+    const double Angle = Uniform(Random, 0, 2 * CV_PI), Loss = Uniform(Random, 0, 0.33);
+    cv::Mat Light(Photo.size(), CV_32F);
+    for (int Y = 0; Y < Light.rows; ++Y)
+        for (int X = 0; X < Light.cols; ++X) {
+            const double Along = (X / W - 0.5) * std::cos(Angle) + (Y / H - 0.5) * std::sin(Angle) + 0.5;
+            Light.at<float>(Y, X) = static_cast<float>(1 - Loss * std::clamp(Along, 0.0, 1.0));
+        }
+    cv::Mat Lit, Light3;
+    Photo.convertTo(Lit, CV_32FC3);
+    const cv::Mat Lights[] = {Light, Light, Light};
+    cv::merge(Lights, 3, Light3);
+    Lit = Lit.mul(Light3);
+    Lit.convertTo(Photo, CV_8UC3);
+    return cv::imwrite(PhotoFile.toStdString(), Photo, {cv::IMWRITE_JPEG_QUALITY, 80 + Random.Random(16)});
+}
+
 double Percentile(std::vector<double> Values, double Share) {
     std::sort(Values.begin(), Values.end());
     return Values[std::min(Values.size() - 1, static_cast<size_t>(Share * static_cast<double>(Values.size())))];
@@ -188,6 +227,8 @@ int main(int argc, char** argv) {
     const QStringList Families = qEnvironmentVariable("SCANGRID_BENCH_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
     // Another program's print-outs (Solo through Ghostscript at 150..600 dpi) in place of the game's board.
     const bool Solo = qEnvironmentVariableIsSet("SCANGRID_BENCH_SOLO");
+    // Photos of the printed grids.
+    const bool Photos = qEnvironmentVariableIsSet("SCANGRID_BENCH_PHOTOS");
     QTemporaryDir Temporary;
     const QString Kept = qEnvironmentVariable("SCANGRID_BENCH_PICTURES");
     const QDir Folder(Kept.isEmpty() ? Temporary.path() : Kept);
@@ -208,11 +249,21 @@ int main(int argc, char** argv) {
         const bool FromSolo = Solo && Recipe.Style == TPictureRecipe::Painted;
         if (!Families.isEmpty() && Recipe.Style == TPictureRecipe::Painted) Recipe.Style = TPictureRecipe::Printed;
         if (FromSolo) Recipe.Dpi = 150 + Random.Random(451);
-        const QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Recipe.JpegQuality && !FromSolo ? "jpg" : "png")));
+        const bool Photo = Photos && Recipe.Style == TPictureRecipe::Printed;
+        QString File = Folder.filePath(QStringLiteral("p%1.%2").arg(I).arg(QLatin1String(Recipe.JpegQuality && !FromSolo ? "jpg" : "png")));
         QString Error;
         if (!QFile::exists(File) && !(FromSolo ? testing::WriteSoloPrintout(Puzzle, Recipe.Dpi, File, Error) : testing::WritePicture(Recipe, File))) {
             std::fprintf(stderr, "cannot make picture %d: %s\n", I, qPrintable(Error));
             return 2;
+        }
+        if (Photo) {
+            const QString PhotoFile = Folder.filePath(QStringLiteral("p%1-photo.jpg").arg(I));
+            TSeededRandom PhotoRandom(Seed * 7919 + static_cast<std::uint64_t>(I));
+            if (!QFile::exists(PhotoFile) && !MakePhoto(File, PhotoFile, PhotoRandom)) {
+                std::fprintf(stderr, "cannot make photo %d\n", I);
+                return 2;
+            }
+            File = PhotoFile;
         }
 
         const std::clock_t Begin = std::clock();
@@ -241,13 +292,14 @@ int main(int argc, char** argv) {
         T.RightGrids = Written && Right, T.Refused = !Written, T.WrongGrids = Written && !Right;
         if (Verbose && !Right)
             std::printf("#%d %s: %s\n   read %s\n   want %s\n", I, Written ? "WRONG GRID" : "refused",
-                        FromSolo ? qPrintable(QStringLiteral("solo print-out %1 dpi").arg(Recipe.Dpi)) : Recipe.Describe().c_str(),
+                        FromSolo ? qPrintable(QStringLiteral("solo print-out %1 dpi").arg(Recipe.Dpi))
+                                 : ((Photo ? "photo of " : "") + Recipe.Describe()).c_str(),
                         Cells ? Cells->c_str() : Reason.empty() ? "(no grid found)" : ("(" + Reason + ")").c_str(), Puzzle.c_str());
         if (Verbose && !Right && !Kept.isEmpty() && !Picture.empty())
             if (const std::optional<cv::Mat> Grid = LocateGrid(Picture))
                 cv::imwrite(QString(File + QStringLiteral(".grid.png")).toStdString(), *Grid);
-        Groups[FromSolo ? std::string(Recipe.Dpi < 300 ? "solo <300dpi" : "solo >=300dpi") : Group(Recipe)].Add(T);
-        Sources[FromSolo ? std::string("solo") : Source(Recipe)].Add(T);
+        Groups[FromSolo ? std::string(Recipe.Dpi < 300 ? "solo <300dpi" : "solo >=300dpi") : (Photo ? "photo of " : "") + Group(Recipe)].Add(T);
+        Sources[FromSolo ? std::string("solo") : Photo ? std::string("photo") : Source(Recipe)].Add(T);
         if (Calibrate && !Picture.empty()) PrintGlyphVerdicts(Picture, Puzzle, Classifier);
         if (Margins && !Picture.empty()) PrintDigitMargins(Picture, Puzzle, Classifier);
     }
