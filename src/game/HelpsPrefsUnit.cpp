@@ -36,6 +36,8 @@ TfrmHelps::TfrmHelps(TDialogs& Dialogs, QWidget* Parent) : QDialog(Parent), Dial
     Layout->addWidget(cbDigitsLeft);
     cbAutoClear = new QCheckBox(MsgText(Msg::HelpsAutoClear), this);
     Layout->addWidget(cbAutoClear);
+    cbStrikeWrong = new QCheckBox(MsgText(Msg::HelpsStrikeWrong), this);
+    Layout->addWidget(cbStrikeWrong);
     auto* Buttons = new QDialogButtonBox(this);
     btnOk = Buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
     btnCancel = Buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
@@ -54,12 +56,14 @@ bool TfrmHelps::Execute(TGamePrefs& Prefs) {
     btnColour->setEnabled(Working.HighlightSameDigit);
     cbDigitsLeft->setChecked(Working.ShowDigitsLeft);
     cbAutoClear->setChecked(Working.AutoClearMarks);
+    cbStrikeWrong->setChecked(Working.StrikeWrongDigits);
     ShowSwatch();
     CentreOverMain(*this);
     if (exec() != QDialog::Accepted) return false;
     Working.HighlightSameDigit = cbHighlight->isChecked();
     Working.ShowDigitsLeft = cbDigitsLeft->isChecked();
     Working.AutoClearMarks = cbAutoClear->isChecked();
+    Working.StrikeWrongDigits = cbStrikeWrong->isChecked();
     Prefs.Assign(Working);
     return true;
 }

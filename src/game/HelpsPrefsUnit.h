@@ -37,6 +37,7 @@ public:
     QLabel* lblSwatch = nullptr;
     QCheckBox* cbDigitsLeft = nullptr;
     QCheckBox* cbAutoClear = nullptr;
+    QCheckBox* cbStrikeWrong = nullptr;  ///< wrong digits struck through, not shown by colour alone
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 

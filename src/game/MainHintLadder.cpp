@@ -109,7 +109,7 @@ void TfrmMain::actExplainHintExecute() {
         const int Col = Cell % 9, Row = Cell / 9;
         if (Grids.Current.IsEmpty(Col, Row) || Grids.Current(Col, Row) == Grids.Solution(Col, Row)) continue;
         ShowLadder(MsgText(Msg::HintWrongDigit), std::bitset<81>().set(static_cast<std::size_t>(Cell)));
-        DrawDigitOverBoard(Col, Row, Grids.Current(Col, Row), Prefs.IncorrectNumbers);
+        DrawWrongDigitOverBoard(Col, Row);
         return;
     }
     LadderStep = ExplainNextStep(Grids.Current, Grids.Solution, static_cast<TDifficulty>(SelectedDifficulty()),

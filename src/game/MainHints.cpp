@@ -31,7 +31,7 @@ void TfrmMain::actHintExecute() {
     if (!Wrong.empty()) {
         // A wrong digit on the board is pointed at; nothing is revealed until it is gone.
         const TCell Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
-        DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.IncorrectNumbers);
+        DrawWrongDigitOverBoard(Cell.first, Cell.second);
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintWrongDigit));
         return;
     }
@@ -63,6 +63,14 @@ void TfrmMain::DrawDigitOverBoard(int Col, int Row, int Digit, TColor Color) {
     {
         QPainter Painter(&BoardPicture);
         TBoardPainter(Painter, BoardGeometry(), Prefs).DrawDigit(Col, Row, Digit, ColorToQColor(Color));
+    }
+    ShowPicture();
+}
+
+void TfrmMain::DrawWrongDigitOverBoard(int Col, int Row) {
+    {
+        QPainter Painter(&BoardPicture);
+        TBoardPainter(Painter, BoardGeometry(), Prefs).DrawWrongDigit(Col, Row, Grids.Current(Col, Row));
     }
     ShowPicture();
 }

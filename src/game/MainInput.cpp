@@ -125,6 +125,7 @@ void TfrmMain::ApplyInputMode() {
 
 void TfrmMain::PlaceCursor() {
     shpCursor->move(CursorCol * CellWidth, CursorRow * CellHeight);
+    AnnounceCursor();
     // The digit under the cursor is the one the same-digit help emphasises.
     if (Prefs.HighlightSameDigit && Prefs.GuiSystem == CellThenNumber) RepaintForHelps();
 }

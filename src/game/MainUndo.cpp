@@ -3,6 +3,8 @@
 // that brings another grid.
 #include <QAction>
 
+#include <utility>
+
 #include "MainUnit.h"
 #include "MessageFormat.h"
 #include "resources/Messages.h"
@@ -11,7 +13,9 @@
 namespace gridlark {
 
 void TfrmMain::RecordStep(const TBoardSnapshot& Before) {
-    MoveHistory.Record(Before.StepTo(Grids));
+    TMoveStep Step = Before.StepTo(Grids);
+    for (const TCellChange& Change : Step.Changes) AnnounceCell(Change.Col, Change.Row);
+    MoveHistory.Record(std::move(Step));
     UpdateUndoEnabled();
 }
 

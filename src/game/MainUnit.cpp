@@ -330,10 +330,12 @@ void TfrmMain::BuildBoard() {
     Panel1 = FlatPanel(panClient, QRect(35, 3, 454, 454));
     Panel2 = FlatPanel(Panel1, QRect(1, 1, 452, 452));
     Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(1, 1, PictureSize, PictureSize);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
+    MakeBoardAccessible();
 
     shpCursor = new TCursorFrame(Image1);
     shpCursor->hide();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui/BoardAccessible.h"
 #include "ui/BoardPainter.h"
 #include "ui/GameTypes.h"
 #include "ExplainStep.h"
@@ -282,6 +283,8 @@ public:
     void ApplyInputMode();
     /// The digit (0..8) of the first of tb1..tb9 that is down; -1 when none is.
     int SelectedToolDigit() const;
+    /// True while the cursor frame shows (the cell-then-number style).
+    bool CursorShown() const;
     /// Moves the cursor frame to (CursorCol, CursorRow).
     void PlaceCursor();
     /// Enters Value (0..8, or -1 to erase) at (Col, Row) with the rules of the state.
@@ -443,8 +446,17 @@ private:
 
     /// The picture to Image1.
     void ShowPicture();
+
+    // MainAccessible.cpp.
+    /// Image1 becomes a table of 81 cells for screen readers, each named by what it holds.
+    void MakeBoardAccessible();
+    /// Screen readers hear of the cell under the cursor frame, and of a cell that changed.
+    void AnnounceCursor() const;
+    void AnnounceCell(int Col, int Row) const;
     /// Digit drawn over the board picture in (Col, Row) in Color, as a hint shows it.
     void DrawDigitOverBoard(int Col, int Row, int Digit, TColor Color);
+    /// The digit in (Col, Row) drawn over the board picture as a check shows a wrong digit.
+    void DrawWrongDigitOverBoard(int Col, int Row);
 
     TDialogs& Dialogs;
     TRandomSource& Rng;
@@ -470,6 +482,7 @@ private:
     std::unique_ptr<QPrinter> PrinterDevice;
     TfrmPrint* frmPrint = nullptr;
     TfrmHelps* frmHelps = nullptr;
+    std::unique_ptr<TBoardDescriber> BoardDescriber;
     /// The teaching hint: the cells it points at, on LadderBoard; its text; the step it climbs
     /// and the rung reached (0: the pencil marks named, before rung 1), kept while the board
     /// stays LadderBoard.

@@ -49,6 +49,7 @@ inline constexpr const char* HelpsHighlight = "同じ数字を強調";
 inline constexpr const char* HelpsHighlightColour = "強調の色...";
 inline constexpr const char* HelpsDigitsLeft = "残りの数を表示";
 inline constexpr const char* HelpsAutoClear = "メモを自動で消す";
+inline constexpr const char* HelpsStrikeWrong = "間違いを形でも表示";
 inline constexpr const char* DigitsLeftTip = "残り %s";
 inline constexpr const char* FillMarksCaption = "すべての候補をメモ";
 inline constexpr const char* ExplainHintCaption = "説明付きヒント";

@@ -41,6 +41,7 @@ public:
     TColor SameDigitColor = 0x0080E0FF;     ///< a light orange
     bool ShowDigitsLeft = false;            ///< the number bar counts the digits still to place
     bool AutoClearMarks = false;            ///< a digit placed clears its marks from its row, column and box
+    bool StrikeWrongDigits = false;         ///< a wrong digit shown by a check is also struck through
 
     /// Copies every field of Source into this record.
     void Assign(const TGamePrefs& Source);

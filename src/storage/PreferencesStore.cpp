@@ -60,6 +60,7 @@ constexpr TSwitchSetting Switches[] = {
     {"HighlightSameDigit", &TGamePrefs::HighlightSameDigit},
     {"ShowDigitsLeft", &TGamePrefs::ShowDigitsLeft},
     {"AutoClearMarks", &TGamePrefs::AutoClearMarks},
+    {"StrikeWrongDigits", &TGamePrefs::StrikeWrongDigits},
 };
 
 void SaveHelp(QSettings& Settings, const char* Key, const QVariant& Value, bool IsDefault) {

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
+
+#include <algorithm>
 
 #include "resources/Messages.h"
 
@@ -109,6 +112,20 @@ void TBoardPainter::DrawDigit(int Col, int Row, int Digit, const QColor& Color) 
     TextOut(X, Y, Text, Font, Color, CellBackground(Col, Row, Digit));
 }
 
+void TBoardPainter::DrawWrongDigit(int Col, int Row, int Digit) {
+    const QColor Wrong = ColorToQColor(Prefs.IncorrectNumbers);
+    DrawDigit(Col, Row, Digit, Wrong);
+    if (!Prefs.StrikeWrongDigits) return;
+    // A stroke from the lower left to the upper right of the cell, clear of its lines.
+    const int X0 = Col * Geometry.CellWidth, Y0 = Row * Geometry.CellHeight;
+    const int Inset = std::max(4, Geometry.CellWidth / 5);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setPen(QPen(Wrong, std::max(2, Geometry.CellWidth / 16)));
+    Painter.drawLine(X0 + Inset, Y0 + Geometry.CellHeight - Inset, X0 + Geometry.CellWidth - Inset, Y0 + Inset);
+    Painter.restore();
+}
+
 void TBoardPainter::DrawCentredText(int Col, int Row, const QString& Text, int Points, const QColor& Color) {
     const QFont Font = BoardFont(Points);
     const QFontMetrics Metrics(Font);
@@ -157,7 +174,8 @@ void TBoardPainter::PaintBoard(const TGridState& Grids, TGameState State, bool C
             const int Digit = Grids.Current.IsEmpty(Col, Row) ? -1 : Grids.Current(Col, Row);
             const QColor Fill = CellBackground(Col, Row, Digit);
             FillCell(Col, Row, Fill);
-            if (Digit >= 0) DrawDigit(Col, Row, Digit, DigitColor(Grids, State, Check, Col, Row));
+            if (Digit >= 0 && Check && Digit != Grids.Solution(Col, Row)) DrawWrongDigit(Col, Row, Digit);
+            else if (Digit >= 0) DrawDigit(Col, Row, Digit, DigitColor(Grids, State, Check, Col, Row));
             for (int N = 0; N < 9; ++N)
                 if (Grids.PencilMarks(Col, Row, N)) DrawPencilMarkOn(Col, Row, N, Fill);
         }

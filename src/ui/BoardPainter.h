@@ -79,6 +79,9 @@ public:
 
     /// Digit (0..8, shown as Digit + 1) centred in the cell, opaque on the background.
     void DrawDigit(int Col, int Row, int Digit, const QColor& Color);
+    /// Digit in IncorrectNumbers, as a check shows a wrong digit; with StrikeWrongDigits also
+    /// struck through, so that colour is not its only sign.
+    void DrawWrongDigit(int Col, int Row, int Digit);
 
     /// Text in Arial at Points, its box centred in the cell (halves rounded down) and first
     /// filled with the background.

@@ -191,6 +191,42 @@ TEST_F(THelps, CancelKeepsTheHelpsAndOkKeepsTheColourChosen) {
     EXPECT_FALSE(Main().Prefs.AutoClearMarks);
 }
 
+TEST_F(THelps, AWrongDigitIsStruckThroughWhenTurnedOnSoColourIsNotItsOnlySign) {
+    StartGame();
+    const int Wrong = (SolvedDigit(2, 0) + 1) % 9;
+    Main().PlaceDigit(2, 0, Wrong);
+    const QColor Red = ColorToQColor(Main().Prefs.IncorrectNumbers);
+    // The stroke runs from the lower left to the upper right: its corners lie outside the digit.
+    const auto StrokeCorners = [this, &Red] {
+        const QImage& Board = Main().Picture();
+        int Count = 0;
+        for (const QPoint Corner : {QPoint(2 * 50 + 12, 38), QPoint(2 * 50 + 38, 12)})
+            for (int Dy = -2; Dy <= 2; ++Dy)
+                for (int Dx = -2; Dx <= 2; ++Dx) Count += Board.pixelColor(Corner + QPoint(Dx, Dy)) == Red;
+        return Count;
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } Checks[] = {
+        {"チェック", [this] { Main().actCheck->trigger(); }},
+        {"ヒント pointing at it", [this] {
+             Dialogs.Clear();
+             Main().actHint->trigger();
+         }},
+    };
+    for (const auto& Check : Checks) {
+        SCOPED_TRACE(Check.Name);
+        Check.Show();
+        EXPECT_EQ(StrokeCorners(), 0) << "off by default: colour alone";
+        RunHelps([](TfrmHelps& Dialog) { Dialog.cbStrikeWrong->setChecked(true); }, true);
+        ASSERT_TRUE(Main().Prefs.StrikeWrongDigits);
+        Check.Show();
+        EXPECT_GT(StrokeCorners(), 4) << "struck through";
+        RunHelps([](TfrmHelps& Dialog) { Dialog.cbStrikeWrong->setChecked(false); }, true);
+    }
+}
+
 TEST_F(THelps, GridsGoThroughTheClipboardInTheCommonTextForms) {
     QClipboard* Clipboard = QGuiApplication::clipboard();
     StartGame();

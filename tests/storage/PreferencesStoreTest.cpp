@@ -107,7 +107,7 @@ TEST_F(PreferencesStore, FirstRunKeepsTheDefaultsAndSavesAllTwentyValues) {
 TEST_F(PreferencesStore, HelpsAreKeptInTheirOwnGroupOnlyWhileTurnedOn) {
     TNoSecretStore NoSecrets;
     TGamePrefs Helps;
-    Helps.HighlightSameDigit = Helps.ShowDigitsLeft = Helps.AutoClearMarks = true;
+    Helps.HighlightSameDigit = Helps.ShowDigitsLeft = Helps.AutoClearMarks = Helps.StrikeWrongDigits = true;
     Helps.SameDigitColor = 0x00123456;
     {
         auto Settings = Open();

@@ -29,6 +29,7 @@ inline TGamePrefs EveryFieldChanged() {
     Prefs.SameDigitColor = 0x00102030;
     Prefs.ShowDigitsLeft = true;
     Prefs.AutoClearMarks = true;
+    Prefs.StrikeWrongDigits = true;
     return Prefs;
 }
 
