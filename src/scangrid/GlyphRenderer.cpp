@@ -43,6 +43,9 @@ using namespace gridlark::scangrid;
 constexpr int VariantsPerFamily = 108;
 /// Faces per family at most.
 constexpr int MaxFaces = 5;
+/// The principal directions are found from every PcaStride-th glyph: nearly the same
+/// directions as from all of them, at a fraction of the cost.
+constexpr int PcaStride = 4;
 
 struct TSample {
     int Digit;
@@ -210,7 +213,9 @@ TTrained Train(const std::vector<TSample>& Samples) {
     cv::Mat All;
     TTrained T;
     for (const TSample& S : Samples) All.push_back(S.Shape), T.Digits.push_back(S.Digit);
-    T.Pca = cv::PCA(All, cv::Mat(), cv::PCA::DATA_AS_ROW, TrainingComponentCount);
+    cv::Mat Spread;
+    for (int Row = 0; Row < All.rows; Row += PcaStride) Spread.push_back(All.row(Row));
+    T.Pca = cv::PCA(Spread, cv::Mat(), cv::PCA::DATA_AS_ROW, TrainingComponentCount);
     cv::Mat Centred;
     cv::subtract(All, cv::repeat(T.Pca.mean, All.rows, 1), Centred);
     T.Kept = cv::sum(T.Pca.eigenvalues)[0] / (Centred.dot(Centred) / All.rows);
