@@ -178,11 +178,26 @@ void TfrmMain::BuildActions() {
     actCopyGrid = NewAction(QStringLiteral("Copy grid"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::actCopyGridExecute);
     actPasteGrid = NewAction(QStringLiteral("Paste grid"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::actPasteGridExecute);
     actHelps = NewAction(QStringLiteral("Helps"), {}, &TfrmMain::actHelpsExecute);
+    // Keys for what has none, so that the game can be played without a mouse: F10 or Alt+G
+    // opens the game menu, Alt+O the options menu (their captions' mnemonics are not keys of a
+    // Latin keyboard), and the Pause key or Ctrl+Shift+P presses 中断.
+    actGameMenuKey = NewAction(QStringLiteral("Game menu"), QKeySequence(Qt::Key_F10), &TfrmMain::actGameMenuKeyExecute);
+    actGameMenuKey->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_G)});
+    actOptionsMenuKey = NewAction(QStringLiteral("Options menu"), QKeySequence(Qt::ALT | Qt::Key_O),
+                                  &TfrmMain::actOptionsMenuKeyExecute);
+    actPlayKey = NewAction(QStringLiteral("Play key"), QKeySequence(Qt::Key_Pause), &TfrmMain::actPlayKeyExecute);
+    actPlayKey->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
     actRewind->setEnabled(false);
     actFillMarks->setEnabled(false);
     actExplainHint->setEnabled(false);
+}
+
+void TfrmMain::actGameMenuKeyExecute() { tbGame->showMenu(); }
+void TfrmMain::actOptionsMenuKeyExecute() { tbOptions->showMenu(); }
+void TfrmMain::actPlayKeyExecute() {
+    if (actPlay->isEnabled()) actPlay->trigger();
 }
 
 QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {

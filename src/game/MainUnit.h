@@ -235,6 +235,10 @@ public:
 
     // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
     void actHintExecute();
+    /// The menus and 中断 from the keyboard (see actGameMenuKey and the two below).
+    void actGameMenuKeyExecute();
+    void actOptionsMenuKeyExecute();
+    void actPlayKeyExecute();
     /// The teaching hint (MainHintLadder.cpp): each press on the same board climbs one rung for
     /// the simplest step the solver's ladder finds at the Level menu's level: where to look, the
     /// technique and its digits, the cell solved, then the digit placed as Hint places it (one
@@ -343,6 +347,9 @@ public:
     QAction* actRewind = nullptr;
     QAction* actFillMarks = nullptr;
     QAction* actExplainHint = nullptr;
+    QAction* actGameMenuKey = nullptr;     ///< F10, Alt+G: the game menu
+    QAction* actOptionsMenuKey = nullptr;  ///< Alt+O: the options menu
+    QAction* actPlayKey = nullptr;         ///< Pause, Ctrl+Shift+P: 中断
     QAction* actCopyGrid = nullptr;
     QAction* actPasteGrid = nullptr;
     QAction* actHelps = nullptr;

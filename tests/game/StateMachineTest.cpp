@@ -1,7 +1,9 @@
 // The game states, the commands that move between them, their questions and the level menu.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -381,6 +383,63 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
     QStringList Levels;
     for (const QAction* Item : M.mnuLevel->actions()) Levels << Item->text();
     EXPECT_EQ(Levels.join(QLatin1Char(' ')), QString::fromUtf8("&楽勝 &簡単 &普通 &難しい &超難しい"));
+}
+
+TEST_F(TStateMachine, TheMenusAndPauseAreReachableFromTheKeyboard) {
+    StartGame();
+    // One real key press; the offscreen platform leaves no window active once a popup has
+    // closed, so the other keys are checked as the shortcuts of their commands (and were pressed
+    // in a real window under Xvfb).
+    QWidget* Opened = nullptr;
+    const auto CloseWhenOpen = [this, &Opened] {
+        QTimer::singleShot(0, &Main(), [&Opened] {
+            Opened = QApplication::activePopupWidget();
+            if (Opened) Opened->close();
+        });
+    };
+    CloseWhenOpen();
+    QTest::keyClick(&Main(), Qt::Key_F10);
+    EXPECT_EQ(Opened, Main().mnuGame);
+    const struct {
+        QAction* TfrmMain::*Action;
+        QList<QKeySequence> Keys;
+        QMenu* TfrmMain::*Menu;
+    } Rows[] = {
+        {&TfrmMain::actGameMenuKey, {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_G)}, &TfrmMain::mnuGame},
+        {&TfrmMain::actOptionsMenuKey, {QKeySequence(Qt::ALT | Qt::Key_O)}, &TfrmMain::mnuOptions},
+    };
+    for (const auto& Row : Rows) {
+        EXPECT_EQ((Main().*Row.Action)->shortcuts(), Row.Keys);
+        Opened = nullptr;
+        CloseWhenOpen();
+        (Main().*Row.Action)->trigger();
+        EXPECT_EQ(Opened, Main().*Row.Menu);
+    }
+
+    // A command chosen in the menu with the arrow keys and Enter: ヒント, its eighth item.
+    QString Chosen;
+    QTimer::singleShot(0, &Main(), [&Chosen] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(Menu, nullptr);
+        // A menu opened from the keyboard starts on its first item.
+        for (int Down = 0; Down < 7; ++Down) QTest::keyClick(Menu, Qt::Key_Down);
+        if (Menu->activeAction()) Chosen = Menu->activeAction()->text();
+        QTest::keyClick(Menu, Qt::Key_Return);
+    });
+    Dialogs.Clear();
+    Main().actGameMenuKey->trigger();
+    EXPECT_TRUE(Chosen.startsWith(QString::fromUtf8("&ヒント"))) << Chosen.toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << "ヒント answered with its message";
+
+    EXPECT_EQ(Main().actPlayKey->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}));
+    Main().actPlayKey->trigger();
+    EXPECT_EQ(Main().State, Paused);
+    Main().actPlayKey->trigger();
+    EXPECT_EQ(Main().State, Playing);
+    Main().actSolve->trigger();
+    Main().actPlayKey->trigger();
+    EXPECT_EQ(Main().State, Finished) << "中断 is not there to press once the game is over";
 }
 
 TEST_F(TStateMachine, MenuItemsFollowTheirCommands) {
