@@ -46,21 +46,17 @@ bool IdenticalInUnit(TCandidateMasks& Cube, int Unit, TDeductionSink* Sink) {
         int Size = 0;
         for (int Q = P; Q < 9; ++Q) Size += Masks[Q] == Set;
         if (Size + Settled >= 9 || Size != DigitCount(Set)) continue;
-        if constexpr (Reporting) {
-            TClearWatch Watch;
-            Watch.Watch(Cube, Unit);
-            unsigned Positions = 0;
-            bool Cleared = false;
-            for (int Q = 0; Q < 9; ++Q) {
-                if (Cube.Mask[Cells[Q]] == Set) Positions |= 1u << Q;
-                else Cleared |= Cube.Clear(Cells[Q], Set);
-            }
-            if (Cleared) ReportSubset(*Sink, TSolveStep::IdenticalSubsets, Unit, Positions, Set, Watch, Cube);
-            Changed |= Cleared;
-        } else {
-            for (std::uint8_t Cell : Cells)
-                if (Cube.Mask[Cell] != Set) Changed |= Cube.Clear(Cell, Set);
+        [[maybe_unused]] TClearWatch Watch;
+        if constexpr (Reporting) Watch.Watch(Cube, Unit);
+        unsigned Positions = 0;  // the subset's cells, for the report
+        bool Cleared = false;
+        for (int Q = 0; Q < 9; ++Q) {
+            if (Cube.Mask[Cells[Q]] == Set) Positions |= 1u << Q;
+            else Cleared |= Cube.Clear(Cells[Q], Set);
         }
+        if constexpr (Reporting)
+            if (Cleared) ReportSubset(*Sink, TSolveStep::IdenticalSubsets, Unit, Positions, Set, Watch, Cube);
+        Changed |= Cleared;
     }
     return Changed;
 }

@@ -41,9 +41,6 @@ bool HasXWingPair(const std::array<std::uint16_t, 9>& Lines) {
     return Repeated != 0;
 }
 
-/// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
-/// candidate, Crossings the same seen from the crossing lines. At(line, crossing) maps to a
-/// cell. Clears keep both up to date. Without a pair to start from nothing can be cleared.
 /// Reports the X-wing of digit N on lines J and K (units LineUnit0 + J and + K) across the
 /// crossing lines of Crossing (units CrossUnit0 + c), which cleared what Before held of the
 /// other lines and Lines no longer holds.
@@ -67,6 +64,11 @@ void ReportXWing(TDeductionSink& Sink, int N, int J, int K, std::uint16_t Crossi
     Sink.Deduction(Found);
 }
 
+/// One direction of the X-wing: Lines[j] holds, for line j, the crossing lines where N is a
+/// candidate, Crossings the same seen from the crossing lines. At(line, crossing) maps to a
+/// cell. Clears keep both up to date. Without a pair to start from nothing can be cleared.
+/// When Reporting, each X-wing that clears something goes to Sink, its lines being units
+/// LineUnit0 + j and its crossing lines CrossUnit0 + c.
 template <bool Reporting, typename CellAt>
 bool XWingDirection(TCandidateMasks& Cube, int N, std::array<std::uint16_t, 9>& Lines,
                     std::array<std::uint16_t, 9>& Crossings, CellAt At, TDeductionSink* Sink, int LineUnit0,
@@ -235,19 +237,16 @@ bool PointingIn(TCandidateMasks& Cube, TDeductionSink* Sink) {
         RowPointing &= RowsHold;
         for (TDigitMask Todo = ColPointing | RowPointing; Todo; Todo &= static_cast<TDigitMask>(Todo - 1)) {
             const TDigitMask Bit = DigitBit(LowestDigit(Todo));
-            if constexpr (Reporting) {
-                const bool AlongCol = (ColPointing & Bit) != 0;
-                const int Line = AlongCol ? Col0 + WhichOfThree(InCol, Bit) : 9 + Row0 + WhichOfThree(InRow, Bit);
-                TClearWatch Watch;
-                Watch.Watch(Cube, TLineThirds::UnitOf(Line));
-                if (!Thirds.ClearOutside(Cube, Line, AlongCol ? Band : Stack, Bit)) continue;
-                Changed = true;
-                ReportBoxLine(*Sink, TSolveStep::PointingReduction, BoxUnit(Box), TLineThirds::UnitOf(Line),
-                              LowestDigit(Bit), Watch, Cube);
-            } else {
-                if (ColPointing & Bit) Changed |= Thirds.ClearOutside(Cube, Col0 + WhichOfThree(InCol, Bit), Band, Bit);
-                else Changed |= Thirds.ClearOutside(Cube, 9 + Row0 + WhichOfThree(InRow, Bit), Stack, Bit);
-            }
+            const bool AlongCol = (ColPointing & Bit) != 0;
+            const int Line = AlongCol ? Col0 + WhichOfThree(InCol, Bit) : 9 + Row0 + WhichOfThree(InRow, Bit);
+            [[maybe_unused]] TClearWatch Watch;
+            if constexpr (Reporting) Watch.Watch(Cube, TLineThirds::UnitOf(Line));
+            const bool Cleared = Thirds.ClearOutside(Cube, Line, AlongCol ? Band : Stack, Bit);
+            Changed |= Cleared;
+            if constexpr (Reporting)
+                if (Cleared)
+                    ReportBoxLine(*Sink, TSolveStep::PointingReduction, BoxUnit(Box), TLineThirds::UnitOf(Line),
+                                  LowestDigit(Bit), Watch, Cube);
         }
     }
     return Changed;

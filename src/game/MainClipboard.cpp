@@ -14,10 +14,8 @@
 namespace gridlark {
 
 QString GridLine(const TGrid& Grid) {
-    QString Text(81, u'.');
-    for (int K = 0; K < 81; ++K)
-        if (!Grid.IsEmpty(K % 9, K / 9)) Text[K] = QChar(u'1' + Grid(K % 9, K / 9));
-    return Text;
+    // The game's own grid string with the "." other programs write for an empty cell.
+    return QString::fromStdString(GridToString(Grid)).replace(u'_', u'.');
 }
 
 QString GridBlock(const TGrid& Grid) {

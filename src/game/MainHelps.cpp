@@ -55,10 +55,8 @@ TBoardEmphasis TfrmMain::BoardEmphasis() const {
             Emphasis.Digit = Grids.Current(CursorCol, CursorRow);
         Emphasis.DigitColor = ColorToQColor(Prefs.SameDigitColor);
     }
-    if (State == Playing) {
-        Emphasis.Cells = LadderHighlight();
-        Emphasis.CellsColor = LadderCellsColor();
-    }
+    Emphasis.Cells = LadderHighlight();  // none outside play
+    Emphasis.CellsColor = LadderCellsColor();
     return Emphasis;
 }
 

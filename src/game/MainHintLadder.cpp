@@ -88,13 +88,12 @@ void TfrmMain::actExplainHintExecute() {
             return;
         }
         const int Col = LadderStep->Col(), Row = LadderStep->Row();
-        LadderStep.reset();
-        LadderRung = 0;
-        ShowLadder({}, {});
         const TBoardSnapshot Before(Grids);
         Grids.Current(Col, Row) = Grids.Solution(Col, Row);
         RecordStep(Before);
-        PaintBoard(AutoCheckActive());
+        LadderStep.reset();
+        LadderRung = 0;
+        ShowLadder({}, {});  // repaints the board with the digit
         DrawDigitOverBoard(Col, Row, Grids.Current(Col, Row), Prefs.HintNumbers);
         UpdateHintEnabled();
         // The digit placed may be the last one, as a digit entered may.

@@ -104,12 +104,7 @@ void TBoardPainter::TextOut(int X, int Y, const QString& Text, const QFont& Font
 }
 
 void TBoardPainter::DrawDigit(int Col, int Row, int Digit, const QColor& Color) {
-    const QString Text = QString::number(Digit + 1);
-    const QFont Font = BoardFont(DigitPoints);
-    const QFontMetrics Metrics(Font);
-    const int X = Col * Geometry.CellWidth + Geometry.CellWidth / 2 - Metrics.horizontalAdvance(Text) / 2;
-    const int Y = Row * Geometry.CellHeight + Geometry.CellHeight / 2 - Metrics.height() / 2;
-    TextOut(X, Y, Text, Font, Color, CellBackground(Col, Row, Digit));
+    DrawCentredTextOn(Col, Row, QString::number(Digit + 1), DigitPoints, Color, CellBackground(Col, Row, Digit));
 }
 
 void TBoardPainter::DrawWrongDigit(int Col, int Row, int Digit) {
@@ -127,11 +122,16 @@ void TBoardPainter::DrawWrongDigit(int Col, int Row, int Digit) {
 }
 
 void TBoardPainter::DrawCentredText(int Col, int Row, const QString& Text, int Points, const QColor& Color) {
+    DrawCentredTextOn(Col, Row, Text, Points, Color, CellBackground(Col, Row, -1));
+}
+
+void TBoardPainter::DrawCentredTextOn(int Col, int Row, const QString& Text, int Points, const QColor& Color,
+                                      const QColor& Fill) {
     const QFont Font = BoardFont(Points);
     const QFontMetrics Metrics(Font);
     const int X = Col * Geometry.CellWidth + Geometry.CellWidth / 2 - Metrics.horizontalAdvance(Text) / 2;
     const int Y = Row * Geometry.CellHeight + Geometry.CellHeight / 2 - Metrics.height() / 2;
-    TextOut(X, Y, Text, Font, Color, CellBackground(Col, Row, -1));
+    TextOut(X, Y, Text, Font, Color, Fill);
 }
 
 void TBoardPainter::DrawPencilMark(int Col, int Row, int N) { DrawPencilMarkOn(Col, Row, N, CellBackground(Col, Row, -1)); }
@@ -161,8 +161,7 @@ void TBoardPainter::DrawPencilMarkOn(int Col, int Row, int N, const QColor& Fill
     TextOut(X, Y, Text, Font, Qt::black, N == Emphasis.Digit ? Emphasis.DigitColor : Fill);
 }
 
-QColor TBoardPainter::DigitColor(const TGridState& Grids, TGameState State, bool Check, int Col, int Row) const {
-    if (Check && Grids.Current(Col, Row) != Grids.Solution(Col, Row)) return ColorToQColor(Prefs.IncorrectNumbers);
+QColor TBoardPainter::DigitColor(const TGridState& Grids, TGameState State, int Col, int Row) const {
     if (State != Designing && Grids.Start.IsEmpty(Col, Row)) return ColorToQColor(Prefs.UserNumbers);
     return ColorToQColor(Prefs.FixedNumbers);
 }
@@ -175,7 +174,7 @@ void TBoardPainter::PaintBoard(const TGridState& Grids, TGameState State, bool C
             const QColor Fill = CellBackground(Col, Row, Digit);
             FillCell(Col, Row, Fill);
             if (Digit >= 0 && Check && Digit != Grids.Solution(Col, Row)) DrawWrongDigit(Col, Row, Digit);
-            else if (Digit >= 0) DrawDigit(Col, Row, Digit, DigitColor(Grids, State, Check, Col, Row));
+            else if (Digit >= 0) DrawDigit(Col, Row, Digit, DigitColor(Grids, State, Col, Row));
             for (int N = 0; N < 9; ++N)
                 if (Grids.PencilMarks(Col, Row, N)) DrawPencilMarkOn(Col, Row, N, Fill);
         }

@@ -110,11 +110,14 @@ private:
     QColor CellBackground(int Col, int Row, int Digit) const;
     /// The interior of a cell, two pixels inside its edges, filled with Fill.
     void FillCell(int Col, int Row, const QColor& Fill);
+    /// DrawCentredText on a cell whose background is Fill.
+    void DrawCentredTextOn(int Col, int Row, const QString& Text, int Points, const QColor& Color, const QColor& Fill);
     /// DrawPencilMark on a cell whose background is Fill.
     void DrawPencilMarkOn(int Col, int Row, int N, const QColor& Fill);
 
-    /// The colour of the digit at (Col, Row) under the painting rules.
-    QColor DigitColor(const TGridState& Grids, TGameState State, bool Check, int Col, int Row) const;
+    /// The colour of the digit at (Col, Row) under the painting rules, a wrong one while checking
+    /// aside (DrawWrongDigit).
+    QColor DigitColor(const TGridState& Grids, TGameState State, int Col, int Row) const;
 
     QPainter& Painter;
     TBoardGeometry Geometry;
