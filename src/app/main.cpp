@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     const auto Settings = gridlark::TPreferencesStore::OpenUserSettings();
     gridlark::TSystemSecretStore Secrets;
     gridlark::TPreferencesStore Preferences(*Settings, Secrets);
+    // Before any window exists: every text is made in the chosen language.
+    gridlark::InstallInterfaceLanguage(Preferences.Language());
 
     gridlark::TfrmMain Main(Dialogs, Random);
     Dialogs.SetParent(&Main);

@@ -63,21 +63,22 @@ int MessageLabelWidth(const QLabel& Label, const QString& Text) {
 TfrmGameComplete::TfrmGameComplete(TDialogs& Dialogs, THttpClient& Client, TPublicationSource Source,
                                    QWidget* Parent)
     : QDialog(Parent), Dialogs(Dialogs), Client(Client), Source(std::move(Source)) {
-    setWindowTitle(QString::fromUtf8("ゲーム終了"));
+    setWindowTitle(tr("ゲーム終了"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     lblMain = new QLabel(this);
     lblMain->setWordWrap(true);
     lblMain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMain->setMinimumSize(MessageWidth, 57);
-    lblName = new QLabel(QString::fromUtf8("お名前:"), this);
+    lblName = new QLabel(tr("お名前:"), this);
     txtName = new QLineEdit(this);
+    lblName->setBuddy(txtName);
     txtName->setMaxLength(64);
     txtName->setValidator(new TSingleLineValidator(txtName));
-    btnPublish = new QPushButton(QStringLiteral("Publish"), this);
+    btnPublish = new QPushButton(tr("Publish"), this);
     btnPublish->setAutoDefault(false);
     connect(btnPublish, &QPushButton::clicked, this, &TfrmGameComplete::btnPublishClick);
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -39,8 +39,8 @@ TfrmHelps::TfrmHelps(TDialogs& Dialogs, QWidget* Parent) : QDialog(Parent), Dial
     cbStrikeWrong = new QCheckBox(MsgText(Msg::HelpsStrikeWrong), this);
     Layout->addWidget(cbStrikeWrong);
     auto* Buttons = new QDialogButtonBox(this);
-    btnOk = Buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    btnCancel = Buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOk = Buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
+    btnCancel = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     btnOk->setDefault(true);
     Layout->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

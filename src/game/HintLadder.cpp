@@ -1,5 +1,6 @@
 #include "HintLadder.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <utility>
@@ -17,38 +18,40 @@ struct TTechniqueName {
     const char* Name;
 };
 constexpr TTechniqueName TechniqueNames[] = {
-    {TSolveStep::NakedSingleScan, 0, "ネイキッドシングル"},
-    {TSolveStep::HiddenSingles, 0, "隠れたシングル"},
-    {TSolveStep::PointingReduction, 0, "ポインティング"},
-    {TSolveStep::ClaimingReduction, 0, "クレーミング"},
-    {TSolveStep::XWing, 0, "X-Wing"},
-    {TSolveStep::NakedSubsets, 2, "ペア"},
-    {TSolveStep::NakedSubsets, 3, "トリプル"},
-    {TSolveStep::NakedSubsets, 4, "クアッド"},
-    {TSolveStep::NakedSubsets, 5, "クインタプル"},
-    {TSolveStep::NakedSubsets, 6, "セクスタプル"},
-    {TSolveStep::NakedSubsets, 7, "セプタプル"},
-    {TSolveStep::NakedSubsets, 8, "オクタプル"},
+    {TSolveStep::NakedSingleScan, 0, QT_TRANSLATE_NOOP("HintLadder", "ネイキッドシングル")},
+    {TSolveStep::HiddenSingles, 0, QT_TRANSLATE_NOOP("HintLadder", "隠れたシングル")},
+    {TSolveStep::PointingReduction, 0, QT_TRANSLATE_NOOP("HintLadder", "ポインティング")},
+    {TSolveStep::ClaimingReduction, 0, QT_TRANSLATE_NOOP("HintLadder", "クレーミング")},
+    {TSolveStep::XWing, 0, QT_TRANSLATE_NOOP("HintLadder", "X-Wing")},
+    {TSolveStep::NakedSubsets, 2, QT_TRANSLATE_NOOP("HintLadder", "ペア")},
+    {TSolveStep::NakedSubsets, 3, QT_TRANSLATE_NOOP("HintLadder", "トリプル")},
+    {TSolveStep::NakedSubsets, 4, QT_TRANSLATE_NOOP("HintLadder", "クアッド")},
+    {TSolveStep::NakedSubsets, 5, QT_TRANSLATE_NOOP("HintLadder", "クインタプル")},
+    {TSolveStep::NakedSubsets, 6, QT_TRANSLATE_NOOP("HintLadder", "セクスタプル")},
+    {TSolveStep::NakedSubsets, 7, QT_TRANSLATE_NOOP("HintLadder", "セプタプル")},
+    {TSolveStep::NakedSubsets, 8, QT_TRANSLATE_NOOP("HintLadder", "オクタプル")},
 };
 
 // The words the texts are made of.
-constexpr const char* RowWord = "%1 行目";
-constexpr const char* ColWord = "%1 列目";
-constexpr const char* BoxWord = "ボックス %1";
-constexpr const char* CellWord = "%1 %2";                // row, column
-constexpr const char* NamedDigits = "%1: %2";            // technique, digits
-constexpr const char* InUnits = "%1 (%2)";               // what, where
-constexpr const char* Eliminates = "%1 %2 → %3 を消去";  // deduction, its cells, what it removes
-constexpr const char* RemovedFrom = "%1 から %2";        // cells, digits
-constexpr const char* BothLines = "%1 と %2";
-constexpr const char* XWingLines = "%1 × %2";  // the lines, the crossing lines
-constexpr const char* CellIs = "%1 は %2";
-constexpr const char* MissingMark = "%1 のメモに %2 がありません";
-constexpr const char* ListSeparator = ", ";
-constexpr const char* GroupSeparator = "、";
-constexpr const char* StepSeparator = " / ";
+constexpr const char* RowWord = QT_TRANSLATE_NOOP("HintLadder", "%1 行目");
+constexpr const char* ColWord = QT_TRANSLATE_NOOP("HintLadder", "%1 列目");
+constexpr const char* BoxWord = QT_TRANSLATE_NOOP("HintLadder", "ボックス %1");
+constexpr const char* CellWord = QT_TRANSLATE_NOOP("HintLadder", "%1 %2");                // row, column
+constexpr const char* NamedDigits = QT_TRANSLATE_NOOP("HintLadder", "%1: %2");            // technique, digits
+constexpr const char* InUnits = QT_TRANSLATE_NOOP("HintLadder", "%1 (%2)");               // what, where
+// The deduction, its cells, what it removes.
+constexpr const char* Eliminates = QT_TRANSLATE_NOOP("HintLadder", "%1 %2 → %3 を消去");
+constexpr const char* RemovedFrom = QT_TRANSLATE_NOOP("HintLadder", "%1 から %2");        // cells, digits
+constexpr const char* BothLines = QT_TRANSLATE_NOOP("HintLadder", "%1 と %2");
+constexpr const char* XWingLines = QT_TRANSLATE_NOOP("HintLadder", "%1 × %2");  // the lines, the crossing lines
+constexpr const char* CellIs = QT_TRANSLATE_NOOP("HintLadder", "%1 は %2");
+constexpr const char* MissingMark = QT_TRANSLATE_NOOP("HintLadder", "%1 のメモに %2 がありません");
+constexpr const char* ListSeparator = QT_TRANSLATE_NOOP("HintLadder", ", ");
+constexpr const char* GroupSeparator = QT_TRANSLATE_NOOP("HintLadder", "、");
+constexpr const char* StepSeparator = QT_TRANSLATE_NOOP("HintLadder", " / ");
 
-QString Word(const char* Text) { return QString::fromUtf8(Text); }
+/// A word of the texts in the interface language.
+QString Word(const char* Text) { return QCoreApplication::translate("HintLadder", Text); }
 
 QString DigitText(int N) { return QString::number(N + 1); }
 

@@ -25,10 +25,10 @@ struct TStateEntry {
 };
 
 constexpr TStateEntry StateEntries[] = {
-    {Designing, false, false, false, false, true, "Play", false, false},
-    {Playing, true, true, true, true, true, "Pause", false, true},
-    {Paused, false, false, false, false, true, "Play", true, true},
-    {Finished, false, false, false, true, false, "Play", false, false},
+    {Designing, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false},
+    {Playing, true, true, true, true, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Pause"), false, true},
+    {Paused, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), true, true},
+    {Finished, false, false, false, true, false, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false},
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ void TfrmMain::EnterState(TGameState NewState) {
     actHint->setEnabled(Entry.Hint);
     actReset->setEnabled(Entry.Reset);
     actPlay->setEnabled(Entry.Play);
-    actPlay->setText(QString::fromLatin1(Entry.PlayCaption));
+    actPlay->setText(tr(Entry.PlayCaption));
     panPaused->setVisible(Entry.PausedShown);
     if (Entry.PausedShown) panPaused->raise();
     if (!Entry.TimerRunning) Timer1->stop();
@@ -144,7 +144,7 @@ void TfrmMain::StartDesign(bool FromDaily) {
         EnterDesigning();
         return;
     }
-    const QString Name = QString::fromUtf8(DifficultyName(Level));
+    const QString Name = MsgText(DifficultyName(Level));
     if (FromDaily) ShowCategory(Name);
     else Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::DesignValid, {Name}));
     TGridState::CopyGrid(Grids.Current, Grids.Start);

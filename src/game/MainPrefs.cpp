@@ -3,8 +3,10 @@
 #include <QPalette>
 
 #include "MainUnit.h"
+#include "LanguageUnit.h"
 #include "SetupPrefsUnit.h"
 #include "online/NetworkPrefsUnit.h"
+#include "storage/PreferencesStore.h"
 
 namespace gridlark {
 
@@ -22,6 +24,12 @@ void TfrmMain::actSetPreferencesExecute() {
 void TfrmMain::actNetworkSettingsExecute() {
     // The requests take the proxy and the addresses from Prefs each time; nothing else to apply.
     frmNetworkPrefs->Execute(Prefs, Services.Preferences);
+}
+
+void TfrmMain::actLanguageExecute() {
+    if (!Services.Preferences) return;
+    TInterfaceLanguage Choice = Services.Preferences->Language();
+    if (frmLanguage->Execute(Choice)) Services.Preferences->SetLanguage(Choice);
 }
 
 }  // namespace gridlark

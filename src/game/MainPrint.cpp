@@ -19,7 +19,7 @@ namespace gridlark {
 
 namespace {
 
-QString LevelName(int Level) { return QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Level))); }
+QString LevelName(int Level) { return MsgText(DifficultyName(static_cast<TDifficulty>(Level))); }
 
 }  // namespace
 

@@ -16,7 +16,10 @@
 
 namespace gridlark {
 
-void TfrmMain::SetServices(TWindowServices NewServices) { Services = std::move(NewServices); }
+void TfrmMain::SetServices(TWindowServices NewServices) {
+    Services = std::move(NewServices);
+    actLanguage->setEnabled(Services.Preferences != nullptr);
+}
 
 void TfrmMain::FormShow() {
     // The random source comes seeded from the clock (the program's entry makes it).

@@ -34,6 +34,7 @@
 #include "print/PrintUnit.h"
 #include "resources/Messages.h"
 #include "HelpsPrefsUnit.h"
+#include "LanguageUnit.h"
 #include "SetupPrefsUnit.h"
 
 namespace gridlark {
@@ -46,8 +47,6 @@ constexpr int MenuBarHeight = 23;
 constexpr int NumberBarHeight = 30;
 constexpr int BoardAreaHeight = 457;
 constexpr int PictureSize = 450;
-
-QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
 
 /// A fixed gap in a tool bar.
 QWidget* Gap(int Width, QWidget* Parent) {
@@ -109,6 +108,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
     frmHelps = new TfrmHelps(Dialogs, this);
+    frmLanguage = new TfrmLanguage(this);
 
     BuildActions();
     BuildMenus();
@@ -136,7 +136,7 @@ void TfrmMain::Guarded(const std::function<void()>& Run) {
     try {
         Run();
     } catch (const std::exception& Error) {
-        Dialogs.Message(TMsgIcon::Error, QString::fromUtf8(Error.what()));
+        Dialogs.Message(TMsgIcon::Error, MsgText(Error.what()));
     }
 }
 
@@ -150,48 +150,50 @@ QAction* TfrmMain::NewAction(const QString& Caption, const QKeySequence& Shortcu
 }
 
 void TfrmMain::BuildActions() {
-    actGenerateGrid = NewAction(QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::actGenerateGridExecute);
-    actNewGrid = NewAction(QStringLiteral("&New design"), {}, &TfrmMain::actNewGridExecute);
-    actSolve = NewAction(QStringLiteral("Sol&ve"), {}, &TfrmMain::actSolveExecute);
-    actLoadGrid = NewAction(QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::actLoadGridExecute);
-    actSaveGrid = NewAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::actSaveGridExecute);
-    actHint = NewAction(QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), &TfrmMain::actHintExecute);
-    actCheck = NewAction(QStringLiteral("Chec&k"), {}, &TfrmMain::actCheckExecute);
-    actAutoCheck = NewAction(QStringLiteral("&Auto check"), {}, &TfrmMain::actAutoCheckExecute);
+    actGenerateGrid = NewAction(tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::actGenerateGridExecute);
+    actNewGrid = NewAction(tr("&New design"), {}, &TfrmMain::actNewGridExecute);
+    actSolve = NewAction(tr("Sol&ve"), {}, &TfrmMain::actSolveExecute);
+    actLoadGrid = NewAction(tr("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::actLoadGridExecute);
+    actSaveGrid = NewAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::actSaveGridExecute);
+    actHint = NewAction(tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), &TfrmMain::actHintExecute);
+    actCheck = NewAction(tr("Chec&k"), {}, &TfrmMain::actCheckExecute);
+    actAutoCheck = NewAction(tr("&Auto check"), {}, &TfrmMain::actAutoCheckExecute);
     actAutoCheck->setCheckable(true);
-    actReset = NewAction(QStringLiteral("Reset"), {}, &TfrmMain::actResetExecute);
-    actPrint = NewAction(QStringLiteral("&Print"), {}, &TfrmMain::actPrintExecute);
-    actExit = NewAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::actExitExecute);
-    actPlay = NewAction(QStringLiteral("Play"), {}, &TfrmMain::actPlayExecute);
-    actSetPreferences = NewAction(QStringLiteral("Preferences"), {}, &TfrmMain::actSetPreferencesExecute);
-    actDailySudoku = NewAction(QStringLiteral("Daily Sudoku"), {}, &TfrmMain::actDailySudokuExecute);
-    actPublishedGames = NewAction(QStringLiteral("Published Games"), {}, &TfrmMain::actPublishedGamesExecute);
-    actMulti = NewAction(QStringLiteral("Multiplayer"), {}, &TfrmMain::actMultiExecute);
-    actNetworkSettings = NewAction(QStringLiteral("Network settings"), {}, &TfrmMain::actNetworkSettingsExecute);
-    actUndo = NewAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::actUndoExecute);
-    actRedo = NewAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::actRedoExecute);
+    actReset = NewAction(tr("Reset"), {}, &TfrmMain::actResetExecute);
+    actPrint = NewAction(tr("&Print"), {}, &TfrmMain::actPrintExecute);
+    actExit = NewAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::actExitExecute);
+    actPlay = NewAction(tr("Play"), {}, &TfrmMain::actPlayExecute);
+    actSetPreferences = NewAction(tr("Preferences"), {}, &TfrmMain::actSetPreferencesExecute);
+    actDailySudoku = NewAction(tr("Daily Sudoku"), {}, &TfrmMain::actDailySudokuExecute);
+    actPublishedGames = NewAction(tr("Published Games"), {}, &TfrmMain::actPublishedGamesExecute);
+    actMulti = NewAction(tr("Multiplayer"), {}, &TfrmMain::actMultiExecute);
+    actNetworkSettings = NewAction(tr("Network settings"), {}, &TfrmMain::actNetworkSettingsExecute);
+    actUndo = NewAction(tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::actUndoExecute);
+    actRedo = NewAction(tr("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::actRedoExecute);
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    actRewind = NewAction(QStringLiteral("Rewind to the first mistake"), {}, &TfrmMain::actRewindExecute);
-    actFillMarks = NewAction(QStringLiteral("Fill in all candidates"), {}, &TfrmMain::actFillMarksExecute);
-    actExplainHint = NewAction(QStringLiteral("Explained hint"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+    actRewind = NewAction(tr("Rewind to the first mistake"), {}, &TfrmMain::actRewindExecute);
+    actFillMarks = NewAction(tr("Fill in all candidates"), {}, &TfrmMain::actFillMarksExecute);
+    actExplainHint = NewAction(tr("Explained hint"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
                                &TfrmMain::actExplainHintExecute);
-    actCopyGrid = NewAction(QStringLiteral("Copy grid"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::actCopyGridExecute);
-    actPasteGrid = NewAction(QStringLiteral("Paste grid"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::actPasteGridExecute);
-    actHelps = NewAction(QStringLiteral("Helps"), {}, &TfrmMain::actHelpsExecute);
+    actCopyGrid = NewAction(tr("Copy grid"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::actCopyGridExecute);
+    actPasteGrid = NewAction(tr("Paste grid"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::actPasteGridExecute);
+    actHelps = NewAction(tr("Helps"), {}, &TfrmMain::actHelpsExecute);
+    actLanguage = NewAction(tr("Language"), {}, &TfrmMain::actLanguageExecute);
     // Keys for what has none, so that the game can be played without a mouse: F10 or Alt+G
     // opens the game menu, Alt+O the options menu (their captions' mnemonics are not keys of a
     // Latin keyboard), and the Pause key or Ctrl+Shift+P presses 中断.
-    actGameMenuKey = NewAction(QStringLiteral("Game menu"), QKeySequence(Qt::Key_F10), &TfrmMain::actGameMenuKeyExecute);
+    actGameMenuKey = NewAction(tr("Game menu"), QKeySequence(Qt::Key_F10), &TfrmMain::actGameMenuKeyExecute);
     actGameMenuKey->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_G)});
-    actOptionsMenuKey = NewAction(QStringLiteral("Options menu"), QKeySequence(Qt::ALT | Qt::Key_O),
+    actOptionsMenuKey = NewAction(tr("Options menu"), QKeySequence(Qt::ALT | Qt::Key_O),
                                   &TfrmMain::actOptionsMenuKeyExecute);
-    actPlayKey = NewAction(QStringLiteral("Play key"), QKeySequence(Qt::Key_Pause), &TfrmMain::actPlayKeyExecute);
+    actPlayKey = NewAction(tr("Play key"), QKeySequence(Qt::Key_Pause), &TfrmMain::actPlayKeyExecute);
     actPlayKey->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
     actRewind->setEnabled(false);
     actFillMarks->setEnabled(false);
     actExplainHint->setEnabled(false);
+    actLanguage->setEnabled(false);  // until a preferences store is given
 }
 
 void TfrmMain::actGameMenuKeyExecute() { tbGame->showMenu(); }
@@ -218,25 +220,25 @@ QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Capt
 }
 
 void TfrmMain::BuildMenus() {
-    mnuGame = new QMenu(Utf8("&ゲーム"), this);
-    AddMenuItem(mnuGame, actGenerateGrid, Utf8("&新規"))->setObjectName(QStringLiteral("mnuGenerate"));
-    AddMenuItem(mnuGame, actNewGrid, Utf8("&編集"))->setObjectName(QStringLiteral("mnuNew"));
+    mnuGame = new QMenu(tr("&ゲーム"), this);
+    AddMenuItem(mnuGame, actGenerateGrid, tr("&新規"))->setObjectName(QStringLiteral("mnuGenerate"));
+    AddMenuItem(mnuGame, actNewGrid, tr("&編集"))->setObjectName(QStringLiteral("mnuNew"));
     mnuGame->addSeparator();
-    AddMenuItem(mnuGame, actSolve, Utf8("&解答"))->setObjectName(QStringLiteral("mnuSolve"));
+    AddMenuItem(mnuGame, actSolve, tr("&解答"))->setObjectName(QStringLiteral("mnuSolve"));
     mnuGame->addSeparator();
-    AddMenuItem(mnuGame, actLoadGrid, Utf8("&ロード"))->setObjectName(QStringLiteral("mnuLoad"));
-    AddMenuItem(mnuGame, actSaveGrid, Utf8("&セーブ"))->setObjectName(QStringLiteral("mnuSave"));
+    AddMenuItem(mnuGame, actLoadGrid, tr("&ロード"))->setObjectName(QStringLiteral("mnuLoad"));
+    AddMenuItem(mnuGame, actSaveGrid, tr("&セーブ"))->setObjectName(QStringLiteral("mnuSave"));
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actDailySudoku, actDailySudoku->text())->setObjectName(QStringLiteral("mnuDailySudoku"));
     AddMenuItem(mnuGame, actPublishedGames, actPublishedGames->text())->setObjectName(QStringLiteral("mnuPublishedGames"));
     mnuGame->addSeparator();
-    AddMenuItem(mnuGame, actHint, Utf8("&ヒント"))->setObjectName(QStringLiteral("mnuHint"));
-    AddMenuItem(mnuGame, actCheck, Utf8("&チェック"))->setObjectName(QStringLiteral("mnuCheck"));
-    AddMenuItem(mnuGame, actAutoCheck, Utf8("&自動チェック"))->setObjectName(QStringLiteral("Autocheck1"));
-    AddMenuItem(mnuGame, actReset, Utf8("リセット"))->setObjectName(QStringLiteral("mnuReset"));
+    AddMenuItem(mnuGame, actHint, tr("&ヒント"))->setObjectName(QStringLiteral("mnuHint"));
+    AddMenuItem(mnuGame, actCheck, tr("&チェック"))->setObjectName(QStringLiteral("mnuCheck"));
+    AddMenuItem(mnuGame, actAutoCheck, tr("&自動チェック"))->setObjectName(QStringLiteral("Autocheck1"));
+    AddMenuItem(mnuGame, actReset, tr("リセット"))->setObjectName(QStringLiteral("mnuReset"));
     mnuGame->addSeparator();
-    AddMenuItem(mnuGame, actPrint, Utf8("&印刷"))->setObjectName(QStringLiteral("mnuPrint"));
-    AddMenuItem(mnuGame, actExit, Utf8("&終了"))->setObjectName(QStringLiteral("mnuExit"));
+    AddMenuItem(mnuGame, actPrint, tr("&印刷"))->setObjectName(QStringLiteral("mnuPrint"));
+    AddMenuItem(mnuGame, actExit, tr("&終了"))->setObjectName(QStringLiteral("mnuExit"));
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actUndo, MsgText(Msg::UndoCaption))->setObjectName(QStringLiteral("mnuUndo"));
     AddMenuItem(mnuGame, actRedo, MsgText(Msg::RedoCaption))->setObjectName(QStringLiteral("mnuRedo"));
@@ -250,25 +252,28 @@ void TfrmMain::BuildMenus() {
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actHelps, MsgText(Msg::HelpsCaption))->setObjectName(QStringLiteral("mnuHelps"));
 
-    mnuOptions = new QMenu(Utf8("&オプション"), this);
-    mnuLevel = mnuOptions->addMenu(Utf8("&レベル"));
+    mnuOptions = new QMenu(tr("&オプション"), this);
+    mnuLevel = mnuOptions->addMenu(tr("&レベル"));
     auto* LevelGroup = new QActionGroup(this);
     LevelGroup->setExclusive(true);
-    const char* Captions[] = {"&楽勝", "&簡単", "&普通", "&難しい", "&超難しい"};
+    const char* Captions[] = {QT_TR_NOOP("&楽勝"), QT_TR_NOOP("&簡単"), QT_TR_NOOP("&普通"), QT_TR_NOOP("&難しい"),
+                              QT_TR_NOOP("&超難しい")};
     const char* Names[] = {"mnuLevelVeryEasy", "mnuLevelEasy", "mnuLevelMedium", "mnuLevelHard", "mnuLevelVeryHard"};
     for (int Level = 0; Level < 5; ++Level) {
-        QAction* Item = mnuLevel->addAction(Utf8(Captions[Level]));
+        QAction* Item = mnuLevel->addAction(tr(Captions[Level]));
         Item->setObjectName(QString::fromLatin1(Names[Level]));
         Item->setCheckable(true);
         LevelGroup->addAction(Item);
         mnuLevelItems[static_cast<std::size_t>(Level)] = Item;
     }
     mnuLevelItems[Easy]->setChecked(true);
-    AddMenuItem(mnuOptions, actSetPreferences, Utf8("設定"))->setObjectName(QStringLiteral("Preferences1"));
+    AddMenuItem(mnuOptions, actSetPreferences, tr("設定"))->setObjectName(QStringLiteral("Preferences1"));
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actMulti, actMulti->text())->setObjectName(QStringLiteral("mnuMulti"));
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actNetworkSettings, MsgText(Msg::NetworkTitle))->setObjectName(QStringLiteral("mnuNetworkSettings"));
+    mnuOptions->addSeparator();
+    AddMenuItem(mnuOptions, actLanguage, tr("言語 / Language..."))->setObjectName(QStringLiteral("mnuLanguage"));
 }
 
 void TfrmMain::BuildToolBars() {
@@ -307,7 +312,7 @@ void TfrmMain::BuildToolBars() {
         return Button;
     };
     tbNumbers->addWidget(Gap(5, tbNumbers));
-    tbPlay = NumberButton(Utf8("中断"));  // keeps its caption whatever actPlay says
+    tbPlay = NumberButton(tr("中断"));  // keeps its caption whatever actPlay says
     tbPlay->setObjectName(QStringLiteral("tbPlay"));
     connect(tbPlay, &QToolButton::clicked, actPlay, [this] { actPlay->trigger(); });
     connect(actPlay, &QAction::changed, tbPlay, [this] { tbPlay->setEnabled(actPlay->isEnabled()); });
@@ -317,7 +322,7 @@ void TfrmMain::BuildToolBars() {
     EntryGroup->setExclusive(true);
     for (int Index = 0; Index < 10; ++Index) {
         const bool Erase = Index == 9;
-        QToolButton* Button = NumberButton(Erase ? Utf8("消去") : QString::number(Index + 1));
+        QToolButton* Button = NumberButton(Erase ? tr("消去") : QString::number(Index + 1));
         Button->setObjectName(Erase ? QStringLiteral("tbErase") : QStringLiteral("tb%1").arg(Index + 1));
         Button->installEventFilter(this);
         const int Digit = Erase ? -1 : Index;
@@ -363,7 +368,7 @@ void TfrmMain::BuildStatusBar() {
     StatusBar1->setGeometry(0, MenuBarHeight + NumberBarHeight + BoardAreaHeight, ClientWidth,
                             ClientHeight - MenuBarHeight - NumberBarHeight - BoardAreaHeight);
     StatusBar1->setSizeGripEnabled(false);
-    const QString Texts[] = {QStringLiteral("Pieces:"), QStringLiteral("Time: n/a"), QStringLiteral("Best Time : n/a"),
+    const QString Texts[] = {tr("Pieces:"), tr("Time: n/a"), tr("Best Time : n/a"),
                              QString(), QString()};
     for (int Index = 0; Index < 5; ++Index) {
         auto* Panel = new QLabel(Texts[Index], StatusBar1);

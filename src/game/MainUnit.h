@@ -48,6 +48,7 @@ class TDialogs;
 class TfrmDailySudoku;
 class TfrmGameComplete;
 class TfrmHelps;
+class TfrmLanguage;
 class TfrmMultiplayerSetup;
 class TfrmNetworkPrefs;
 class TfrmPublished;
@@ -202,6 +203,10 @@ public:
     // ---- The player's helps (MainHelps.cpp) ------------------------------------------------------
     /// The helps dialog; Ok applies the helps at once.
     void actHelpsExecute();
+
+    /// 言語 / Language: the interface language for the next start, kept in the preferences
+    /// store at once (MainPrefs.cpp).
+    void actLanguageExecute();
     /// Every empty cell's pencil marks become the digits no digit of its row, column or box
     /// rules out; one step of the history. While playing only.
     void actFillMarksExecute();
@@ -324,6 +329,7 @@ public:
     THttpClient& HttpClient() const { return *Http; }
     TfrmPrint& PrintDialog() const { return *frmPrint; }
     TfrmHelps& HelpsDialog() const { return *frmHelps; }
+    TfrmLanguage& LanguageDialog() const { return *frmLanguage; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -353,6 +359,7 @@ public:
     QAction* actCopyGrid = nullptr;
     QAction* actPasteGrid = nullptr;
     QAction* actHelps = nullptr;
+    QAction* actLanguage = nullptr;  ///< disabled without a preferences store to keep the choice in
     QAction* actNetworkSettings = nullptr;
 
     QMenu* mnuGame = nullptr;
@@ -489,6 +496,7 @@ private:
     std::unique_ptr<QPrinter> PrinterDevice;
     TfrmPrint* frmPrint = nullptr;
     TfrmHelps* frmHelps = nullptr;
+    TfrmLanguage* frmLanguage = nullptr;
     std::unique_ptr<TBoardDescriber> BoardDescriber;
     /// The teaching hint: the cells it points at, on LadderBoard; its text; the step it climbs
     /// and the rung reached (0: the pencil marks named, before rung 1), kept while the board

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "storage/ColourThemes.h"
 #include "ui/BoardPainter.h"
@@ -22,8 +25,6 @@ constexpr int ClientHeight = 347;
 constexpr QRect BorderSampleRect(148, 22, 216, 216);
 constexpr QRect BoardSampleRect(164, 24, 200, 200);
 constexpr int SampleDigitPoints = 9;
-
-QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
 
 QFont ArialPixels(int Pixels) {
     QFont Font(QStringLiteral("Arial"));
@@ -63,7 +64,7 @@ constexpr TSampleKind SampleKinds[] = {
 TfrmPrefs::TfrmPrefs(TDialogs& Dialogs, QWidget* Parent)
     : QDialog(Parent), Dialogs(Dialogs), BorderImage(BorderSampleRect.size(), QImage::Format_RGB32),
       MainImage(BoardSampleRect.size(), QImage::Format_RGB32) {
-    setWindowTitle(Utf8("設定"));
+    setWindowTitle(tr("設定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     setFixedSize(ClientWidth, ClientHeight);
@@ -83,21 +84,21 @@ QPushButton* TfrmPrefs::NewColourButton(int Top, const QString& Text, const QStr
 }
 
 void TfrmPrefs::BuildControls() {
-    btnGridBorder = NewColourButton(16, Utf8("背景"), QStringLiteral("Grid border"), actGridBorder,
+    btnGridBorder = NewColourButton(16, tr("背景"), tr("Grid border"), actGridBorder,
                                     &TfrmPrefs::actGridBorderExecute);
-    btnGridBackground = NewColourButton(44, Utf8("グリッド背景"), QStringLiteral("Grid background"), actGridBackground,
+    btnGridBackground = NewColourButton(44, tr("グリッド背景"), tr("Grid background"), actGridBackground,
                                         &TfrmPrefs::actGridBackgroundExecute);
-    Button1 = NewColourButton(72, Utf8("メイングリッド線"), QStringLiteral("Main grid lines"), actMainGridlines,
+    Button1 = NewColourButton(72, tr("メイングリッド線"), tr("Main grid lines"), actMainGridlines,
                               &TfrmPrefs::actMainGridlinesExecute);
-    Button2 = NewColourButton(100, Utf8("インナーグリッド線"), QStringLiteral("Inner grid lines"), actInnerGridLines,
+    Button2 = NewColourButton(100, tr("インナーグリッド線"), tr("Inner grid lines"), actInnerGridLines,
                               &TfrmPrefs::actInnerGridLinesExecute);
-    Button3 = NewColourButton(128, Utf8("最初の数字"), QStringLiteral("Starting Numbers"), actFixedNumbers,
+    Button3 = NewColourButton(128, tr("最初の数字"), tr("Starting Numbers"), actFixedNumbers,
                               &TfrmPrefs::actFixedNumbersExecute);
-    Button4 = NewColourButton(156, Utf8("数字"), QStringLiteral("Numbers"), actUserNumbers,
+    Button4 = NewColourButton(156, tr("数字"), tr("Numbers"), actUserNumbers,
                               &TfrmPrefs::actUserNumbersExecute);
-    Button5 = NewColourButton(184, Utf8("不正解の数字"), QStringLiteral("Incorrect"), actIncorrectNumbers,
+    Button5 = NewColourButton(184, tr("不正解の数字"), tr("Incorrect"), actIncorrectNumbers,
                               &TfrmPrefs::actIncorrectNumbersExecute);
-    Button6 = NewColourButton(212, Utf8("ヒント"), QStringLiteral("Hints"), actHintNumbers,
+    Button6 = NewColourButton(212, tr("ヒント"), tr("Hints"), actHintNumbers,
                               &TfrmPrefs::actHintNumbersExecute);
 
     // Created first, the border sample lies behind the board sample; the board does not cover it
@@ -107,32 +108,34 @@ void TfrmPrefs::BuildControls() {
     imgMain = new QLabel(this);
     imgMain->setGeometry(BoardSampleRect);
 
-    cbAutoStart = new QCheckBox(Utf8("毎回、自動的に新しい問題を作成"), this);
+    cbAutoStart = new QCheckBox(tr("毎回、自動的に新しい問題を作成"), this);
     cbAutoStart->setGeometry(16, 244, 361, 17);
-    lblGuiSystem = new QLabel(Utf8("数字の記述方法"), this);
+    lblGuiSystem = new QLabel(tr("数字の記述方法"), this);
     lblGuiSystem->setGeometry(16, 276, 84, 12);
     lblGuiSystem->setFont(ArialPixels(12));
     cboGuiSystem = new QComboBox(this);
     cboGuiSystem->setEditable(false);
-    cboGuiSystem->addItems({QStringLiteral("Select number then cells"), QStringLiteral("Select cell then number")});
+    cboGuiSystem->addItems({tr("Select number then cells"), tr("Select cell then number")});
     cboGuiSystem->setGeometry(103, 273, 261, 22);
     lblGuiSystem->setBuddy(cboGuiSystem);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(16, 312, 73, 27);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setGeometry(103, 312, 74, 27);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);  // Escape rejects too
 
     // The colour sets, beside Ok and Cancel, where the dialog has room to spare: choosing one
     // fills the eight colours, which the buttons above can still change one by one.
-    lblTheme = new QLabel(Utf8("配色"), this);
-    lblTheme->setGeometry(196, 318, 34, 14);
+    lblTheme = new QLabel(tr("配色"), this);
+    // Ends where the combo begins; a longer caption (a translation) grows to the left.
+    const int ThemeLabelWidth = std::max(34, lblTheme->fontMetrics().horizontalAdvance(lblTheme->text()) + 2);
+    lblTheme->setGeometry(230 - ThemeLabelWidth, 318, ThemeLabelWidth, 14);
     cboTheme = new QComboBox(this);
     cboTheme->setEditable(false);
-    for (const TColourTheme& Theme : ColourThemes()) cboTheme->addItem(Utf8(Theme.Name));
+    for (const TColourTheme& Theme : ColourThemes()) cboTheme->addItem(QCoreApplication::translate("ColourThemes", Theme.Name));
     cboTheme->setGeometry(232, 314, 132, 22);
     lblTheme->setBuddy(cboTheme);
     connect(cboTheme, &QComboBox::activated, this, [this](int Index) {

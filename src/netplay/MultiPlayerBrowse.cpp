@@ -41,7 +41,7 @@ QDateTime UnpackFileTime(std::uint32_t Packed) {
 }
 
 QString TypeText(TGameType Type) {
-    return Type == HeadToHead ? QStringLiteral("Sudoku head to head") : QStringLiteral("Sudoku battle");
+    return Type == HeadToHead ? TfrmMultiplayerSetup::tr("Sudoku head to head") : TfrmMultiplayerSetup::tr("Sudoku battle");
 }
 
 QTreeWidget* ReportList(const QStringList& Columns, QWidget* Parent) {
@@ -69,23 +69,26 @@ QHostAddress ResolveHostName(const QString& Name) {
 }
 
 void TfrmMultiplayerSetup::BuildControls() {
-    Label1 = new QLabel(QStringLiteral("Add the addresses of the host player below or 'host' to host a new game"), this);
+    Label1 = new QLabel(tr("Add the addresses of the host player below or 'host' to host a new game"), this);
     Label1->setWordWrap(true);
-    lvAddresses = ReportList({QStringLiteral("Address")}, this);
+    lvAddresses = ReportList({tr("Address")}, this);
+    lvAddresses->setAccessibleName(tr("ホストのアドレス"));
     txtIpAddr = new QLineEdit(QStringLiteral("127.0.0.1"), this);
-    btnAdd = new QPushButton(QString::fromUtf8("追加"), this);
-    btnDel = new QPushButton(QString::fromUtf8("消去"), this);
+    txtIpAddr->setAccessibleName(tr("追加するアドレス"));
+    btnAdd = new QPushButton(tr("追加"), this);
+    btnDel = new QPushButton(tr("消去"), this);
     btnDel->setEnabled(false);
-    lvGames = ReportList({QStringLiteral("Host"), QStringLiteral("Players"), QStringLiteral("Type"), QStringLiteral("Time"),
-                          QStringLiteral("Address"), QStringLiteral("Port")},
+    lvGames = ReportList({tr("Host"), tr("Players"), tr("Type"), tr("Time"),
+                          tr("Address"), tr("Port")},
                          this);
+    lvGames->setAccessibleName(tr("参加できるゲーム"));
     lvGames->header()->resizeSection(colPlayers, 48);
     for (const int Column : {colTime, colAddress, colPort}) lvGames->setColumnHidden(Column, true);
-    BtnHost = new QPushButton(QString::fromUtf8("ホスト"), this);
-    btnJoin = new QPushButton(QString::fromUtf8("参加"), this);
+    BtnHost = new QPushButton(tr("ホスト"), this);
+    btnJoin = new QPushButton(tr("参加"), this);
     btnJoin->setEnabled(false);
-    btnCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    panWaitingGameStart = new QLabel(QStringLiteral("WAITING FOR GAME TO BEGIN"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
+    panWaitingGameStart = new QLabel(tr("WAITING FOR GAME TO BEGIN"), this);
     QFont Large = panWaitingGameStart->font();
     Large.setPixelSize(24);
     Large.setBold(true);

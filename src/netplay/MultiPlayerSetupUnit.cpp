@@ -15,7 +15,7 @@ namespace gridlark {
 TfrmMultiplayerSetup::TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& Scores, TRandomSource& Random,
                                            QWidget* Parent)
     : QDialog(Parent), Dialogs(Dialogs), Scores(Scores), Random(Random) {
-    setWindowTitle(QString::fromUtf8("複数プレイヤー設定"));
+    setWindowTitle(tr("複数プレイヤー設定"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     frmEnterName = new TfrmEnterName(Dialogs, Parent);
     frmSetupHosting = new TfrmSetupHosting(Parent);
@@ -33,7 +33,7 @@ void TfrmMultiplayerSetup::Guarded(const std::function<void()>& Run) {
     try {
         Run();
     } catch (const std::exception& Error) {
-        Dialogs.Message(TMsgIcon::Error, QString::fromUtf8(Error.what()));
+        Dialogs.Message(TMsgIcon::Error, MsgText(Error.what()));
     }
 }
 

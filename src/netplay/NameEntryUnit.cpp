@@ -29,8 +29,11 @@ public:
 
 TfrmEnterName::TfrmEnterName(TDialogs& Dialogs, QWidget* Parent)
     : QDialog(Parent), lblName(new QLabel(this)), txtName(new QLineEdit(this)),
-      btnOk(new QPushButton(QStringLiteral("Ok"), this)), btnCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      btnOk(new QPushButton(tr("Ok"), this)), btnCancel(new QPushButton(tr("Cancel"), this)),
       Dialogs(Dialogs) {
+    setWindowTitle(tr("名前を入力"));
+    lblName->setText(tr("名前を入力して下さい"));
+    lblName->setBuddy(txtName);  // the name a screen reader gives the box
     txtName->setValidator(new TNameLengthValidator(txtName));
     btnOk->setDefault(true);
     auto* Layout = new QGridLayout(this);
@@ -45,8 +48,6 @@ TfrmEnterName::TfrmEnterName(TDialogs& Dialogs, QWidget* Parent)
 
 bool TfrmEnterName::AskName(QString& Name) {
     resize(260, sizeHint().height());
-    setWindowTitle(QString::fromUtf8("名前を入力"));
-    lblName->setText(QString::fromUtf8("名前を入力して下さい"));
     txtName->setText(Name.trimmed());
     CentreOverMain(*this);
     txtName->setFocus();

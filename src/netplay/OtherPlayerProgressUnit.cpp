@@ -17,7 +17,7 @@ constexpr int PictureHeight = 101;
 TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, TGameType Type, const TGrid& Start,
                                                  const TGrid& Solution, QWidget* Parent)
     : QWidget(Parent, Qt::Tool), Type(Type), Start(Start), PlayerGrid(Start), Solution(Solution), PlayerName(PlayerName) {
-    setWindowTitle(QStringLiteral("Player..."));
+    setWindowTitle(tr("Player..."));
     setFixedSize(115, 124);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(2, 2, 2, 0);

@@ -9,7 +9,7 @@
 namespace gridlark {
 
 TfrmPlayerScores::TfrmPlayerScores(QWidget* Parent) : QDialog(Parent), lvScores(new QTreeWidget(this)) {
-    setWindowTitle(QStringLiteral("Scores"));
+    setWindowTitle(tr("Scores"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(241, 214);
     auto* Layout = new QVBoxLayout(this);
@@ -17,7 +17,8 @@ TfrmPlayerScores::TfrmPlayerScores(QWidget* Parent) : QDialog(Parent), lvScores(
     Layout->addWidget(lvScores);
     lvScores->setRootIsDecorated(false);
     lvScores->setColumnCount(2);
-    lvScores->setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Score")});
+    lvScores->setAccessibleName(tr("得点"));
+    lvScores->setHeaderLabels({tr("Player"), tr("Score")});
     lvScores->header()->setStretchLastSection(false);
     lvScores->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lvScores->header()->resizeSection(1, 65);

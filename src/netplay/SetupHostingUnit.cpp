@@ -24,15 +24,16 @@ constexpr int StartDelay = 60;
 
 TfrmSetupHosting::TfrmSetupHosting(QWidget* Parent)
     : QDialog(Parent), cboGameType(new QComboBox(this)), lvPlayers(new QTreeWidget(this)),
-      lblCountdown(new QLabel(QStringLiteral("Waiting for additional players to arrive..."), this)),
-      panGenerating(new QLabel(QStringLiteral("Generating game grid..."), this)),
-      btnStart(new QPushButton(QStringLiteral("Start"), this)), btnCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      lblCountdown(new QLabel(tr("Waiting for additional players to arrive..."), this)),
+      panGenerating(new QLabel(tr("Generating game grid..."), this)),
+      btnStart(new QPushButton(tr("Start"), this)), btnCancel(new QPushButton(tr("Cancel"), this)),
       Timer1(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("Host a game"));
-    cboGameType->addItems({QStringLiteral("Select your game type..."), QStringLiteral("Sudoku battle"),
-                           QStringLiteral("Sudoku head to head")});
+    setWindowTitle(tr("Host a game"));
+    cboGameType->addItems({tr("Select your game type..."), tr("Sudoku battle"),
+                           tr("Sudoku head to head")});
     lvPlayers->setRootIsDecorated(false);
-    lvPlayers->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Port")});
+    lvPlayers->setAccessibleName(tr("参加者"));
+    lvPlayers->setHeaderLabels({tr("Name"), tr("Address"), tr("Port")});
     QFont CountdownFont = lblCountdown->font();
     CountdownFont.setPixelSize(16);
     lblCountdown->setFont(CountdownFont);

@@ -24,11 +24,11 @@ constexpr int ClientHeight = 172;
 
 TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
     : QDialog(Parent), OpenUrl([](const QUrl& Url) { QDesktopServices::openUrl(Url); }) {
-    setWindowTitle(QStringLiteral("Daily Sudoku"));
+    setWindowTitle(tr("Daily Sudoku"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Arial"), 8));
 
-    Label1 = new QLabel(QStringLiteral("The daily sudoku was download successfully   from"), this);
+    Label1 = new QLabel(tr("The daily sudoku was download successfully   from"), this);
     lblDailySudokuLink = new QLabel(this);
     QFont LinkFont = font();
     LinkFont.setBold(true);
@@ -36,11 +36,11 @@ TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
     lblDailySudokuLink->setFont(LinkFont);
     lblDailySudokuLink->setCursor(Qt::PointingHandCursor);
     lblDailySudokuLink->installEventFilter(this);
-    Label3 = new QLabel(QStringLiteral("and has been validated."), this);
-    lblCategory = new QLabel(QStringLiteral("The puzzle has been categorised as "), this);
+    Label3 = new QLabel(tr("and has been validated."), this);
+    lblCategory = new QLabel(tr("The puzzle has been categorised as "), this);
     lblCategory->setWordWrap(true);
-    Label5 = new QLabel(QStringLiteral("The daily puzzle is made by GridLark."), this);
-    btnPlay = new QPushButton(QStringLiteral("Play"), this);
+    Label5 = new QLabel(tr("The daily puzzle is made by GridLark."), this);
+    btnPlay = new QPushButton(tr("Play"), this);
     btnPlay->setDefault(true);
     connect(btnPlay, &QPushButton::clicked, this, &QDialog::accept);
 

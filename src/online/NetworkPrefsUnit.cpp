@@ -23,8 +23,6 @@ namespace {
 
 constexpr int AddressWidth = 300;
 
-QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
-
 /// The fault of a server address (host and path, no scheme) named Name; Folder: it must end in
 /// "/", since the script names are appended to it. Empty when there is none.
 QString AddressFault(const QString& Text, const char* Name, bool Folder) {
@@ -66,17 +64,17 @@ TfrmNetworkPrefs::TfrmNetworkPrefs(TDialogs& Dialogs, QWidget* Parent) : QDialog
 }
 
 void TfrmNetworkPrefs::BuildControls() {
-    const auto Field = [this](QLineEdit*& Edit, QLabel*& Label, const char* Caption) {
+    const auto Field = [this](QLineEdit*& Edit, QLabel*& Label, const QString& Caption) {
         Edit = new QLineEdit(this);
-        Label = new QLabel(Utf8(Caption), this);
+        Label = new QLabel(Caption, this);
         Label->setBuddy(Edit);
     };
 
-    auto* grpServers = new QGroupBox(Utf8("サーバー"), this);
-    Field(edtPublishUrl, lblPublishUrl, "公開ゲーム・発行(&P):");
-    Field(edtDailySudokuUrl, lblDailySudokuUrl, "デイリー問題の画像(&D):");
+    auto* grpServers = new QGroupBox(tr("サーバー"), this);
+    Field(edtPublishUrl, lblPublishUrl, tr("公開ゲーム・発行(&P):"));
+    Field(edtDailySudokuUrl, lblDailySudokuUrl, tr("デイリー問題の画像(&D):"));
     edtPublishUrl->setMinimumWidth(AddressWidth);
-    lblUrlHint = new QLabel(Utf8("「http://」を付けずに、ホスト名とパスを入力します。"), this);
+    lblUrlHint = new QLabel(tr("「http://」を付けずに、ホスト名とパスを入力します。"), this);
     auto* Servers = new QGridLayout(grpServers);
     Servers->addWidget(lblPublishUrl, 0, 0);
     Servers->addWidget(edtPublishUrl, 0, 1);
@@ -84,12 +82,12 @@ void TfrmNetworkPrefs::BuildControls() {
     Servers->addWidget(edtDailySudokuUrl, 1, 1);
     Servers->addWidget(lblUrlHint, 2, 1);
 
-    auto* grpProxy = new QGroupBox(Utf8("プロキシ"), this);
-    cbProxyEnabled = new QCheckBox(Utf8("プロキシを使用する(&U)"), this);
-    Field(edtProxyAddress, lblProxyAddress, "アドレス(&A):");
-    Field(edtProxyPort, lblProxyPort, "ポート(&O):");
-    Field(edtProxyUserName, lblProxyUserName, "ユーザー名(&N):");
-    Field(edtProxyPassword, lblProxyPassword, "パスワード(&W):");
+    auto* grpProxy = new QGroupBox(tr("プロキシ"), this);
+    cbProxyEnabled = new QCheckBox(tr("プロキシを使用する(&U)"), this);
+    Field(edtProxyAddress, lblProxyAddress, tr("アドレス(&A):"));
+    Field(edtProxyPort, lblProxyPort, tr("ポート(&O):"));
+    Field(edtProxyUserName, lblProxyUserName, tr("ユーザー名(&N):"));
+    Field(edtProxyPassword, lblProxyPassword, tr("パスワード(&W):"));
     edtProxyPort->setMaxLength(5);
     edtProxyPort->setFixedWidth(60);
     edtProxyPassword->setEchoMode(QLineEdit::Password);
@@ -104,9 +102,9 @@ void TfrmNetworkPrefs::BuildControls() {
     Proxy->addWidget(lblProxyPassword, 4, 0);
     Proxy->addWidget(edtProxyPassword, 4, 1);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfrmNetworkPrefs::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* Buttons = new QHBoxLayout;

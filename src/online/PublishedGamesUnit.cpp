@@ -102,18 +102,19 @@ void PaintGridThumbnail(QPainter& Canvas, const QRect& Rect, const QString& Star
 
 TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Parent)
     : QDialog(Parent), Dialogs(Dialogs), Client(Client) {
-    setWindowTitle(QStringLiteral("Published Games"));
+    setWindowTitle(tr("Published Games"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-    lblDifficulty = new QLabel(QStringLiteral("Select Difficulty level"), this);
+    lblDifficulty = new QLabel(tr("Select Difficulty level"), this);
     cboDifficulty = new QComboBox(this);
-    cboDifficulty->addItems({QStringLiteral("Please select a difficulty level..."), QStringLiteral("Very Easy"),
-                             QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard"),
-                             QStringLiteral("Very Hard")});
+    cboDifficulty->addItems({tr("Please select a difficulty level..."), tr("Very Easy"),
+                             tr("Easy"), tr("Medium"), tr("Hard"),
+                             tr("Very Hard")});
     connect(cboDifficulty, &QComboBox::currentIndexChanged, this, &TfrmPublished::cboDifficultyChange);
 
     grdGames = new TGamesGrid(1, ColumnCount, this);
+    grdGames->setAccessibleName(tr("公開ゲーム"));
     grdGames->verticalHeader()->hide();
     grdGames->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdGames->verticalHeader()->setDefaultSectionSize(GameRowHeight + GridLine);
@@ -134,8 +135,8 @@ TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Pa
     grdGames->itemDelegateForColumn(colGame)->setParent(grdGames);
     connect(grdGames, &QTableWidget::cellDoubleClicked, this, [this] { grdGamesDblClick(); });
 
-    btnPlay = new QPushButton(QStringLiteral("Play"), this);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnPlay = new QPushButton(tr("Play"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     connect(btnPlay, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -190,7 +191,7 @@ void TfrmPublished::cboDifficultyChange(int Index) {
         ClearRows();
         btnPlay->setEnabled(false);
     } catch (const std::exception& Error) {
-        Dialogs.Message(TMsgIcon::Error, QString::fromUtf8(Error.what()));
+        Dialogs.Message(TMsgIcon::Error, MsgText(Error.what()));
     }
 }
 
@@ -202,7 +203,7 @@ void TfrmPublished::QueryGames(TDifficulty Level) {
         Client.ApplyProxy(Settings);
         Answer = Client.Get(QueryGamesUrl(Settings.PublishUrl, Level));
     } catch (const EGridLarkError& Error) {
-        throw EGridLarkError(std::string(Msg::DownloadFailed) + ":" + Error.what());
+        throw EGridLarkError(QString(MsgText(Msg::DownloadFailed) + u':' + QString::fromUtf8(Error.what())).toStdString());
     }
     ParseGames(Answer, Level);
 }
@@ -242,7 +243,7 @@ void TfrmPublished::FillRow(int Row, const TPublishedRow& Parsed, TDifficulty Le
         return;
     }
     SetCell(Row, colGame, QString());
-    SetCell(Row, colBestTime, Parsed.BestTimeText + QStringLiteral(" secs"));
+    SetCell(Row, colBestTime, Parsed.BestTimeText + tr(" secs"));
     grdGames->item(Row, colBestTime)->setData(BestTimeRole, Parsed.BestTime);
     SetCell(Row, colBestPlayer, Parsed.BestName);
     SetCell(Row, colTimesPlayed, Parsed.PlayCount);
@@ -251,8 +252,8 @@ void TfrmPublished::FillRow(int Row, const TPublishedRow& Parsed, TDifficulty Le
 }
 
 void TfrmPublished::SetHeaderTexts() {
-    grdGames->setHorizontalHeaderLabels({QString(), QStringLiteral("Game"), QStringLiteral("Best Time"),
-                                         QStringLiteral("Best Player"), QStringLiteral("Times Played"), QString(),
+    grdGames->setHorizontalHeaderLabels({QString(), tr("Game"), tr("Best Time"),
+                                         tr("Best Player"), tr("Times Played"), QString(),
                                          QString()});
 }
 

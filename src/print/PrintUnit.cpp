@@ -22,8 +22,6 @@ namespace gridlark {
 
 namespace {
 
-QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
-
 /// A spin box that accepts any whole number while it is typed and clamps it into its range when
 /// the typing ends, so the count it hands on is always within the range.
 class TCountEdit final : public QSpinBox {
@@ -58,7 +56,7 @@ QSpinBox* CountEdit(int Min, int Max, int Initial, QWidget* Parent) {
 
 TfrmPrint::TfrmPrint(TDialogs& Dialogs, QPrinter& Printer, QWidget* Parent)
     : QDialog(Parent), Dialogs(Dialogs), Printer(Printer) {
-    setWindowTitle(Utf8("印刷設定"));
+    setWindowTitle(tr("印刷設定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     BuildControls();
     connect(cbPrintCurrent, &QCheckBox::clicked, this, &TfrmPrint::cbPrintCurrentClick);
@@ -68,11 +66,11 @@ TfrmPrint::TfrmPrint(TDialogs& Dialogs, QPrinter& Printer, QWidget* Parent)
 }
 
 void TfrmPrint::BuildControls() {
-    gbPrintSettings = new QGroupBox(Utf8("設定"), this);
-    cbPrintCurrent = new QCheckBox(Utf8("ゲームの過程を印刷"), gbPrintSettings);
-    lblGridsPerPage = new QLabel(Utf8("1ページ毎のグリッド数"), gbPrintSettings);
+    gbPrintSettings = new QGroupBox(tr("設定"), this);
+    cbPrintCurrent = new QCheckBox(tr("ゲームの過程を印刷"), gbPrintSettings);
+    lblGridsPerPage = new QLabel(tr("1ページ毎のグリッド数"), gbPrintSettings);
     edtGridsPerPage = CountEdit(1, 9, 9, gbPrintSettings);
-    lblNumPages = new QLabel(Utf8("ページ数"), gbPrintSettings);
+    lblNumPages = new QLabel(tr("ページ数"), gbPrintSettings);
     edtNumPages = CountEdit(1, 99, 1, gbPrintSettings);
     lblGridsPerPage->setBuddy(edtGridsPerPage);
     lblNumPages->setBuddy(edtNumPages);
@@ -84,10 +82,10 @@ void TfrmPrint::BuildControls() {
     Settings->addWidget(lblNumPages, 2, 0);
     Settings->addWidget(edtNumPages, 2, 1);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnPrintSetup = new QPushButton(QStringLiteral("Setup"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    btnPrintSetup = new QPushButton(tr("Setup"), this);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btnPrintSetup);
     Buttons->addStretch();

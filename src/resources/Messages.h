@@ -3,177 +3,195 @@
 // Texts are UTF-8. "\r\n" marks a line break; "%d" and "%s" are filled in order by the caller.
 // This header has no dependencies so that the engine, which links nothing but the standard
 // library, can raise the same texts the window shows.
+//
+// TR_MSG marks a text the interface shows, so that Qt's lupdate collects it for translation in
+// the context "Msg"; the window translates it where it shows it (MsgText). Unmarked texts (the
+// server's answers, the converter's and the command line's texts) are never translated.
 #pragma once
 
+#define TR_MSG(Text) Text
+#define TR_MSG_CONTEXT(Name)
+
 namespace Msg {
+TR_MSG_CONTEXT(Msg)
 
 // The program's title: the window caption and the name on the task bar.
-inline constexpr const char* AppTitle = "升目丸";
+inline constexpr const char* AppTitle = TR_MSG("升目丸");
 
 // Grid and scratch-data strings.
-inline constexpr const char* InvalidGridString = "This is not a valid grid string";
-inline constexpr const char* InvalidScratchString = "This is not a valid scratch data string";
+inline constexpr const char* InvalidGridString = TR_MSG("This is not a valid grid string");
+inline constexpr const char* InvalidScratchString = TR_MSG("This is not a valid scratch data string");
 
 // Difficulty display names, levels 0..5.
-inline constexpr const char* DifficultyVeryEasy = "楽勝";
-inline constexpr const char* DifficultyEasy = "簡単";
-inline constexpr const char* DifficultyMedium = "普通";
-inline constexpr const char* DifficultyHard = "難しい";
-inline constexpr const char* DifficultyVeryHard = "超難しい";
-inline constexpr const char* DifficultyNotRated = "不明";
+inline constexpr const char* DifficultyVeryEasy = TR_MSG("楽勝");
+inline constexpr const char* DifficultyEasy = TR_MSG("簡単");
+inline constexpr const char* DifficultyMedium = TR_MSG("普通");
+inline constexpr const char* DifficultyHard = TR_MSG("難しい");
+inline constexpr const char* DifficultyVeryHard = TR_MSG("超難しい");
+inline constexpr const char* DifficultyNotRated = TR_MSG("不明");
 
 // Generator.
-inline constexpr const char* InvalidDifficulty = "Invalid difficulty detected";
-inline constexpr const char* NoGridFound = "グリッドが見つかりませんでした";
-inline constexpr const char* GeneratingPanel = "読み込み中";
-inline constexpr const char* GeneratingStatus = "Generating";
+inline constexpr const char* InvalidDifficulty = TR_MSG("Invalid difficulty detected");
+inline constexpr const char* NoGridFound = TR_MSG("グリッドが見つかりませんでした");
+inline constexpr const char* GeneratingPanel = TR_MSG("読み込み中");
+inline constexpr const char* GeneratingStatus = TR_MSG("Generating");
 
 // Main window: questions and the validation of a design.
-inline constexpr const char* ConfirmNewDesign = "編集しますか?";
-inline constexpr const char* ConfirmNewGame = "新規で作成しますか?";
-inline constexpr const char* ConfirmReset = "リセットしますか?";
-inline constexpr const char* DesignNotValid = "このグリッドが有効かどうか決めれませんでした";
-inline constexpr const char* DesignValid = "グリッドは有効と確認しました.\r\nパズルは %sとして分類されました";
+inline constexpr const char* ConfirmNewDesign = TR_MSG("編集しますか?");
+inline constexpr const char* ConfirmNewGame = TR_MSG("新規で作成しますか?");
+inline constexpr const char* ConfirmReset = TR_MSG("リセットしますか?");
+inline constexpr const char* DesignNotValid = TR_MSG("このグリッドが有効かどうか決めれませんでした");
+inline constexpr const char* DesignValid = TR_MSG("グリッドは有効と確認しました.\r\nパズルは %sとして分類されました");
 inline constexpr const char* ConfirmLeaveMultiplayer =
-    "You are currently in the middle of a multi-player game.\r\nDo you wish to terminate the current game?";
-inline constexpr const char* PausedPanel = "一時停止";
-inline constexpr const char* UndoCaption = "元に戻す";
-inline constexpr const char* RedoCaption = "やり直し";
-inline constexpr const char* RewindCaption = "間違いまで戻る";
-inline constexpr const char* NoMistake = "間違いはありません";
+    TR_MSG("You are currently in the middle of a multi-player game.\r\nDo you wish to terminate the current game?");
+inline constexpr const char* PausedPanel = TR_MSG("一時停止");
+inline constexpr const char* UndoCaption = TR_MSG("元に戻す");
+inline constexpr const char* RedoCaption = TR_MSG("やり直し");
+inline constexpr const char* RewindCaption = TR_MSG("間違いまで戻る");
+inline constexpr const char* NoMistake = TR_MSG("間違いはありません");
 
 // The player's helps.
-inline constexpr const char* HelpsCaption = "補助機能の設定";
-inline constexpr const char* HelpsTitle = "補助機能";
-inline constexpr const char* HelpsHighlight = "同じ数字を強調";
-inline constexpr const char* HelpsHighlightColour = "強調の色...";
-inline constexpr const char* HelpsDigitsLeft = "残りの数を表示";
-inline constexpr const char* HelpsAutoClear = "メモを自動で消す";
-inline constexpr const char* HelpsStrikeWrong = "間違いを形でも表示";
-inline constexpr const char* DigitsLeftTip = "残り %s";
-inline constexpr const char* FillMarksCaption = "すべての候補をメモ";
-inline constexpr const char* ExplainHintCaption = "説明付きヒント";
+inline constexpr const char* HelpsCaption = TR_MSG("補助機能の設定");
+inline constexpr const char* HelpsTitle = TR_MSG("補助機能");
+inline constexpr const char* HelpsHighlight = TR_MSG("同じ数字を強調");
+inline constexpr const char* HelpsHighlightColour = TR_MSG("強調の色...");
+inline constexpr const char* HelpsDigitsLeft = TR_MSG("残りの数を表示");
+inline constexpr const char* HelpsAutoClear = TR_MSG("メモを自動で消す");
+inline constexpr const char* HelpsStrikeWrong = TR_MSG("間違いを形でも表示");
+inline constexpr const char* DigitsLeftTip = TR_MSG("残り %s");
+inline constexpr const char* FillMarksCaption = TR_MSG("すべての候補をメモ");
+inline constexpr const char* ExplainHintCaption = TR_MSG("説明付きヒント");
 
 // Grids through the clipboard.
-inline constexpr const char* CopyGridCaption = "盤面をコピー";
-inline constexpr const char* PasteGridCaption = "盤面を貼り付け";
-inline constexpr const char* PasteNotAGrid =
-    "クリップボードの内容は盤面として読めません。\r\n81 個のマス (数字 1-9、空きは \".\" か \"0\") を 1 行か 9 行で書いたものを貼り付けてください。";
-inline constexpr const char* InvalidPencilMark = "Invalid n value";
+inline constexpr const char* CopyGridCaption = TR_MSG("盤面をコピー");
+inline constexpr const char* PasteGridCaption = TR_MSG("盤面を貼り付け");
+inline constexpr const char* PasteNotAGrid = TR_MSG(
+    "クリップボードの内容は盤面として読めません。\r\n81 個のマス (数字 1-9、空きは \".\" か \"0\") を 1 行か 9 "
+    "行で書いたものを貼り付けてください。");
+inline constexpr const char* InvalidPencilMark = TR_MSG("Invalid n value");
 
 // Hints.
-inline constexpr const char* HintWrongDigit = "ヒント: 正しくない数字はハイライトで記入されています";
-inline constexpr const char* HintNone = "現在ヒントは与えられません";
-inline constexpr const char* HintRevealed = "ヒント: １つだけ教えてあげます";
+inline constexpr const char* HintWrongDigit = TR_MSG("ヒント: 正しくない数字はハイライトで記入されています");
+inline constexpr const char* HintNone = TR_MSG("現在ヒントは与えられません");
+inline constexpr const char* HintRevealed = TR_MSG("ヒント: １つだけ教えてあげます");
 
 // Status bar.
-inline constexpr const char* StatusPieces = "Pieces";
-inline constexpr const char* StatusTime = "Time";
-inline constexpr const char* StatusBestTime = "Best Time";
-inline constexpr const char* StatusNotAvailable = "n/a";
-inline constexpr const char* StateDesigning = "Designing";
-inline constexpr const char* StatePlaying = "Playing";
-inline constexpr const char* StatePaused = "Paused";
-inline constexpr const char* StateFinished = "ゲームが終了しました";
+inline constexpr const char* StatusPieces = TR_MSG("Pieces");
+inline constexpr const char* StatusTime = TR_MSG("Time");
+inline constexpr const char* StatusBestTime = TR_MSG("Best Time");
+inline constexpr const char* StatusNotAvailable = TR_MSG("n/a");
+inline constexpr const char* StateDesigning = TR_MSG("Designing");
+inline constexpr const char* StatePlaying = TR_MSG("Playing");
+inline constexpr const char* StatePaused = TR_MSG("Paused");
+inline constexpr const char* StateFinished = TR_MSG("ゲームが終了しました");
 
 // Completion and records.
-inline constexpr const char* SolvedFirstRecord = "Congratulations you solved it!\r\n %d 秒かかりました。次回も頑張って下さい！";
-inline constexpr const char* SolvedNewRecord =
+inline constexpr const char* SolvedFirstRecord =
+    TR_MSG("Congratulations you solved it!\r\n %d 秒かかりました。次回も頑張って下さい！");
+inline constexpr const char* SolvedNewRecord = TR_MSG(
     "Congratulations you solved it in record time!\r\nYou took %d seconds. The previous best time\r\nwas %d seconds "
-    "by %s.\r\n\r\nお名前を記述して下さい";
-inline constexpr const char* SolvedNoRecord =
+    "by %s.\r\n\r\nお名前を記述して下さい");
+inline constexpr const char* SolvedNoRecord = TR_MSG(
     "Congratulations you solved it! ベストタイムには\r\n及びませんでした。あなたは %d 秒かかりました. The "
-    "current\r\nbest time is %d seconds by %s.";
-inline constexpr const char* BattleWinner = "The game is complete. %s wins with %s points.\r\nThe game lasted %d seconds.";
+    "current\r\nbest time is %d seconds by %s.");
+inline constexpr const char* BattleWinner =
+    TR_MSG("The game is complete. %s wins with %s points.\r\nThe game lasted %d seconds.");
 inline constexpr const char* BattleDraw =
-    "The game is a draw. %d players scored %s points\r\n%s The game lasted %d seconds.";
-inline constexpr const char* UnknownRecordHolder = "Unknown";
+    TR_MSG("The game is a draw. %d players scored %s points\r\n%s The game lasted %d seconds.");
+inline constexpr const char* UnknownRecordHolder = TR_MSG("Unknown");
 
 // Network game.
-inline constexpr const char* OtherPlayerDone = "%s は終了しました. ゲームを続けますか?";
-inline constexpr const char* NoHostingInfo = "ホスト情報がありません";
+inline constexpr const char* OtherPlayerDone = TR_MSG("%s は終了しました. ゲームを続けますか?");
+inline constexpr const char* NoHostingInfo = TR_MSG("ホスト情報がありません");
 inline constexpr const char* NoFreePort =
-    "Network play needs a free UDP port from %d to %d, and other programs hold every one of them";
-inline constexpr const char* GameFull = "７人までしかプレーできません";
-inline constexpr const char* NameEmpty = "何も記述されませんでした";
-inline constexpr const char* GameCancelledByHost = "ゲームはホストによって終了しました";
-inline constexpr const char* GameStartTimedOut = "ゲームは時間通り開始できませんでした";
-inline constexpr const char* NoGameType = "ゲームタイプが選択されていません";
-inline constexpr const char* WaitingForPlayers = "参加者を待っています";
-inline constexpr const char* StartCountdown = "ゲームは%d秒後に開始されます";
-inline constexpr const char* HostNotFound = "ホスト %s が見つかりませんでした";
+    TR_MSG("Network play needs a free UDP port from %d to %d, and other programs hold every one of them");
+inline constexpr const char* GameFull = TR_MSG("７人までしかプレーできません");
+inline constexpr const char* NameEmpty = TR_MSG("何も記述されませんでした");
+inline constexpr const char* GameCancelledByHost = TR_MSG("ゲームはホストによって終了しました");
+inline constexpr const char* GameStartTimedOut = TR_MSG("ゲームは時間通り開始できませんでした");
+inline constexpr const char* NoGameType = TR_MSG("ゲームタイプが選択されていません");
+inline constexpr const char* WaitingForPlayers = TR_MSG("参加者を待っています");
+inline constexpr const char* StartCountdown = TR_MSG("ゲームは%d秒後に開始されます");
+inline constexpr const char* HostNotFound = TR_MSG("ホスト %s が見つかりませんでした");
 
 // Saved-game files.
-inline constexpr const char* SaveFailed = "Unable to write to %s: %s";
-inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
-inline constexpr const char* TargetIsFolder = "\"%s\" is a folder; give the name of a file.";
+inline constexpr const char* SaveFailed = TR_MSG("Unable to write to %s: %s");
+inline constexpr const char* CannotOpenFile = TR_MSG("Cannot open file \"%s\". %s");
+inline constexpr const char* TargetIsFolder = TR_MSG("\"%s\" is a folder; give the name of a file.");
 inline constexpr const char* TargetNotRegular =
-    "\"%s\" is no ordinary file (a device, a pipe or a socket); it is left as it is.";
-inline constexpr const char* NotARegularFile = "Cannot open file \"%s\". It is no ordinary file.";
-inline constexpr const char* FileTooLarge = "Cannot open file \"%s\". It is larger than 1 MiB, too large for a saved game.";
+    TR_MSG("\"%s\" is no ordinary file (a device, a pipe or a socket); it is left as it is.");
+inline constexpr const char* NotARegularFile = TR_MSG("Cannot open file \"%s\". It is no ordinary file.");
+inline constexpr const char* FileTooLarge =
+    TR_MSG("Cannot open file \"%s\". It is larger than 1 MiB, too large for a saved game.");
 
 // Loading and saving games.
-inline constexpr const char* LoadTitle = "Load grid";
-inline constexpr const char* LoadFilter = "Saved Game/Grid|*.glg";
-inline constexpr const char* LoadFilterGridText = "数独テキスト|*.sdk;*.txt";
-inline constexpr const char* SaveTitle = "Save grid";
-inline constexpr const char* SaveKindDesign = "Grid design";
-inline constexpr const char* SaveKindGame = "Current game (no scratch data)";
-inline constexpr const char* SaveKindGameWithScratch = "Current game (with scratch data)";
+inline constexpr const char* LoadTitle = TR_MSG("Load grid");
+inline constexpr const char* LoadFilter = TR_MSG("Saved Game/Grid|*.glg");
+inline constexpr const char* LoadFilterGridText = TR_MSG("数独テキスト|*.sdk;*.txt");
+inline constexpr const char* SaveTitle = TR_MSG("Save grid");
+inline constexpr const char* SaveKindDesign = TR_MSG("Grid design");
+inline constexpr const char* SaveKindGame = TR_MSG("Current game (no scratch data)");
+inline constexpr const char* SaveKindGameWithScratch = TR_MSG("Current game (with scratch data)");
 inline constexpr const char* DesignLoaded =
-    "グリッドのデザインはロードされました. You may continue\r\ndesigning or press play to begin the game";
-inline constexpr const char* GameLoadedInPlay = "ロードが終わりました。OKボタンを押せばゲームはRetryされます";
+    TR_MSG("グリッドのデザインはロードされました. You may continue\r\ndesigning or press play to begin the game");
+inline constexpr const char* GameLoadedInPlay = TR_MSG("ロードが終わりました。OKボタンを押せばゲームはRetryされます");
 inline constexpr const char* GameLoadedWithRecord =
-    "ロードが終了しました\r\nThe current record is %d seconds by %s.\r\nOKボタンを押せばゲームはRetryされます";
+    TR_MSG("ロードが終了しました\r\nThe current record is %d seconds by %s.\r\nOKボタンを押せばゲームはRetryされます");
 
 // The HTTP client's reasons for a failed request.
-inline constexpr const char* HttpStatusFailed = "The server answered HTTP %d %s";
-inline constexpr const char* HttpTimedOut = "No answer within %s seconds";
-inline constexpr const char* HttpAnswerTooLarge = "The answer is larger than %d bytes";
-inline constexpr const char* HttpProxyRefused =
+inline constexpr const char* HttpStatusFailed = TR_MSG("The server answered HTTP %d %s");
+inline constexpr const char* HttpTimedOut = TR_MSG("No answer within %s seconds");
+inline constexpr const char* HttpAnswerTooLarge = TR_MSG("The answer is larger than %d bytes");
+inline constexpr const char* HttpProxyRefused = TR_MSG(
     "The proxy refused the request (HTTP %s); check the proxy's user name and password under オプション → "
-    "ネットワーク設定";
+    "ネットワーク設定");
 
 // Reading answers.
-inline constexpr const char* NotAnInteger = "'%s' is not a valid integer value";
-inline constexpr const char* XmlParseError = "%s (line %d, column %d)";
+inline constexpr const char* NotAnInteger = TR_MSG("'%s' is not a valid integer value");
+inline constexpr const char* XmlParseError = TR_MSG("%s (line %d, column %d)");
 
 // Published games.
-inline constexpr const char* DownloadFailed = "ダウンロードに失敗しました";
-inline constexpr const char* NoGridlarkElement = "Error parsing published sudokus - main gridlark element not found";
+inline constexpr const char* DownloadFailed = TR_MSG("ダウンロードに失敗しました");
+inline constexpr const char* NoGridlarkElement =
+    TR_MSG("Error parsing published sudokus - main gridlark element not found");
 
 // Publishing a solved grid.
-inline constexpr const char* PublishFailed = "グリッドエラーが発生しました";
-inline constexpr const char* PublishAnswerShort = "The answer needs two lines, rank and total, but has %d";
+inline constexpr const char* PublishFailed = TR_MSG("グリッドエラーが発生しました");
+inline constexpr const char* PublishAnswerShort = TR_MSG("The answer needs two lines, rank and total, but has %d");
 inline constexpr const char* PublishedFirstPlayer =
-    "グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です";
-inline constexpr const char* PublishedRank = "グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。";
+    TR_MSG("グリッド の発行に成功しました。 あなたが\r\nこのグリッドで遊ぶ最初の人です");
+inline constexpr const char* PublishedRank =
+    TR_MSG("グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。");
 
 // The daily puzzle.
-inline constexpr const char* DailyDownloadFailed = "Unable to download the daily sudoku image";
-inline constexpr const char* ConverterNotStarted = "Unable to run Scangrid.exe to extract the grid from the image";
-inline constexpr const char* ConverterNoOutput = "Unable to find the output from Scangrid.exe";
-inline constexpr const char* DailyLoadFailed = "Error while loading grid file";
-inline constexpr const char* GridFileTooLarge = "The file is larger than %d bytes";
-inline constexpr const char* DailyCategory = "パズルは %sとして分類されました";
+inline constexpr const char* DailyDownloadFailed = TR_MSG("Unable to download the daily sudoku image");
+inline constexpr const char* ConverterNotStarted =
+    TR_MSG("Unable to run Scangrid.exe to extract the grid from the image");
+inline constexpr const char* ConverterNoOutput = TR_MSG("Unable to find the output from Scangrid.exe");
+inline constexpr const char* DailyLoadFailed = TR_MSG("Error while loading grid file");
+inline constexpr const char* GridFileTooLarge = TR_MSG("The file is larger than %d bytes");
+inline constexpr const char* DailyCategory = TR_MSG("パズルは %sとして分類されました");
 
 // Network settings: the dialog of the server addresses and the proxy.
-inline constexpr const char* NetworkTitle = "ネットワーク設定";
-inline constexpr const char* NetworkPublishName = "公開ゲーム・発行のアドレス";
-inline constexpr const char* NetworkDailyName = "デイリー問題の画像のアドレス";
-inline constexpr const char* NetworkAddressEmpty = "%sを入力して下さい。";
-inline constexpr const char* NetworkAddressScheme = "%sは「http://」を付けずに、ホスト名とパスだけを入力して下さい。";
-inline constexpr const char* NetworkAddressInvalid = "%s「%s」はアドレスとして読めません。";
-inline constexpr const char* NetworkPublishFolder =
-    "公開ゲーム・発行のアドレスはスクリプトのフォルダーです。「/」で終えて下さい(例: games.example.net:8642/gridlark/)。";
-inline constexpr const char* NetworkProxyEmpty = "プロキシを使うには、プロキシのアドレスを入力して下さい。";
+inline constexpr const char* NetworkTitle = TR_MSG("ネットワーク設定");
+inline constexpr const char* NetworkPublishName = TR_MSG("公開ゲーム・発行のアドレス");
+inline constexpr const char* NetworkDailyName = TR_MSG("デイリー問題の画像のアドレス");
+inline constexpr const char* NetworkAddressEmpty = TR_MSG("%sを入力して下さい。");
+inline constexpr const char* NetworkAddressScheme =
+    TR_MSG("%sは「http://」を付けずに、ホスト名とパスだけを入力して下さい。");
+inline constexpr const char* NetworkAddressInvalid = TR_MSG("%s「%s」はアドレスとして読めません。");
+inline constexpr const char* NetworkPublishFolder = TR_MSG(
+    "公開ゲーム・発行のアドレスはスクリプトのフォルダーです。「/」で終えて下さい(例: "
+    "games.example.net:8642/gridlark/)。");
+inline constexpr const char* NetworkProxyEmpty = TR_MSG("プロキシを使うには、プロキシのアドレスを入力して下さい。");
 inline constexpr const char* NetworkProxyInvalid =
-    "プロキシのアドレス「%s」はホスト名でもIPアドレスでもありません。ポート番号は「ポート」に入力して下さい。";
-inline constexpr const char* NetworkPortInvalid = "プロキシのポートには1から65535までの数を入力して下さい。";
-inline constexpr const char* NetworkUserColon = "プロキシのユーザー名に「:」は使えません。";
-inline constexpr const char* NetworkPasswordInClear =
-    "パスワードを守るキーリングが見つかりません。\r\nパスワードは設定ファイルに暗号化せずに保存されます。よろしいですか?\r\n"
-    "「いいえ」の場合、パスワードは今回だけ使われ、保存されません。";
+    TR_MSG("プロキシのアドレス「%s」はホスト名でもIPアドレスでもありません。ポート番号は「ポート」に入力して下さい。");
+inline constexpr const char* NetworkPortInvalid = TR_MSG("プロキシのポートには1から65535までの数を入力して下さい。");
+inline constexpr const char* NetworkUserColon = TR_MSG("プロキシのユーザー名に「:」は使えません。");
+inline constexpr const char* NetworkPasswordInClear = TR_MSG(
+    "パスワードを守るキーリングが見つかりません。\r\nパスワードは設定ファイルに暗号化せずに保存されます。よろしいですか"
+    "?\r\n"
+    "「いいえ」の場合、パスワードは今回だけ使われ、保存されません。");
 
 // The publishing server's answers: one line each, sent with the HTTP status.
 namespace Server {
@@ -217,7 +235,8 @@ inline constexpr const char* ScangridEmptyFile = "the file is empty";
 inline constexpr const char* ScangridFileTooLarge = "the file is larger than %d MiB";
 inline constexpr const char* ScangridNotAPicture = "the file is no PNG or JPEG picture";
 inline constexpr const char* ScangridIncomplete = "the picture file is incomplete";
-inline constexpr const char* ScangridTooManyPixels = "the picture measures %s pixels, more than the %s this program reads";
+inline constexpr const char* ScangridTooManyPixels =
+    "the picture measures %s pixels, more than the %s this program reads";
 inline constexpr const char* ScangridTooSmall = "the picture measures %s pixels, too small to hold a readable grid";
 inline constexpr const char* ScangridUndecodable = "the picture data cannot be decoded";
 inline constexpr const char* ScangridNoGrid = "No Sudoku grid was found in the picture";
@@ -227,40 +246,47 @@ inline constexpr const char* ScangridUnitRow = "row %d";
 inline constexpr const char* ScangridUnitColumn = "column %d";
 inline constexpr const char* ScangridUnitBox = "box %d";
 inline constexpr const char* ScangridTooFewDigits = "Only %d digits were read; a Sudoku puzzle has at least 17";
-inline constexpr const char* ScangridNoSolution = "The digits read leave the puzzle without a solution; a digit was probably misread";
-inline constexpr const char* ScangridSeveralSolutions = "The digits read leave the puzzle with more than one solution; a digit was probably missed";
-inline constexpr const char* ScangridUnsettled = "The digits read could not be checked for a single solution in reasonable time";
+inline constexpr const char* ScangridNoSolution =
+    "The digits read leave the puzzle without a solution; a digit was probably misread";
+inline constexpr const char* ScangridSeveralSolutions =
+    "The digits read leave the puzzle with more than one solution; a digit was probably missed";
+inline constexpr const char* ScangridUnsettled =
+    "The digits read could not be checked for a single solution in reasonable time";
 inline constexpr const char* ScangridUnreadableCells = "%d cells cannot be read with certainty: %s";
 inline constexpr const char* ScangridCellAt = "row %d, column %d";
 inline constexpr const char* ScangridDigitsInDoubt =
-    "The digits in %s could be read as %d or as %d: their font is too unlike those this program knows to tell with certainty";
+    "The digits in %s could be read as %d or as %d: their font is too unlike those this program knows to tell with "
+    "certainty";
 inline constexpr const char* ScangridIsFolder = "it is a folder, not a file";
 inline constexpr const char* ScangridSolvedGrid = "The picture shows a solved grid (all 81 cells filled), not a puzzle";
-inline constexpr const char* ScangridSeveralGrids = "The picture shows %d grids and not exactly one of them is an unsolved puzzle";
-inline constexpr const char* ScangridTooManyScans = "the JPEG picture has more than %d scans, more than any real picture";
+inline constexpr const char* ScangridSeveralGrids =
+    "The picture shows %d grids and not exactly one of them is an unsolved puzzle";
+inline constexpr const char* ScangridTooManyScans =
+    "the JPEG picture has more than %d scans, more than any real picture";
 inline constexpr const char* ScangridTooSlow = "Reading the picture took longer than %d seconds";
 inline constexpr const char* ScangridDecodeError = "the picture data cannot be decoded: %s";
 inline constexpr const char* ScangridCannotRemove = "The old output file \"%s\" cannot be removed: %s";
 // Printing.
-inline constexpr const char* PrintConfirmReplaceGame = "ゲームが終了しました。続けますか?";
-inline constexpr const char* PrintingStatus = "印刷";
-inline constexpr const char* PrintHeaderGame = "升目丸 - レベル: %s";
-inline constexpr const char* PrintHeaderBatch = "升目丸 - レベル: %s - Page %d of %d";
-inline constexpr const char* PrintPuzzleLabel = "Puzzle %d";
+inline constexpr const char* PrintConfirmReplaceGame = TR_MSG("ゲームが終了しました。続けますか?");
+inline constexpr const char* PrintingStatus = TR_MSG("印刷");
+inline constexpr const char* PrintHeaderGame = TR_MSG("升目丸 - レベル: %s");
+inline constexpr const char* PrintHeaderBatch = TR_MSG("升目丸 - レベル: %s - Page %d of %d");
+inline constexpr const char* PrintPuzzleLabel = TR_MSG("Puzzle %d");
 inline constexpr const char* PrintCannotStart =
-    "Printing could not start on \"%s\".\r\nCheck the printer, or the folder and name of the PDF file.";
-inline constexpr const char* PrintPdfCannotStart = "Printing could not start on \"%s\": %s";
-inline constexpr const char* PdfNotWritten = "The PDF \"%s\" could not be written: %s";
-inline constexpr const char* PrintDocumentTitle = "升目丸 – %s – %s";
-inline constexpr const char* PrintFailed = "The printer \"%s\" reported an error; the print-out may be incomplete.";
-inline constexpr const char* PrintToPdfTitle = "No printer is installed: print to a PDF file";
-inline constexpr const char* PrintToFileTitle = "Print to a PDF file";
-inline constexpr const char* PdfFilter = "PDF file|*.pdf";
-inline constexpr const char* BatchProgressTitle = "印刷中";
-inline constexpr const char* BatchProgressPage = "%d / %d ページを印刷しています";
-inline constexpr const char* BatchProgressStopping = "このページを印刷してから中止します";
-inline constexpr const char* BatchProgressCancel = "キャンセル";
-inline constexpr const char* BatchCancelled = "印刷を中止しました。%d ページのうち %d ページを印刷しました。";
+    TR_MSG("Printing could not start on \"%s\".\r\nCheck the printer, or the folder and name of the PDF file.");
+inline constexpr const char* PrintPdfCannotStart = TR_MSG("Printing could not start on \"%s\": %s");
+inline constexpr const char* PdfNotWritten = TR_MSG("The PDF \"%s\" could not be written: %s");
+inline constexpr const char* PrintDocumentTitle = TR_MSG("升目丸 – %s – %s");
+inline constexpr const char* PrintFailed =
+    TR_MSG("The printer \"%s\" reported an error; the print-out may be incomplete.");
+inline constexpr const char* PrintToPdfTitle = TR_MSG("No printer is installed: print to a PDF file");
+inline constexpr const char* PrintToFileTitle = TR_MSG("Print to a PDF file");
+inline constexpr const char* PdfFilter = TR_MSG("PDF file|*.pdf");
+inline constexpr const char* BatchProgressTitle = TR_MSG("印刷中");
+inline constexpr const char* BatchProgressPage = TR_MSG("%d / %d ページを印刷しています");
+inline constexpr const char* BatchProgressStopping = TR_MSG("このページを印刷してから中止します");
+inline constexpr const char* BatchProgressCancel = TR_MSG("キャンセル");
+inline constexpr const char* BatchCancelled = TR_MSG("印刷を中止しました。%d ページのうち %d ページを印刷しました。");
 
 // The command line.
 inline constexpr const char* ProgramUsage =

@@ -1,5 +1,7 @@
 #include "ColourThemes.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,9 +24,9 @@ constexpr std::array<TColor TColourTheme::*, 8> ThemeColours = {
 
 // Colours are 0x00BBGGRR.
 constexpr TColourTheme Themes[] = {
-    {"標準", ButtonFaceColor, 0x00FFFF80, 0x00000000, 0x00C0C0C0, 0x00000000, 0x00808080, 0x000000FF, 0x00008000},
-    {"ダーク", 0x00202020, 0x0028221E, 0x00C8C8C8, 0x005C5550, 0x00F0F0F0, 0x00F8B48A, 0x006B6BFF, 0x0092D97C},
-    {"ハイコントラスト", 0x00000000, 0x00FFFFFF, 0x00000000, 0x00606060, 0x00000000, 0x00A00000, 0x000000A0,
+    {QT_TRANSLATE_NOOP("ColourThemes", "標準"), ButtonFaceColor, 0x00FFFF80, 0x00000000, 0x00C0C0C0, 0x00000000, 0x00808080, 0x000000FF, 0x00008000},
+    {QT_TRANSLATE_NOOP("ColourThemes", "ダーク"), 0x00202020, 0x0028221E, 0x00C8C8C8, 0x005C5550, 0x00F0F0F0, 0x00F8B48A, 0x006B6BFF, 0x0092D97C},
+    {QT_TRANSLATE_NOOP("ColourThemes", "ハイコントラスト"), 0x00000000, 0x00FFFFFF, 0x00000000, 0x00606060, 0x00000000, 0x00A00000, 0x000000A0,
      0x00006000},
 };
 

@@ -9,7 +9,7 @@
 namespace gridlark {
 
 struct TColourTheme {
-    const char* Name;  ///< the caption in the preferences dialog (UTF-8)
+    const char* Name;  ///< the caption in the preferences dialog (UTF-8), translated in the context "ColourThemes"
     TColor GridBorder;
     TColor GridBackground;
     TColor MainGridLines;

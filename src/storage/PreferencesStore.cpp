@@ -52,6 +52,9 @@ QString Name(const char* Text) { return QString::fromLatin1(Text); }
 /// defaults, so that a player who never turns one on has the twenty values alone.
 const QString HelpsGroup = QStringLiteral("Helps/");
 
+/// The interface language, apart from the twenty values and kept only when not the default.
+const QString LanguageKeyName = QStringLiteral("Interface/Language");
+
 struct TSwitchSetting {
     const char* Name;
     bool TGamePrefs::*Field;
@@ -69,6 +72,17 @@ void SaveHelp(QSettings& Settings, const char* Key, const QVariant& Value, bool 
 }
 
 }  // namespace
+
+TInterfaceLanguage TPreferencesStore::Language() const {
+    const auto Text = ReadText(Settings, LanguageKeyName);
+    return Text ? LanguageFromKey(*Text).value_or(TInterfaceLanguage::Japanese) : TInterfaceLanguage::Japanese;
+}
+
+void TPreferencesStore::SetLanguage(TInterfaceLanguage Choice) {
+    if (Choice == TInterfaceLanguage::Japanese) Settings.remove(LanguageKeyName);
+    else Settings.setValue(LanguageKeyName, LanguageKey(Choice));
+    Settings.sync();
+}
 
 std::unique_ptr<QSettings> TPreferencesStore::OpenUserSettings() {
 #ifdef Q_OS_WIN

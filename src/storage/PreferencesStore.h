@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "GamePrefsUnit.h"
+#include "resources/InterfaceLanguage.h"
 #include "SecretStore.h"
 
 namespace gridlark {
@@ -51,6 +52,12 @@ public:
     /// Hands Password to the secret store now, as Save will; false when no secret store takes it
     /// (none runs, or it stays locked). An empty password needs no store: true.
     bool ProtectPassword(const QString& Password);
+
+    /// The interface language chosen, kept as "Interface/Language" ("en", "system") apart
+    /// from the twenty values; Japanese when none is kept or the text is unknown.
+    TInterfaceLanguage Language() const;
+    /// Keeps Choice at once, for the next start; Japanese, the default, removes the key.
+    void SetLanguage(TInterfaceLanguage Choice);
     /// The player agreed that Password, which no secret store took, be kept in the settings file
     /// in the clear: Save writes it as plain text unless a secret store takes it by then. Only
     /// the last password agreed to counts.

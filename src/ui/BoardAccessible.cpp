@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +15,11 @@ namespace {
 
 constexpr const char* DescriberProperty = "gridlarkBoardDescriber";
 
-QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
+/// The words a screen reader is told, in the interface language.
+struct TBoardWords {
+    Q_DECLARE_TR_FUNCTIONS(BoardAccessible)
+};
+
 
 const TBoardDescriber* DescriberOf(const QWidget* Board) {
     return static_cast<const TBoardDescriber*>(Board->property(DescriberProperty).value<void*>());
@@ -106,7 +111,7 @@ public:
         return Describer ? child(Describer->CursorCell()) : nullptr;
     }
     QString text(QAccessible::Text Kind) const override {
-        return Kind == QAccessible::Name ? Utf8("盤面") : QAccessibleWidget::text(Kind);
+        return Kind == QAccessible::Name ? TBoardWords::tr("盤面") : QAccessibleWidget::text(Kind);
     }
     void* interface_cast(QAccessible::InterfaceType Type) override {
         return Type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
@@ -121,8 +126,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int Column) const override { return Utf8("%1 列").arg(Column + 1); }
-    QString rowDescription(int Row) const override { return Utf8("%1 行").arg(Row + 1); }
+    QString columnDescription(int Column) const override { return TBoardWords::tr("%1 列").arg(Column + 1); }
+    QString rowDescription(int Row) const override { return TBoardWords::tr("%1 行").arg(Row + 1); }
     int columnCount() const override { return 9; }
     int rowCount() const override { return 9; }
     int selectedColumnCount() const override { return 0; }
@@ -153,16 +158,16 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* Object) {
 }  // namespace
 
 QString DescribeCell(int Col, int Row, const TSpokenCell& Content) {
-    QStringList Parts{Utf8("%1 行 %2 列").arg(Row + 1).arg(Col + 1)};
+    QStringList Parts{TBoardWords::tr("%1 行 %2 列").arg(Row + 1).arg(Col + 1)};
     switch (Content.Kind) {
-        case TSpokenCell::Given: Parts << QString::number(Content.Digit + 1) << Utf8("問題の数字"); break;
-        case TSpokenCell::Entered: Parts << QString::number(Content.Digit + 1) << Utf8("入力した数字"); break;
+        case TSpokenCell::Given: Parts << QString::number(Content.Digit + 1) << TBoardWords::tr("問題の数字"); break;
+        case TSpokenCell::Entered: Parts << QString::number(Content.Digit + 1) << TBoardWords::tr("入力した数字"); break;
         case TSpokenCell::Empty: {
-            Parts << Utf8("空き");
+            Parts << TBoardWords::tr("空き");
             QStringList Marks;
             for (int N = 0; N < 9; ++N)
                 if (Content.Marks[static_cast<std::size_t>(N)]) Marks << QString::number(N + 1);
-            if (!Marks.isEmpty()) Parts << Utf8("候補 ") + Marks.join(QLatin1Char(' '));
+            if (!Marks.isEmpty()) Parts << TBoardWords::tr("候補 ") + Marks.join(QLatin1Char(' '));
             break;
         }
     }

@@ -4,14 +4,17 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <unistd.h>
 
+#include "LanguageUnit.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "MessageFormat.h"
@@ -114,6 +117,38 @@ TEST_F(TStartup, TheNetworkSettingsAreStoredAtClosingThePasswordInTheClearOnlyAf
         EXPECT_EQ(Main().Prefs.ProxyUserName, QStringLiteral("ann"));
         EXPECT_EQ(Main().Prefs.ProxyPassword, Answer == TAnswer::Yes ? QStringLiteral("typed-in") : QString());
     }
+}
+
+TEST_F(TStartup, TheLanguageIsKeptAtOnceForTheNextStartAndCancelKeepsIt) {
+    Start();
+    QAction* Command = Main().findChild<QAction*>(QStringLiteral("mnuLanguage"));
+    ASSERT_NE(Command, nullptr);
+    ASSERT_TRUE(Command->isEnabled());
+    WhenModal<TfrmLanguage>([](TfrmLanguage& Dialog) {
+        EXPECT_TRUE(Dialog.rbJapanese->isChecked()) << "the default";
+        EXPECT_FALSE(Dialog.lblNextStart->text().isEmpty());
+        Dialog.rbEnglish->setChecked(true);
+        Dialog.btnOk->click();
+    });
+    Command->trigger();
+    EXPECT_EQ(QSettings(SettingsFile, QSettings::IniFormat).value(QStringLiteral("Interface/Language")),
+              QStringLiteral("en"))
+        << "kept before the window closes";
+    EXPECT_EQ(Main().actPlay->text(), QStringLiteral("Play")) << "this run keeps its texts";
+
+    WhenModal<TfrmLanguage>([](TfrmLanguage& Dialog) {
+        EXPECT_TRUE(Dialog.rbEnglish->isChecked());
+        Dialog.rbSystem->setChecked(true);
+        Dialog.btnCancel->click();
+    });
+    Command->trigger();
+    Main().close();
+    EXPECT_EQ(QSettings(SettingsFile, QSettings::IniFormat).value(QStringLiteral("Interface/Language")),
+              QStringLiteral("en"));
+
+    auto Bare = std::make_unique<TfrmMain>(Dialogs, Random);
+    EXPECT_FALSE(Bare->findChild<QAction*>(QStringLiteral("mnuLanguage"))->isEnabled())
+        << "without a store the choice could not be kept";
 }
 
 TEST_F(TStartup, StoredSettingsReachTheWindow) {

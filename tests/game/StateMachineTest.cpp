@@ -379,7 +379,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
-    EXPECT_EQ(Options.join(QLatin1Char(' ')), QString::fromUtf8("&レベル 設定 - Multiplayer - ネットワーク設定"));
+    EXPECT_EQ(Options.join(QLatin1Char(' ')), QString::fromUtf8("&レベル 設定 - Multiplayer - ネットワーク設定 - 言語 / Language..."));
     QStringList Levels;
     for (const QAction* Item : M.mnuLevel->actions()) Levels << Item->text();
     EXPECT_EQ(Levels.join(QLatin1Char(' ')), QString::fromUtf8("&楽勝 &簡単 &普通 &難しい &超難しい"));

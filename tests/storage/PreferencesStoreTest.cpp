@@ -127,6 +127,29 @@ TEST_F(PreferencesStore, HelpsAreKeptInTheirOwnGroupOnlyWhileTurnedOn) {
     EXPECT_EQ(Settings->allKeys().size(), 19);
 }
 
+TEST_F(PreferencesStore, TheInterfaceLanguageIsKeptAtOnceAndOnlyWhenNotJapanese) {
+    TNoSecretStore NoSecrets;
+    {
+        auto Settings = Open();
+        TPreferencesStore Store(*Settings, NoSecrets);
+        EXPECT_EQ(Store.Language(), TInterfaceLanguage::Japanese);
+        Store.SetLanguage(TInterfaceLanguage::English);
+    }
+    EXPECT_TRUE(FileText().contains("[Interface]\nLanguage=en")) << FileText().toStdString();
+    {
+        auto Settings = Open();
+        TPreferencesStore Store(*Settings, NoSecrets);
+        EXPECT_EQ(Store.Language(), TInterfaceLanguage::English);
+        Store.SetLanguage(TInterfaceLanguage::System);
+        EXPECT_EQ(Store.Language(), TInterfaceLanguage::System);
+        Store.SetLanguage(TInterfaceLanguage::Japanese);
+    }
+    EXPECT_FALSE(FileText().contains("Language")) << "the default leaves no trace";
+    WriteFile("[Interface]\nLanguage=klingon\n");
+    auto Settings = Open();
+    EXPECT_EQ(TPreferencesStore(*Settings, NoSecrets).Language(), TInterfaceLanguage::Japanese);
+}
+
 TEST_F(PreferencesStore, MissingAndWronglyTypedValuesKeepTheirDefaults) {
     WriteFile("[General]\nGridBackground=255\nGridBorder=plum\nDifficulty=three\nProxyPort=80x\n"
               "DailySudokuUrl=@ByteArray(abc)\nGuiSystem=257\nAutoCheck=2\nLastUserName=Ann\n");

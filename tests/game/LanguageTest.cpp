@@ -1,0 +1,152 @@
+// The interface language, seen as the player sees it: every text of the main window, its menus
+// and every dialog, and what the game says while it is played. In English no Japanese is left;
+// by default (no translation installed) no English translation shows in place of the game's
+// own texts. In a test program of its own, since the installed translation is the program's.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include "LanguageUnit.h"
+#include "MainFixture.h"
+#include "TranslationCatalogue.h"
+#include "netplay/OtherPlayerProgressUnit.h"
+#include "print/BatchProgress.h"
+#include "resources/InterfaceLanguage.h"
+
+namespace gridlark::test {
+namespace {
+
+/// The texts a window and everything in it can show: captions, titles, items, headers, tips,
+/// the names screen readers read, and the menus with their commands.
+QStringList ShownTexts(QWidget* Root) {
+    QStringList Texts;
+    const auto AddMenu = [&Texts](const QMenu* Menu, const auto& Self) -> void {
+        Texts << Menu->title();
+        for (const QAction* Action : Menu->actions()) {
+            Texts << Action->text() << Action->toolTip();
+            if (Action->menu()) Self(Action->menu(), Self);
+        }
+    };
+    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
+    Widgets.prepend(Root);
+    for (QWidget* Widget : Widgets) {
+        if (Widget->isWindow()) Texts << Widget->windowTitle();
+        Texts << Widget->toolTip() << Widget->accessibleName();
+        for (const QAction* Action : Widget->actions()) Texts << Action->text();
+        if (auto* Label = qobject_cast<QLabel*>(Widget)) Texts << Label->text();
+        if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) Texts << Button->text();
+        if (auto* Group = qobject_cast<QGroupBox*>(Widget)) Texts << Group->title();
+        if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) Texts << Edit->placeholderText();
+        if (auto* Combo = qobject_cast<QComboBox*>(Widget))
+            for (int I = 0; I < Combo->count(); ++I) Texts << Combo->itemText(I);
+        if (auto* Menu = qobject_cast<QMenu*>(Widget)) AddMenu(Menu, AddMenu);
+        if (auto* Tree = qobject_cast<QTreeWidget*>(Widget))
+            for (int C = 0; C < Tree->columnCount(); ++C) Texts << Tree->headerItem()->text(C);
+        if (auto* Table = qobject_cast<QTableWidget*>(Widget))
+            for (int C = 0; C < Table->columnCount(); ++C)
+                if (const QTableWidgetItem* Header = Table->horizontalHeaderItem(C)) Texts << Header->text();
+        if (auto* Bar = qobject_cast<QStatusBar*>(Widget)) Texts << Bar->currentMessage();
+    }
+    Texts.removeAll(QString());
+    return Texts;
+}
+
+class TInterfaceLanguage : public TMainFixture {
+protected:
+    /// Plays through what makes the game speak: a design validated, a game with its clock, a
+    /// pause, the hints, a check, a solve; returns what the window showed along the way, with
+    /// every message and question.
+    QStringList PlayAndCollect() {
+        QStringList Texts;
+        StringToGrid(Puzzle, Main().Grids.Current);
+        Main().actPlay->trigger();  // validates the design and rates it
+        Texts << ShownTexts(&Main());
+        Main().actPlay->trigger();  // pause
+        Texts << ShownTexts(&Main());
+        Main().actPlay->trigger();
+        StartGame();
+        Main().Grids.Current(2, 0) = 1;  // a wrong 2, for the hint and the check
+        for (int Rung = 0; Rung < 3; ++Rung) {
+            Main().actExplainHint->trigger();
+            Texts << ShownTexts(&Main());
+        }
+        Main().actHint->trigger();
+        Main().actCheck->trigger();
+        QAccessibleInterface* Board = QAccessible::queryAccessibleInterface(Main().Image1);
+        Texts << Board->text(QAccessible::Name);
+        for (const int Cell : {0, 2, 80}) Texts << Board->child(Cell)->text(QAccessible::Name);
+        Main().Grids.PencilMarks(8, 8, 4) = 1;
+        Texts << Board->child(80)->text(QAccessible::Name);
+        Main().actSolve->trigger();
+        Texts << ShownTexts(&Main());
+        TBatchProgress Progress(9, 2, &Main());
+        Texts << ShownTexts(&Progress);
+        TGrid Start{};
+        TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), Battle, Start, Start);
+        Texts << ShownTexts(&Other);
+        Texts << Dialogs.MessageTexts() << Dialogs.QuestionTexts();
+        return Texts;
+    }
+};
+
+/// The window made with the English translation installed, which is taken away afterwards.
+class TEnglishInterface : public TInterfaceLanguage {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallInterfaceLanguage(gridlark::TInterfaceLanguage::English));
+        TInterfaceLanguage::SetUp();
+    }
+    void TearDown() override {
+        TInterfaceLanguage::TearDown();
+        for (QTranslator* Translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(Translator);
+            delete Translator;
+        }
+    }
+};
+
+TEST_F(TEnglishInterface, ShowsNoJapaneseAnywhere) {
+    QStringList Texts = ShownTexts(&Main()) + PlayAndCollect();
+    EXPECT_GT(Texts.size(), 300) << "every dialog was walked";
+    EXPECT_TRUE(Texts.contains(QStringLiteral("&Game")));
+    EXPECT_TRUE(Texts.contains(QStringLiteral("row 1, column 3, 2, entered")));
+    // Each language in the language dialog is named in itself.
+    const QSet<QString> Endonyms{Main().LanguageDialog().rbJapanese->text()};
+    QStringList Japanese;
+    for (const QString& Text : Texts)
+        if (HasJapanese(Text) && !Endonyms.contains(Text)) Japanese << Text;
+    Japanese.removeDuplicates();
+    EXPECT_TRUE(Japanese.isEmpty()) << Japanese.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TInterfaceLanguage, ByDefaultShowsTheGamesOwnTextsOnly) {
+    QSet<QString> Sources, EnglishOnly;
+    for (const TCatalogueEntry& Entry : ReadCatalogue(QStringLiteral(GRIDLARK_TS_FILE))) {
+        Sources << Entry.Source;
+        EnglishOnly << Entry.Translation;
+    }
+    EnglishOnly.subtract(Sources);
+    ASSERT_FALSE(EnglishOnly.isEmpty());
+    const QStringList Texts = ShownTexts(&Main()) + PlayAndCollect();
+    EXPECT_TRUE(Texts.contains(QStringLiteral("&ゲーム")));
+    QStringList Translated;
+    for (const QString& Text : Texts)
+        if (EnglishOnly.contains(Text)) Translated << Text;
+    EXPECT_TRUE(Translated.isEmpty()) << Translated.join(QStringLiteral("\n")).toStdString();
+}
+
+}  // namespace
+}  // namespace gridlark::test

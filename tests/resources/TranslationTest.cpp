@@ -1,0 +1,130 @@
+// The English translation: every text the interface code marks has a finished entry and no entry
+// is left over (what lupdate finds in the code now, checked against the catalogue in the
+// repository), each translation keeps the placeholders its source fills, and the installed
+// translator turns the message table into English.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "InterfaceLanguage.h"
+#include "MessageFormat.h"
+#include "TranslationCatalogue.h"
+#include "resources/Messages.h"
+
+namespace gridlark {
+namespace {
+
+using test::HasJapanese;
+using test::ReadCatalogue;
+using TEntry = test::TCatalogueEntry;
+
+std::string Describe(const TEntry& Entry) {
+    return QString(Entry.Context + QStringLiteral(": \"") + Entry.Source + QStringLiteral("\" → \"") +
+                   Entry.Translation + QStringLiteral("\" ") + Entry.Type)
+        .toStdString();
+}
+
+/// The placeholders a text is filled through: "%d"/"%s" in order (FormatMsg fills them so), and
+/// "%1".."%9" in any order (QString::arg finds them by number).
+QStringList OrderedPlaceholders(const QString& Text) {
+    QStringList Found;
+    static const QRegularExpression Ordered(QStringLiteral("%[ds]"));
+    for (const auto& Match : Ordered.globalMatch(Text)) Found << Match.captured();
+    return Found;
+}
+QStringList NumberedPlaceholders(const QString& Text) {
+    QStringList Found;
+    static const QRegularExpression Numbered(QStringLiteral("%[1-9]"));
+    for (const auto& Match : Numbered.globalMatch(Text)) Found << Match.captured();
+    Found.sort();
+    return Found;
+}
+
+TEST(EnglishCatalogue, CoversEveryTextOfTheCodeAndNothingElse) {
+    QFile CommandFile(QStringLiteral(GRIDLARK_LUPDATE_COMMAND_FILE));
+    ASSERT_TRUE(CommandFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList Command = QString::fromUtf8(CommandFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QString Tool = Command.takeFirst();
+
+    QTemporaryDir Work;
+    const QString Copy = Work.filePath(QStringLiteral("gridlark_en.ts"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRIDLARK_TS_FILE), Copy));
+    QProcess Lupdate;
+    Lupdate.start(Tool, Command << QStringLiteral("-ts") << Copy);
+    ASSERT_TRUE(Lupdate.waitForFinished(120000)) << Lupdate.errorString().toStdString();
+    ASSERT_EQ(Lupdate.exitCode(), 0) << Lupdate.readAllStandardError().toStdString();
+
+    const std::vector<TEntry> Entries = ReadCatalogue(Copy);
+    EXPECT_GT(Entries.size(), 300u);  // the whole interface was read, not an empty folder list
+    std::vector<std::string> Unfinished;
+    for (const TEntry& Entry : Entries)
+        if (!Entry.Type.isEmpty()) Unfinished.push_back(Describe(Entry));
+    EXPECT_TRUE(Unfinished.empty()) << "entries lupdate finds unfinished (new texts to translate) or left over "
+                                       "(texts the code no longer has); update with the target "
+                                       "update_translations and translate:\n"
+                                    << ::testing::PrintToString(Unfinished);
+}
+
+TEST(EnglishCatalogue, TranslationsAreEnglishAndKeepWhatTheCodeFills) {
+    for (const TEntry& Entry : ReadCatalogue(QStringLiteral(GRIDLARK_TS_FILE))) {
+        SCOPED_TRACE(Describe(Entry));
+        EXPECT_FALSE(Entry.Translation.isEmpty());
+        EXPECT_FALSE(HasJapanese(Entry.Translation));
+        EXPECT_EQ(OrderedPlaceholders(Entry.Translation), OrderedPlaceholders(Entry.Source));
+        EXPECT_EQ(NumberedPlaceholders(Entry.Translation), NumberedPlaceholders(Entry.Source));
+        // A menu or button caption with a keyboard letter keeps one.
+        EXPECT_EQ(Entry.Translation.count(u'&') > 0, Entry.Source.count(u'&') > 0);
+    }
+}
+
+TEST(InterfaceLanguage, KeysAndChoices) {
+    struct TCase {
+        TInterfaceLanguage Choice;
+        const char* Key;
+        bool EnglishOnEnglishSystem;
+        bool EnglishOnJapaneseSystem;
+    };
+    const TCase Cases[] = {
+        {TInterfaceLanguage::Japanese, "ja", false, false},
+        {TInterfaceLanguage::English, "en", true, true},
+        {TInterfaceLanguage::System, "system", true, false},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Key);
+        EXPECT_EQ(LanguageKey(Case.Choice), QString::fromLatin1(Case.Key));
+        EXPECT_EQ(LanguageFromKey(QString::fromLatin1(Case.Key)), Case.Choice);
+        EXPECT_EQ(ShowsEnglish(Case.Choice, QLocale(QStringLiteral("en_GB"))), Case.EnglishOnEnglishSystem);
+        EXPECT_EQ(ShowsEnglish(Case.Choice, QLocale(QStringLiteral("ja_JP"))), Case.EnglishOnJapaneseSystem);
+    }
+    for (const char* Unknown : {"", "EN", "de", "english"})
+        EXPECT_EQ(LanguageFromKey(QString::fromLatin1(Unknown)), std::nullopt) << Unknown;
+}
+
+TEST(InterfaceLanguage, InstalledTranslationTurnsTheMessageTableIntoEnglish) {
+    int Argc = 1;
+    char Name[] = "resources_tests";
+    char* Argv[] = {Name, nullptr};
+    QCoreApplication App(Argc, Argv);
+
+    EXPECT_FALSE(InstallInterfaceLanguage(TInterfaceLanguage::Japanese));
+    EXPECT_FALSE(InstallInterfaceLanguage(TInterfaceLanguage::System, QLocale(QStringLiteral("ja_JP"))));
+    EXPECT_EQ(MsgText(Msg::AppTitle), QStringLiteral("升目丸"));
+
+    ASSERT_TRUE(InstallInterfaceLanguage(TInterfaceLanguage::System, QLocale(QStringLiteral("en_US"))));
+    EXPECT_EQ(MsgText(Msg::AppTitle), QStringLiteral("GridLark"));
+    EXPECT_EQ(FormatMsg(Msg::DesignValid, {MsgText(Msg::DifficultyHard)}),
+              QStringLiteral("The grid has been validated.\r\nThe puzzle has been classified as Hard"));
+    EXPECT_EQ(FormatMsg(Msg::SolvedNoRecord, {QStringLiteral("75"), QStringLiteral("61"), QStringLiteral("Ann")}),
+              QStringLiteral("Congratulations you solved it! You did not beat\r\nthe best time. You took 75 seconds. "
+                             "The current\r\nbest time is 61 seconds by Ann."));
+    // A text of no catalogue (a reason from the system, a name) passes as it stands.
+    EXPECT_EQ(MsgText("Permission denied"), QStringLiteral("Permission denied"));
+}
+
+}  // namespace
+}  // namespace gridlark
