@@ -1,5 +1,6 @@
 #include "PrintPdfCommand.h"
 
+#include <QCommandLineParser>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -42,33 +43,33 @@ qlonglong Number(const QString& Name, const QString& Text, qlonglong Min, qlongl
     return Value;
 }
 
+/// The options of Parameters ("--print-pdf FILE --level L ..."), each at most once.
 TPrintPdfOptions ParseOptions(const QStringList& Parameters) {
+    QCommandLineParser Parser;
+    const QCommandLineOption File(Command.mid(2), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption Level(QStringLiteral("level"), QString(), QStringLiteral("L"));
+    const QCommandLineOption PerPage(QStringLiteral("per-page"), QString(), QStringLiteral("N"));
+    const QCommandLineOption Pages(QStringLiteral("pages"), QString(), QStringLiteral("P"));
+    const QCommandLineOption Seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+    Parser.addOptions({File, Level, PerPage, Pages, Seed});
+    if (!Parser.parse(QStringList{QStringLiteral("gridlark")} + Parameters)) throw TUsageError{Parser.errorText()};
+    if (!Parser.positionalArguments().isEmpty())
+        throw TUsageError{QStringLiteral("unexpected '") + Parser.positionalArguments().first() + QLatin1Char('\'')};
+    for (const QCommandLineOption& Option : {File, Level, PerPage, Pages, Seed})
+        if (Parser.values(Option).size() > 1) throw TUsageError{QStringLiteral("--") + Option.names().first() + QStringLiteral(" given twice")};
+
     TPrintPdfOptions Options;
-    if (Parameters.size() < 2 || Parameters[1].isEmpty() || Parameters[1].startsWith(QStringLiteral("--")))
+    Options.FileName = Parser.value(File);
+    if (Options.FileName.isEmpty() || Options.FileName.startsWith(QStringLiteral("--")))
         throw TUsageError{Command + QStringLiteral(" needs the name of the PDF file to write")};
-    Options.FileName = Parameters[1];
-    QStringList Seen;
-    bool HasLevel = false;
-    for (qsizetype I = 2; I < Parameters.size(); I += 2) {
-        const QString& Name = Parameters[I];
-        if (Seen.contains(Name)) throw TUsageError{Name + QStringLiteral(" given twice")};
-        Seen << Name;
-        if (I + 1 >= Parameters.size()) throw TUsageError{Name + QStringLiteral(" needs a value")};
-        const QString& Value = Parameters[I + 1];
-        if (Name == QStringLiteral("--level")) {
-            Options.Level = static_cast<int>(Number(Name, Value, VeryEasy, VeryHard));
-            HasLevel = true;
-        } else if (Name == QStringLiteral("--per-page")) {
-            Options.GridsPerPage = static_cast<int>(Number(Name, Value, 1, 9));
-        } else if (Name == QStringLiteral("--pages")) {
-            Options.NumPages = static_cast<int>(Number(Name, Value, 1, 99));
-        } else if (Name == QStringLiteral("--seed")) {
-            Options.Seed = static_cast<std::uint64_t>(Number(Name, Value, 0, std::numeric_limits<qlonglong>::max()));
-        } else {
-            throw TUsageError{QStringLiteral("unknown option '") + Name + QLatin1Char('\'')};
-        }
-    }
-    if (!HasLevel) throw TUsageError{QStringLiteral("--level is required")};
+    if (!Parser.isSet(Level)) throw TUsageError{QStringLiteral("--level is required")};
+    const auto Read = [&Parser](const QCommandLineOption& Option, qlonglong Min, qlonglong Max) {
+        return Number(QStringLiteral("--") + Option.names().first(), Parser.value(Option), Min, Max);
+    };
+    Options.Level = static_cast<int>(Read(Level, VeryEasy, VeryHard));
+    if (Parser.isSet(PerPage)) Options.GridsPerPage = static_cast<int>(Read(PerPage, 1, 9));
+    if (Parser.isSet(Pages)) Options.NumPages = static_cast<int>(Read(Pages, 1, 99));
+    if (Parser.isSet(Seed)) Options.Seed = static_cast<std::uint64_t>(Read(Seed, 0, std::numeric_limits<qlonglong>::max()));
     return Options;
 }
 

@@ -12,13 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+#include "resources/GridLarkError.h"
 
-/// The error every engine failure raises; what() is the message shown to the user.
-class EGridLarkError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace gridlark {
 
 /// Text that should have been a number was not (hexadecimal digits of a scramble, HexToInt).
 class EConvertError : public EGridLarkError {

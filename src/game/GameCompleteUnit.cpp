@@ -98,7 +98,7 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
     lblMain->setText(Text);
     lblMain->setFixedWidth(MessageLabelWidth(*lblMain, Text));
     Time = T;
-    Prefs = &NewPrefs;
+    PublishUrl = NewPrefs.PublishUrl;
     lblName->setVisible(AskName);
     txtName->setVisible(AskName);
     txtName->setText(Name);
@@ -112,16 +112,15 @@ bool TfrmGameComplete::ShowOutcome(const QString& Message, const TGamePrefs& New
 }
 
 void TfrmGameComplete::btnPublishClick() {
-    static const TGamePrefs Defaults;
     try {
         TPublication Publication = Source();
         Publication.PlayerTime = Time;
         if (txtName->isVisibleTo(this)) Publication.PlayerName = txtName->text();
         Publication.PlayerName = HolderName(Publication.PlayerName);
-        const TPublishAnswer Answer = PublishGame(Client, Prefs ? *Prefs : Defaults, Publication);
+        const TPublishAnswer Answer = PublishGame(Client, PublishUrl, Publication);
         Dialogs.Message(TMsgIcon::Information, PublishAnswerMessage(Answer));
     } catch (const std::exception& Error) {
-        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::PublishFailed) + QStringLiteral(": ") + QString::fromUtf8(Error.what()));
+        Dialogs.Message(TMsgIcon::Error, WithReason(MsgText(Msg::PublishFailed), QString::fromUtf8(Error.what())));
         return;
     }
     accept();

@@ -41,7 +41,6 @@ public:
 
     /// The time and preferences kept for publishing the grid.
     int PublishTime() const { return Time; }
-    const TGamePrefs* PublishPrefs() const { return Prefs; }
 
     /// Publishes the grid with the time and the player's name (typed, or else the name last
     /// used; "Unknown" when empty), tells the rank and closes with Ok. A failure shows
@@ -65,7 +64,7 @@ private:
     THttpClient& Client;
     TPublicationSource Source;
     int Time = 0;
-    const TGamePrefs* Prefs = nullptr;
+    QString PublishUrl = TGamePrefs::DefaultPublishUrl();  ///< where Publish sends the game
 };
 
 }  // namespace gridlark

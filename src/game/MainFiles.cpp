@@ -92,7 +92,7 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
     if (!Saved.HasGridKeys) {
         // A plain text file of one grid.
         if (!Content.Opened)
-            throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, Content.Error}).toStdString());
+            Fail(Msg::CannotOpenFile, {FileName, Content.Error});
         Start = FirstLine(Content.Bytes);
         // A .sdk or .txt file may hold a grid in the forms other programs write.
         const QString Suffix = FileName.section(u'.', -1).toLower();

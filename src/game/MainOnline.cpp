@@ -21,8 +21,7 @@ void TfrmMain::actDailySudokuExecute() {
     try {
         LoadGameFile(GridFile, true);
     } catch (const std::exception& Error) {
-        const QString Message = MsgText(Msg::DailyLoadFailed) + QStringLiteral(": ") + QString::fromUtf8(Error.what());
-        throw EGridLarkError(Message.toStdString());
+        Fail(WithReason(MsgText(Msg::DailyLoadFailed), QString::fromUtf8(Error.what())));
     }
     PlayOrPause(true);
 }

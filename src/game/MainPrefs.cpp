@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "LanguageUnit.h"
 #include "SetupPrefsUnit.h"
+#include "online/HttpClient.h"
 #include "online/NetworkPrefsUnit.h"
 #include "storage/PreferencesStore.h"
 
@@ -22,8 +23,8 @@ void TfrmMain::actSetPreferencesExecute() {
 }
 
 void TfrmMain::actNetworkSettingsExecute() {
-    // The requests take the proxy and the addresses from Prefs each time; nothing else to apply.
-    frmNetworkPrefs->Execute(Prefs, Services.Preferences);
+    // The requests take the addresses from Prefs each time; the proxy is the client's.
+    if (frmNetworkPrefs->Execute(Prefs, Services.Preferences)) Http->ApplyProxy(Prefs);
 }
 
 void TfrmMain::actLanguageExecute() {

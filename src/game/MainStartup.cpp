@@ -11,6 +11,7 @@
 #include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "online/DailyImport.h"
+#include "online/HttpClient.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
 
@@ -27,6 +28,7 @@ void TfrmMain::FormShow() {
     Prefs = TGamePrefs();
     if (Services.RegisterFileType) Services.RegisterFileType();
     LoadPreferences();
+    Http->ApplyProxy(Prefs);
     BuildSubsetTables(SubsetTables);
     // The daily command for the whole run: a converter added later counts at the next start.
     ConverterFolder = Services.ConverterFolder.isEmpty() ? DefaultConverterFolder() : Services.ConverterFolder;

@@ -40,9 +40,7 @@ TUdpThread::TUdpThread(TRandomSource& Random, const TUdpConfig& Config, QObject*
         Qt::BlockingQueuedConnection);
     if (Port == 0) {
         StopThread();
-        throw EGridLarkError(
-            FormatMsg(Msg::NoFreePort, {QString::number(Config.FirstPort), QString::number(Config.LastPort)})
-                .toStdString());
+        Fail(Msg::NoFreePort, {QString::number(Config.FirstPort), QString::number(Config.LastPort)});
     }
 }
 

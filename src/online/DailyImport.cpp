@@ -24,9 +24,6 @@ namespace gridlark {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& Message) { throw EGridLarkError(Message.toStdString()); }
-
-QString WithReason(const char* Message, const QString& Reason) { return MsgText(Message) + QStringLiteral(": ") + Reason; }
 
 }  // namespace
 
@@ -47,30 +44,29 @@ TDailyImport::TDailyImport(THttpClient& Client, const TGamePrefs& Prefs, QString
 
 QString TDailyImport::Fetch() {
     const TBusyCursor Busy;
-    if (!Work.isValid()) Fail(FormatMsg(Msg::SaveFailed, {QDir::tempPath(), Work.errorString()}));
+    if (!Work.isValid()) Fail(Msg::SaveFailed, {QDir::tempPath(), Work.errorString()});
     const QString PictureFile = Work.filePath(QStringLiteral("today.png"));
     const QString OutputFile = Work.filePath(QStringLiteral("today.glg"));
     Download(PictureFile);
     RunConverter(PictureFile, OutputFile);
     const QFileInfo Output(OutputFile);
-    if (!Output.isFile()) Fail(MsgText(Msg::ConverterNoOutput));
+    if (!Output.isFile()) Fail(Msg::ConverterNoOutput);
     if (Output.size() > MaxOutputBytes)
-        Fail(WithReason(Msg::DailyLoadFailed, FormatMsg(Msg::GridFileTooLarge, {QString::number(MaxOutputBytes)})));
+        Fail(WithReason(MsgText(Msg::DailyLoadFailed), FormatMsg(Msg::GridFileTooLarge, {QString::number(MaxOutputBytes)})));
     return OutputFile;
 }
 
 void TDailyImport::Download(const QString& PictureFile) {
     QByteArray Picture;
     try {
-        Client.ApplyProxy(Prefs);
         Picture = Client.Get(HttpUrl(Prefs.DailySudokuUrl));
     } catch (const EGridLarkError& Error) {
-        Fail(WithReason(Msg::DailyDownloadFailed, QString::fromUtf8(Error.what())));
+        Fail(WithReason(MsgText(Msg::DailyDownloadFailed), QString::fromUtf8(Error.what())));
     }
     // The content is not inspected: reading it is the converter's business.
     QFile File(PictureFile);
     if (!File.open(QIODevice::WriteOnly) || File.write(Picture) != Picture.size() || !File.flush())
-        Fail(FormatMsg(Msg::SaveFailed, {PictureFile, File.errorString()}));
+        Fail(Msg::SaveFailed, {PictureFile, File.errorString()});
 }
 
 void TDailyImport::RunConverter(const QString& PictureFile, const QString& OutputFile) {
@@ -90,7 +86,7 @@ void TDailyImport::RunConverter(const QString& PictureFile, const QString& Outpu
 #endif
     Converter.start();
     if (!Converter.waitForStarted())
-        Fail(WithReason(Msg::ConverterNotStarted, Converter.errorString()));
+        Fail(WithReason(MsgText(Msg::ConverterNotStarted), Converter.errorString()));
 
     // The windows keep painting while the converter works, but take no input; a converter that
     // has not finished at the limit is killed and counts as one that wrote nothing.
@@ -104,7 +100,7 @@ void TDailyImport::RunConverter(const QString& PictureFile, const QString& Outpu
     if (Converter.state() != QProcess::NotRunning) {
         Converter.kill();
         Converter.waitForFinished(5000);
-        Fail(MsgText(Msg::ConverterNoOutput));
+        Fail(Msg::ConverterNoOutput);
     }
 }
 

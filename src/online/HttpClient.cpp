@@ -19,7 +19,6 @@ namespace gridlark {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& Reason) { throw EGridLarkError(Reason.toStdString()); }
 
 /// The first line of a plain-text answer, as a server's own word on a refusal; at most 200
 /// characters. Empty for any other kind of answer.
@@ -58,6 +57,8 @@ void THttpClient::ApplyProxy(const TGamePrefs& Prefs) {
                                     Prefs.ProxyUserName, Prefs.ProxyPassword));
 }
 
+QNetworkProxy THttpClient::Proxy() const { return Manager->proxy(); }
+
 QNetworkRequest THttpClient::NewRequest(const QUrl& Url) const {
     QNetworkRequest Request(Url);
     Request.setRawHeader("Accept", "text/html, */*");
@@ -92,7 +93,7 @@ QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
         connect(Reply.data(), &QNetworkReply::finished, &Loop, &QEventLoop::quit);
         Loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (TooLarge) Fail(FormatMsg(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)}));
+    if (TooLarge) Fail(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)});
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && Status.toInt() >= 400) {
         const QString Phrase = Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -101,17 +102,17 @@ QByteArray THttpClient::Finish(QNetworkReply* NewReply) {
                 ? FormatMsg(Msg::HttpProxyRefused, {QString(QString::number(Status.toInt()) + QLatin1Char(' ') + Phrase).trimmed()})
                 : FormatMsg(Msg::HttpStatusFailed, {QString::number(Status.toInt()), Phrase}).trimmed();
         const QString Detail = PlainTextLine(*Reply);
-        Fail(Detail.isEmpty() ? Reason : Reason + QStringLiteral(": ") + Detail);
+        Fail(Detail.isEmpty() ? Reason : WithReason(Reason, Detail));
     }
     switch (Reply->error()) {
         case QNetworkReply::NoError: break;
         case QNetworkReply::OperationCanceledError:  // only the transfer timeout cancels here
         case QNetworkReply::TimeoutError:
-            Fail(FormatMsg(Msg::HttpTimedOut, {QString::number(TimeoutMs / 1000.0)}));
+            Fail(Msg::HttpTimedOut, {QString::number(TimeoutMs / 1000.0)});
         default: Fail(Reply->errorString());
     }
     QByteArray Body = Reply->readAll();
-    if (Body.size() > MaxAnswerBytes) Fail(FormatMsg(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)}));
+    if (Body.size() > MaxAnswerBytes) Fail(Msg::HttpAnswerTooLarge, {QString::number(MaxAnswerBytes)});
     return Body;
 }
 

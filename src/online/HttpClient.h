@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QUrl>
 
@@ -26,10 +27,13 @@ public:
 
     explicit THttpClient(QObject* Parent = nullptr);
 
-    /// The proxy of the preferences for the following requests: with ProxyEnabled, an HTTP proxy
-    /// at ProxyAddress:ProxyPort whose Basic credentials are ProxyUserName and ProxyPassword;
-    /// without it, a direct connection (no system proxy either).
+    /// The proxy of the preferences for every following request: with ProxyEnabled, an HTTP
+    /// proxy at ProxyAddress:ProxyPort whose Basic credentials are ProxyUserName and
+    /// ProxyPassword; without it, a direct connection (no system proxy either). The owner calls
+    /// it whenever the preferences change; until then the client connects directly.
     void ApplyProxy(const TGamePrefs& Prefs);
+    /// The proxy the requests go through now.
+    QNetworkProxy Proxy() const;
 
     /// GETs Url and returns the body of the answer. Throws EGridLarkError with a reason when the
     /// request fails: no connection, an HTTP status of 400 or more (the status and its phrase in

@@ -46,9 +46,8 @@ QString PublishAnswerMessage(const TPublishAnswer& Answer) {
     return FormatMsg(Msg::PublishedRank, {QString::number(Answer.Rank), QString::number(Answer.Total)});
 }
 
-TPublishAnswer PublishGame(THttpClient& Client, const TGamePrefs& Prefs, const TPublication& Publication) {
-    Client.ApplyProxy(Prefs);
-    return ParsePublishAnswer(Client.PostForm(PublishGameUrl(Prefs.PublishUrl), PublishFormBody(Publication)));
+TPublishAnswer PublishGame(THttpClient& Client, const QString& PublishUrl, const TPublication& Publication) {
+    return ParsePublishAnswer(Client.PostForm(PublishGameUrl(PublishUrl), PublishFormBody(Publication)));
 }
 
 }  // namespace gridlark

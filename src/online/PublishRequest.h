@@ -7,7 +7,6 @@
 
 namespace gridlark {
 
-class TGamePrefs;
 class THttpClient;
 
 /// What is published.
@@ -41,8 +40,8 @@ TPublishAnswer ParsePublishAnswer(const QByteArray& Answer);
 /// ranking text with the rank and the total.
 QString PublishAnswerMessage(const TPublishAnswer& Answer);
 
-/// Publishes through Client with the proxy and PublishUrl of Prefs. Throws EGridLarkError with
-/// the reason when the request fails or the answer cannot be read.
-TPublishAnswer PublishGame(THttpClient& Client, const TGamePrefs& Prefs, const TPublication& Publication);
+/// Publishes through Client (and its proxy) to the scripts at PublishUrl. Throws
+/// EGridLarkError with the reason when the request fails or the answer cannot be read.
+TPublishAnswer PublishGame(THttpClient& Client, const QString& PublishUrl, const TPublication& Publication);
 
 }  // namespace gridlark

@@ -13,7 +13,6 @@ namespace gridlark {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& Reason) { throw EGridLarkError(Reason.toStdString()); }
 
 TPublishedRow GameRow(const QDomElement& Game) {
     TPublishedRow Row;
@@ -61,7 +60,7 @@ int TextToInt(const QString& Text) {
     static const QRegularExpression Decimal(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     bool Ok = false;
     const int Value = Decimal.match(Text).hasMatch() ? Text.toInt(&Ok, 10) : 0;
-    if (!Ok) Fail(FormatMsg(Msg::NotAnInteger, {Text}));
+    if (!Ok) Fail(Msg::NotAnInteger, {Text});
     return Value;
 }
 
@@ -71,9 +70,9 @@ TParsedGames ParseGames(const QByteArray& Answer) {
     int Line = 0;
     int Column = 0;
     if (!Document.setContent(Answer, false, &Message, &Line, &Column))
-        Fail(FormatMsg(Msg::XmlParseError, {Message, QString::number(Line), QString::number(Column)}));
+        Fail(Msg::XmlParseError, {Message, QString::number(Line), QString::number(Column)});
     const QDomElement Root = Document.documentElement();
-    if (Root.tagName() != QLatin1String("gridlark")) Fail(MsgText(Msg::NoGridlarkElement));
+    if (Root.tagName() != QLatin1String("gridlark")) Fail(Msg::NoGridlarkElement);
 
     TParsedGames Parsed;
     const QDomNodeList Children = Root.childNodes();

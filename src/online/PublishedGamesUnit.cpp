@@ -101,7 +101,7 @@ void PaintGridThumbnail(QPainter& Canvas, const QRect& Rect, const QString& Star
 }
 
 TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Parent)
-    : QDialog(Parent), Dialogs(Dialogs), Client(Client) {
+    : QDialog(Parent), Dialogs(Dialogs), Client(Client), PublishUrl(TGamePrefs::DefaultPublishUrl()) {
     setWindowTitle(tr("Published Games"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -157,8 +157,10 @@ TfrmPublished::TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Pa
     ClearRows();
 }
 
+void TfrmPublished::UsePrefs(const TGamePrefs& Prefs) { PublishUrl = Prefs.PublishUrl; }
+
 bool TfrmPublished::SelectGame(const TGamePrefs& NewPrefs, TPublishedChoice& Choice) {
-    Prefs = &NewPrefs;
+    PublishUrl = NewPrefs.PublishUrl;
     CentreOverMain(*this);
     SetHeaderTexts();
     ClearRows();
@@ -198,12 +200,9 @@ void TfrmPublished::cboDifficultyChange(int Index) {
 void TfrmPublished::QueryGames(TDifficulty Level) {
     QByteArray Answer;
     try {
-        static const TGamePrefs Defaults;
-        const TGamePrefs& Settings = Prefs ? *Prefs : Defaults;
-        Client.ApplyProxy(Settings);
-        Answer = Client.Get(QueryGamesUrl(Settings.PublishUrl, Level));
+        Answer = Client.Get(QueryGamesUrl(PublishUrl, Level));
     } catch (const EGridLarkError& Error) {
-        throw EGridLarkError(QString(MsgText(Msg::DownloadFailed) + u':' + QString::fromUtf8(Error.what())).toStdString());
+        Fail(MsgText(Msg::DownloadFailed) + u':' + QString::fromUtf8(Error.what()));
     }
     ParseGames(Answer, Level);
 }
@@ -229,7 +228,7 @@ void TfrmPublished::ParseGames(const QByteArray& Answer, TDifficulty Level) {
     else
         ClearSelection();
     grdGames->viewport()->update();
-    if (!Parsed.Error.isEmpty()) throw EGridLarkError(Parsed.Error.toStdString());
+    if (!Parsed.Error.isEmpty()) Fail(Parsed.Error);
 }
 
 void TfrmPublished::FillRow(int Row, const TPublishedRow& Parsed, TDifficulty Level) {

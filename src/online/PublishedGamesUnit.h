@@ -49,14 +49,14 @@ public:
     /// dialog. Parent: the window the dialog is centred on.
     TfrmPublished(TDialogs& Dialogs, THttpClient& Client, QWidget* Parent = nullptr);
 
-    /// Shows the dialog modally, reset to the placeholder level and one empty row; queries use the
-    /// URL and proxy of Prefs, which must stay alive while it shows. True when the player chose
+    /// Shows the dialog modally, reset to the placeholder level and one empty row; queries go to
+    /// the PublishUrl of Prefs through the client's proxy. True when the player chose
     /// Play (or double-clicked a game); Choice then holds the game of the row at the top of the
     /// selection.
     bool SelectGame(const TGamePrefs& Prefs, TPublishedChoice& Choice);
 
-    /// The preferences the queries use; SelectGame sets them.
-    void UsePrefs(const TGamePrefs& NewPrefs) { Prefs = &NewPrefs; }
+    /// The address the queries use, Prefs.PublishUrl (until then the default's); SelectGame sets it.
+    void UsePrefs(const TGamePrefs& Prefs);
 
     /// The handler of a new selection in cboDifficulty: the placeholder (index 0) empties the
     /// table to one row and disables Play; index k queries level k - 1. Errors are shown.
@@ -99,7 +99,7 @@ private:
 
     TDialogs& Dialogs;
     THttpClient& Client;
-    const TGamePrefs* Prefs = nullptr;
+    QString PublishUrl;  ///< where the games are asked for; the default's until UsePrefs
 };
 
 }  // namespace gridlark

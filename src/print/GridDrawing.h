@@ -1,6 +1,6 @@
 // The printed grid: ten black and silver lines each way and the digits of a grid, centred in
 // their cells, drawn onto any QPainter in its own units. Both print-outs draw their grids with
-// it, and so can any picture of a puzzle that wants the printed look.
+// it, and the server's daily picture too.
 #pragma once
 
 #include <QColor>

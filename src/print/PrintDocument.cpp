@@ -12,9 +12,6 @@ namespace gridlark {
 
 namespace {
 
-[[noreturn]] void Fail(const char* Message, const QStringList& Args) {
-    throw EGridLarkError(FormatMsg(Message, Args).toStdString());
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ QString TPrintDocument::Finish() {
 
 void TPrintDocument::End() {
     CheckPrinter();
-    if (const QString Failure = Finish(); !Failure.isEmpty()) throw EGridLarkError(Failure.toStdString());
+    if (const QString Failure = Finish(); !Failure.isEmpty()) Fail(Failure);
     CheckPrinter();
 }
 

@@ -1,5 +1,7 @@
 #include "MessageFormat.h"
 
+#include "GridLarkError.h"
+
 namespace gridlark {
 
 QString FormatMsg(const char* Text, const QStringList& Args) {
@@ -18,5 +20,11 @@ QString FormatMsg(const char* Text, const QStringList& Args) {
     }
     return Result;
 }
+
+void Fail(const QString& Text) { throw EGridLarkError(Text.toStdString()); }
+
+void Fail(const char* Message, const QStringList& Args) { Fail(FormatMsg(Message, Args)); }
+
+QString WithReason(const QString& Message, const QString& Reason) { return Message + QStringLiteral(": ") + Reason; }
 
 }  // namespace gridlark

@@ -14,4 +14,12 @@ inline QString MsgText(const char* Text) { return QCoreApplication::translate("M
 /// Text with its "%d" and "%s" filled in order from Args; extra placeholders stay as they are.
 QString FormatMsg(const char* Text, const QStringList& Args);
 
+/// Raises Text as the message the user is shown (EGridLarkError).
+[[noreturn]] void Fail(const QString& Text);
+/// Raises a text of the message table with its placeholders filled from Args, as FormatMsg.
+[[noreturn]] void Fail(const char* Message, const QStringList& Args = {});
+
+/// "Message: Reason": what failed, then why.
+QString WithReason(const QString& Message, const QString& Reason);
+
 }  // namespace gridlark

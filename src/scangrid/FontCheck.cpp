@@ -15,8 +15,7 @@ namespace gridlark::scangrid {
 namespace {
 
 [[noreturn]] void Refuse(const std::vector<int>& Cells, int Read, int Other) {
-    throw EGridLarkError(
-        FormatMsg(Msg::ScangridDigitsInDoubt, {CellNames(Cells), QString::number(Read), QString::number(Other)}).toStdString());
+    Fail(Msg::ScangridDigitsInDoubt, {CellNames(Cells), QString::number(Read), QString::number(Other)});
 }
 
 }  // namespace

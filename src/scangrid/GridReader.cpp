@@ -18,9 +18,6 @@ namespace gridlark::scangrid {
 
 namespace {
 
-[[noreturn]] void Fail(const char* Message, const QStringList& Args = {}) {
-    throw EGridLarkError(FormatMsg(Message, Args).toStdString());
-}
 
 }  // namespace
 

@@ -67,7 +67,7 @@ bool ReadJpegSize(const std::string& Bytes, int& Width, int& Height) {
 }
 
 [[noreturn]] void Refuse(const std::string& FileName, const QString& Reason) {
-    throw EGridLarkError(FormatMsg(Msg::ScangridCannotRead, {QString::fromStdString(FileName), Reason}).toStdString());
+    Fail(Msg::ScangridCannotRead, {QString::fromStdString(FileName), Reason});
 }
 
 QString SizeText(long long Width, long long Height) {

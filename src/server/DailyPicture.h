@@ -1,5 +1,6 @@
-// The daily puzzle as a printed page would show it: black digits on white, thin cell lines and
-// thick box lines, in a common sans font. Needs a QGuiApplication (fonts).
+// The daily puzzle as a printed page shows it (the print-outs' grid drawing): black digits on
+// white, thin silver cell lines and thick black box lines, in a common sans font. Needs a
+// QGuiApplication (fonts).
 #pragma once
 
 #include <QByteArray>

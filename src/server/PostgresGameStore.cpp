@@ -41,20 +41,13 @@ void TPostgresGameStore::Configure(QSqlDatabase& Db) const {
 }
 
 QStringList TPostgresGameStore::SchemaStatements() const {
-    return {
-        // Servers starting together create the tables one after the other.
-        QStringLiteral("SELECT pg_advisory_xact_lock(8642)"),
-        // Without the notice "relation … already exists, skipping" at every start.
-        QStringLiteral("SET LOCAL client_min_messages = warning"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS published_grids (start_grid TEXT PRIMARY KEY, "
-                       "solved_grid TEXT NOT NULL, level INTEGER NOT NULL, best_time INTEGER NOT NULL, "
-                       "best_name TEXT NOT NULL, play_count BIGINT NOT NULL, last_play BIGINT NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS plays (id BIGSERIAL PRIMARY KEY, "
-                       "start_grid TEXT NOT NULL REFERENCES published_grids (start_grid), "
-                       "player_time INTEGER NOT NULL, player_name TEXT NOT NULL)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS plays_by_grid ON plays (start_grid, player_time)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS grids_by_level ON published_grids (level, last_play)"),
-    };
+    return QStringList{
+               // Servers starting together create the tables one after the other.
+               QStringLiteral("SELECT pg_advisory_xact_lock(8642)"),
+               // Without the notice "relation … already exists, skipping" at every start.
+               QStringLiteral("SET LOCAL client_min_messages = warning"),
+           } +
+           TableStatements(QStringLiteral("BIGSERIAL PRIMARY KEY"));
 }
 
 }  // namespace gridlark

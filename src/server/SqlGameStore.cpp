@@ -4,7 +4,10 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
+
 #include <atomic>
+
+#include "resources/MessageFormat.h"
 
 namespace gridlark {
 
@@ -25,7 +28,7 @@ bool IsAlive(QSqlDatabase& Db) {
 }
 
 EStorageError Failure(const char* What, const QSqlError& Error) {
-    QString Text = QString::fromLatin1(What) + QStringLiteral(": ") + Error.text();
+    QString Text = WithReason(QString::fromLatin1(What), Error.text());
     Text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     return EStorageError(Text.trimmed().toStdString());
 }
@@ -34,6 +37,20 @@ EStorageError Failure(const char* What, const QSqlError& Error) {
 QVariant TextValue(const QString& Text) { return Text.isNull() ? QVariant(QStringLiteral("")) : QVariant(Text); }
 
 }  // namespace
+
+QStringList TSqlGameStore::TableStatements(const QString& SerialKey) {
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS published_grids (start_grid TEXT PRIMARY KEY, "
+                       "solved_grid TEXT NOT NULL, level INTEGER NOT NULL, best_time INTEGER NOT NULL, "
+                       "best_name TEXT NOT NULL, play_count BIGINT NOT NULL, last_play BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS plays (id %1, "
+                       "start_grid TEXT NOT NULL REFERENCES published_grids (start_grid), "
+                       "player_time INTEGER NOT NULL, player_name TEXT NOT NULL)")
+            .arg(SerialKey),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS plays_by_grid ON plays (start_grid, player_time)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS grids_by_level ON published_grids (level, last_play)"),
+    };
+}
 
 TSqlGameStore::TSqlGameStore(const QString& Driver)
     : Driver(Driver), NamePrefix(QStringLiteral("gridlark-store-%1-").arg(NextStoreId++)) {}

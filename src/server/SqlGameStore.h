@@ -41,6 +41,9 @@ protected:
     /// The statements that create the tables and indexes when they are missing, run in order
     /// inside one transaction when the store opens.
     virtual QStringList SchemaStatements() const = 0;
+    /// The tables and indexes, one text for every driver but for SerialKey, the type of a
+    /// primary key that numbers the rows itself.
+    static QStringList TableStatements(const QString& SerialKey);
     /// The statement opening a write transaction.
     virtual QString BeginWrite() const = 0;
     /// The statement that locks one grid's row until the end of the transaction (one bound

@@ -35,16 +35,7 @@ void TSqliteGameStore::PrepareConnection(QSqlDatabase& Db) const {
 }
 
 QStringList TSqliteGameStore::SchemaStatements() const {
-    return {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS published_grids (start_grid TEXT PRIMARY KEY, "
-                       "solved_grid TEXT NOT NULL, level INTEGER NOT NULL, best_time INTEGER NOT NULL, "
-                       "best_name TEXT NOT NULL, play_count INTEGER NOT NULL, last_play INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS plays (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                       "start_grid TEXT NOT NULL REFERENCES published_grids (start_grid), "
-                       "player_time INTEGER NOT NULL, player_name TEXT NOT NULL)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS plays_by_grid ON plays (start_grid, player_time)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS grids_by_level ON published_grids (level, last_play)"),
-    };
+    return TableStatements(QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
 }
 
 TPlayRank TSqliteGameStore::RecordPlay(const TPlayRecord& Play) {

@@ -34,7 +34,7 @@ void AddKey(QByteArray& Text, const char* Key, const QString& Value) {
 }
 
 [[noreturn]] void Refuse(const char* Message, const QString& Shown) {
-    throw EGridLarkError(FormatMsg(Message, {Shown}).toStdString());
+    Fail(Message, {Shown});
 }
 
 /// Reads an opened ordinary file of at most MaxSavedGameSize bytes; a file that grew past the
@@ -82,7 +82,7 @@ QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind) {
 
 void WriteSavedGameFile(const QString& FileName, const QByteArray& Text) {
     if (const QString Failure = ReplaceFileContents(FileName, Text); !Failure.isEmpty())
-        throw EGridLarkError(FormatMsg(Msg::SaveFailed, {FileName, Failure}).toStdString());
+        Fail(Msg::SaveFailed, {FileName, Failure});
 }
 
 #ifdef Q_OS_WIN
@@ -153,7 +153,7 @@ TSavedGame ParseSavedGame(const QByteArray& Bytes) {
 QString ReadFirstLine(const QString& FileName) {
     const TFileContent Content = ReadGameFileContent(FileName);
     if (!Content.Opened)
-        throw EGridLarkError(FormatMsg(Msg::CannotOpenFile, {FileName, Content.Error}).toStdString());
+        Fail(Msg::CannotOpenFile, {FileName, Content.Error});
     return FirstLine(Content.Bytes);
 }
 

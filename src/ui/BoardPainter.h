@@ -1,5 +1,6 @@
-// TBoardPainter: draws the board onto any QPainter. The main window's picture, the preferences
-// sample board and print-outs use it with their own geometry.
+// TBoardPainter: draws the board in the preferences' colours onto any QPainter. The main
+// window's picture and the preferences' sample board use it with their own geometry; print-outs
+// have their own look (print/GridDrawing.h).
 #pragma once
 
 #include <QColor>

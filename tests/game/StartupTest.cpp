@@ -18,6 +18,7 @@
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "MessageFormat.h"
+#include "online/HttpClient.h"
 #include "online/NetworkPrefsUnit.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
@@ -108,6 +109,8 @@ TEST_F(TStartup, TheNetworkSettingsAreStoredAtClosingThePasswordInTheClearOnlyAf
         Main().findChild<QAction*>(QStringLiteral("mnuNetworkSettings"))->trigger();
         EXPECT_EQ(Dialogs.Questions.size(), 1u) << "no secret store here";
         EXPECT_EQ(Main().Prefs.ProxyPassword, QStringLiteral("typed-in")) << "in use for this run";
+        EXPECT_EQ(Main().HttpClient().Proxy().hostName(), QStringLiteral("127.0.0.1")) << "the requests go through it";
+        EXPECT_EQ(Main().HttpClient().Proxy().port(), 3128);
         Main().close();
 
         Start();
@@ -116,6 +119,8 @@ TEST_F(TStartup, TheNetworkSettingsAreStoredAtClosingThePasswordInTheClearOnlyAf
         EXPECT_EQ(Main().Prefs.ProxyPort, 3128);
         EXPECT_EQ(Main().Prefs.ProxyUserName, QStringLiteral("ann"));
         EXPECT_EQ(Main().Prefs.ProxyPassword, Answer == TAnswer::Yes ? QStringLiteral("typed-in") : QString());
+        EXPECT_EQ(Main().HttpClient().Proxy().type(), QNetworkProxy::HttpProxy) << "from the start of the run";
+        EXPECT_EQ(Main().HttpClient().Proxy().user(), QStringLiteral("ann"));
     }
 }
 

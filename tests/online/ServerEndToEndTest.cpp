@@ -34,7 +34,7 @@ protected:
     }
 
     TPublishAnswer Publish(const std::pair<QString, QString>& Puzzle, int Time, const char* Name, int Level = 0) {
-        return PublishGame(Client, Prefs, {Puzzle.first, Puzzle.second, Time, Level, QString::fromUtf8(Name)});
+        return PublishGame(Client, Prefs.PublishUrl, {Puzzle.first, Puzzle.second, Time, Level, QString::fromUtf8(Name)});
     }
 
     TRealServer Server{QStringLiteral(GRIDLARK_SERVER_PATH)};
@@ -57,7 +57,7 @@ TEST_F(TServerEndToEnd, PublishingRanksEveryPlayAndTiesShareARank) {
     QString Wrong = Puzzle.second;
     std::swap(Wrong[0], Wrong[1]);
     try {
-        PublishGame(Client, Prefs, {Puzzle.first, Wrong, 10, 2, QStringLiteral("Mallory")});
+        PublishGame(Client, Prefs.PublishUrl, {Puzzle.first, Wrong, 10, 2, QStringLiteral("Mallory")});
         ADD_FAILURE() << "a wrong solution was accepted";
     } catch (const EGridLarkError& Error) {
         EXPECT_TRUE(QString::fromUtf8(Error.what()).startsWith(QLatin1String("The server answered HTTP 400 Bad Request: ")))

@@ -78,16 +78,17 @@ TEST(DailyPicture, BlackGivensOnWhiteWithThickBoxLines) {
         if (Day.StartGrid[I] == QLatin1Char('_')) EXPECT_EQ(Share, 0.0) << "cell " << I << " is empty";
         else EXPECT_GT(Share, 0.05) << "cell " << I << " holds a given";
     }
-    // Across a box line more dark pixels than across a cell line, both dark at their centre.
-    auto DarkRun = [&Image](int X, int Y) {
-        int Run = 0;
-        for (int D = -6; D <= 6; ++D) Run += qGray(Image.pixel(X + D, Y)) < 128;
-        return Run;
+    // The printed look: a box line black and thick, a cell line thinner and silver.
+    auto Run = [&Image](int X, int Y, int Below) {
+        int Count = 0;
+        for (int D = -6; D <= 6; ++D) Count += qGray(Image.pixel(X + D, Y)) < Below;
+        return Count;
     };
     const int Y = Left + Cell / 8;  // near a cell's top, away from the digits
-    EXPECT_GE(DarkRun(Left + 3 * Cell, Y), 4);
-    EXPECT_GE(DarkRun(Left + Cell, Y), 1);
-    EXPECT_GT(DarkRun(Left + 3 * Cell, Y), DarkRun(Left + Cell, Y));
+    EXPECT_GE(Run(Left + 3 * Cell, Y, 128), 4);
+    EXPECT_EQ(Run(Left + Cell, Y, 128), 0) << "no black on a cell line";
+    EXPECT_GE(Run(Left + Cell, Y, 224), 1);
+    EXPECT_GT(Run(Left + 3 * Cell, Y, 224), Run(Left + Cell, Y, 224));
 }
 
 TEST(DailyOverHttp, PictureAndPageOfTheDay) {
