@@ -18,7 +18,7 @@
 
 #include "ui/BoardAccessible.h"
 #include "ui/BoardPainter.h"
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 #include "ExplainStep.h"
 #include "GridGenerator.h"
 #include "GridState.h"

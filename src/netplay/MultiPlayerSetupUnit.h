@@ -20,7 +20,7 @@
 #include "PlayerLinkUnit.h"
 #include "SetupHostingUnit.h"
 #include "UdpThreadUnit.h"
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 
 class QLabel;
 class QLineEdit;

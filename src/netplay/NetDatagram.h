@@ -20,7 +20,7 @@
 #include <variant>
 
 #include "Grid.h"
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 
 namespace gridlark {
 

@@ -6,7 +6,7 @@
 
 #include "Grid.h"
 #include "PieceRules.h"
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 
 class QLabel;
 class QStatusBar;

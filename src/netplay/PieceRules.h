@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Grid.h"
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 
 namespace gridlark {
 

@@ -9,7 +9,7 @@
 
 #include <bitset>
 
-#include "ui/GameTypes.h"
+#include "engine/GameTypes.h"
 #include "GridState.h"
 #include "storage/GamePrefsUnit.h"
 

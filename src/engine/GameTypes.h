@@ -1,4 +1,5 @@
-// The game's states, kinds of game and input styles.
+// The game's states, kinds of game and input styles: plain enums that the datagram codec, the
+// windows and the painter share.
 #pragma once
 
 #include <cstdint>
