@@ -13,7 +13,7 @@
 #include "MessageFormat.h"
 #include "OnlineUrls.h"
 #include "resources/Messages.h"
-#include "storage/PreferencesStore.h"
+#include "storage/PasswordKeeper.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
@@ -118,8 +118,8 @@ void TfrmNetworkPrefs::BuildControls() {
     Layout->addLayout(Buttons);
 }
 
-bool TfrmNetworkPrefs::Execute(TGamePrefs& Prefs, TPreferencesStore* NewStore) {
-    Store = NewStore;
+bool TfrmNetworkPrefs::Execute(TGamePrefs& Prefs, TPasswordKeeper* NewKeeper) {
+    Keeper = NewKeeper;
     Working.Assign(Prefs);
     ShowWorkingCopy();
     edtPublishUrl->setFocus();
@@ -170,11 +170,11 @@ void TfrmNetworkPrefs::btnOkClick() {
         return;
     }
     const QString Password = edtProxyPassword->text();
-    if (Store && Password != Working.ProxyPassword && !Store->ProtectPassword(Password)) {
+    if (Keeper && Password != Working.ProxyPassword && !Keeper->ProtectPassword(Password)) {
         // Only an explicit Yes lets a password into the file in the clear; closing the box
         // does not.
         if (Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::NetworkPasswordInClear)) == TAnswer::Yes)
-            Store->AllowPasswordInClear(Password);
+            Keeper->AllowPasswordInClear(Password);
     }
     const QString Host = edtProxyAddress->text().trimmed();
     Working.PublishUrl = edtPublishUrl->text().trimmed();

@@ -16,7 +16,7 @@ class QPushButton;
 namespace gridlark {
 
 class TDialogs;
-class TPreferencesStore;
+class TPasswordKeeper;
 
 class TfrmNetworkPrefs final : public QDialog {
     Q_OBJECT
@@ -28,11 +28,11 @@ public:
 
     /// Shows the dialog modally on a fresh working copy of Prefs, centred on the parent. Ok
     /// takes what was typed into the copy once CheckInput finds no fault (a fault is shown and
-    /// the dialog stays open), asks about a new password that Store's secret store does not take
-    /// (see btnOkClick), assigns the copy to Prefs and returns true. Cancel leaves Prefs untouched
-    /// and returns false. Store: where the settings go at closing; null when nothing is saved,
-    /// and then nothing is asked.
-    bool Execute(TGamePrefs& Prefs, TPreferencesStore* Store);
+    /// the dialog stays open), asks about a new password that Keeper's secret store does not
+    /// take (see btnOkClick), assigns the copy to Prefs and returns true. Cancel leaves Prefs
+    /// untouched and returns false. Keeper: what keeps the password between runs; null when
+    /// nothing is saved, and then nothing is asked.
+    bool Execute(TGamePrefs& Prefs, TPasswordKeeper* Keeper);
 
     /// The first fault of what is typed, as the message that explains it; empty when there is
     /// none. Both server addresses are host and path without "http://", parsed as the requests
@@ -44,7 +44,7 @@ public:
 
     /// Ok: checks the input; then, when the password differs from the one the dialog opened
     /// with and no secret store takes it, asks whether it may be kept in the settings file in
-    /// the clear. Yes lets Store write it so at closing; No leaves it in use for this run only,
+    /// the clear. Yes lets Keeper write it so at closing; No leaves it in use for this run only,
     /// never written. Either way the dialog closes with Ok.
     void btnOkClick();
 
@@ -76,7 +76,7 @@ private:
 
     TDialogs& Dialogs;
     TGamePrefs Working;
-    TPreferencesStore* Store = nullptr;
+    TPasswordKeeper* Keeper = nullptr;
 };
 
 }  // namespace gridlark

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "GamePrefsUnit.h"
+#include "PasswordKeeper.h"
 #include "resources/InterfaceLanguage.h"
 #include "SecretStore.h"
 
@@ -34,7 +35,7 @@ struct TWindowSettings {
 /// stored password removes it from the secret store too. The player's helps (same-digit
 /// highlighting and its colour, digits left, marks cleared by a digit) are kept under "Helps/"
 /// only while they differ from their defaults.
-class TPreferencesStore {
+class TPreferencesStore final : public TPasswordKeeper {
 public:
     TPreferencesStore(QSettings& Settings, TSecretStore& Secrets) : Settings(Settings), Secrets(Secrets) {}
 
@@ -49,19 +50,15 @@ public:
     /// Writes all twenty values. Failures are swallowed: the program closes normally.
     void Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck);
 
-    /// Hands Password to the secret store now, as Save will; false when no secret store takes it
-    /// (none runs, or it stays locked). An empty password needs no store: true.
-    bool ProtectPassword(const QString& Password);
+    /// The password for Save: in the secret store, or in the clear by consent.
+    bool ProtectPassword(const QString& Password) override;
+    void AllowPasswordInClear(const QString& Password) override { ClearPassword = Password; }
 
     /// The interface language chosen, kept as "Interface/Language" ("en", "system") apart
     /// from the twenty values; Japanese when none is kept or the text is unknown.
     TInterfaceLanguage Language() const;
     /// Keeps Choice at once, for the next start; Japanese, the default, removes the key.
     void SetLanguage(TInterfaceLanguage Choice);
-    /// The player agreed that Password, which no secret store took, be kept in the settings file
-    /// in the clear: Save writes it as plain text unless a secret store takes it by then. Only
-    /// the last password agreed to counts.
-    void AllowPasswordInClear(const QString& Password) { ClearPassword = Password; }
 
 private:
     void LoadPassword(TGamePrefs& Prefs);
