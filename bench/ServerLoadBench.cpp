@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "DailyPuzzle.h"
+#include "GridCheck.h"
 #include "HttpEdge.h"
 #include "HttpServer.h"
 #include "PublishService.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
     for (std::size_t T = 0; T < 8; ++T)
         Seeders.emplace_back([&, T] {
             for (std::size_t I = T; I < Puzzles.size(); I += 8)
-                Service.Publish({QString::fromStdString(Puzzles[I].Start), QString::fromStdString(Puzzles[I].Solution),
+                Service.Publish({*ReadGridString(Puzzles[I].Start, "_"), *ReadGridString(Puzzles[I].Solution, ""),
                                  int(100 + I % 900), VeryEasy, QStringLiteral("seed")});
         });
     for (auto& Seeder : Seeders) Seeder.join();

@@ -20,14 +20,6 @@ enum class TSolveStep {
     IdenticalSubsets,
 };
 
-/// The kind of a unit index (0..8 rows, 9..17 columns, 18..26 boxes, as in Units.h) and its
-/// number among the units of that kind (0..8).
-enum class TUnitKind { Row, Col, Box };
-inline constexpr TUnitKind KindOfUnit(int Unit) {
-    return Unit < 9 ? TUnitKind::Row : Unit < 18 ? TUnitKind::Col : TUnitKind::Box;
-}
-inline constexpr int NumberOfUnit(int Unit) { return Unit % 9; }
-
 /// One candidate a deduction cleared: digit N (0..8) of Cell (Row * 9 + Col).
 struct TRemoval {
     int Cell = 0;

@@ -51,6 +51,13 @@ struct TUnitTables {
 
 inline constexpr TUnitTables Units{};
 
+/// The kind of a unit index and its number among the units of that kind (0..8).
+enum class TUnitKind { Row, Col, Box };
+inline constexpr TUnitKind KindOfUnit(int Unit) {
+    return Unit < 9 ? TUnitKind::Row : Unit < 18 ? TUnitKind::Col : TUnitKind::Box;
+}
+inline constexpr int NumberOfUnit(int Unit) { return Unit % 9; }
+
 inline constexpr int RowUnit(int Row) { return Row; }
 inline constexpr int ColUnit(int Col) { return 9 + Col; }
 inline constexpr int BoxUnit(int Box) { return 18 + Box; }

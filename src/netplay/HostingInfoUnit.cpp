@@ -1,5 +1,6 @@
 #include "HostingInfoUnit.h"
 
+#include "NetDatagram.h"
 #include "RandomSource.h"
 
 namespace gridlark {
@@ -8,7 +9,7 @@ THostingInfo::THostingInfo(std::uint8_t GameType, std::uint16_t Port, TRandomSou
     : Id(Random.Random(2147483647)), GameType(GameType), Port(Port) {}
 
 void THostingInfo::AddPlayer(const QString& Address, std::uint16_t Port, const QString& Name) {
-    Players << QStringLiteral("%1").arg(Port, 4, 16, QLatin1Char('0')).toUpper() + Address + QLatin1Char('=') + Name;
+    Players << FormatPlayerEntry({Port, Address, Name});
 }
 
 QString THostingInfo::PlayersText() const {

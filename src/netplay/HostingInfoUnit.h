@@ -16,7 +16,7 @@ public:
     /// in 0..2147483646. No players yet.
     THostingInfo(std::uint8_t GameType, std::uint16_t Port, TRandomSource& Random);
 
-    /// Appends the entry "PPPPaddress=name" (Port as 4 upper-case hex digits). Nothing is checked.
+    /// Appends the entry of the player (FormatPlayerEntry). Nothing is checked.
     void AddPlayer(const QString& Address, std::uint16_t Port, const QString& Name);
     /// Every entry followed by CR LF, in list order.
     QString PlayersText() const;

@@ -21,6 +21,9 @@ namespace {
 /// lvGames columns: the three shown, then the sub-items kept out of sight.
 enum TGameColumn { colHost, colPlayers, colType, colTime, colAddress, colPort };
 
+/// The text of a game's colPort: its host's port in upper-case hex, unpadded (no player entry).
+QString PortColumnText(std::uint16_t Port) { return QString::number(Port, 16).toUpper(); }
+
 /// More games than this are not listed: a peer cannot grow the list without end.
 constexpr int MaxListedGames = 64;
 constexpr qint64 ExpirySeconds = 5;
@@ -198,7 +201,7 @@ void TfrmMultiplayerSetup::ExpireGames() {
 }
 
 QTreeWidgetItem* TfrmMultiplayerSetup::FindGame(const QString& Address, std::uint16_t Port) const {
-    const QString PortText = QString::number(Port, 16).toUpper();
+    const QString PortText = PortColumnText(Port);
     for (int Row = 0; Row < lvGames->topLevelItemCount(); ++Row) {
         QTreeWidgetItem* Game = lvGames->topLevelItem(Row);
         if (Game->text(colAddress) == Address && Game->text(colPort) == PortText) return Game;
@@ -213,7 +216,7 @@ void TfrmMultiplayerSetup::GameLocated(const QString& Address, std::uint16_t Por
         if (lvGames->topLevelItemCount() >= MaxListedGames) return;
         Game = new QTreeWidgetItem(lvGames);
         Game->setText(colAddress, Address);
-        Game->setText(colPort, QString::number(Port, 16).toUpper());
+        Game->setText(colPort, PortColumnText(Port));
     }
     Game->setText(colHost, Answer.HostName);
     Game->setData(colHost, Qt::UserRole, Id);

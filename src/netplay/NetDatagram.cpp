@@ -3,8 +3,11 @@
 #include <QHostAddress>
 #include <QStringDecoder>
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "GridCheck.h"
 
 namespace gridlark {
 
@@ -55,24 +58,9 @@ std::optional<QString> ReadName(QByteArrayView Text) {
     return Name;
 }
 
-/// 81 cells of "_" or "1".."9" (Blanks) or of "1".."9" only.
-std::optional<TGrid> ReadGrid(QByteArrayView Text, bool Blanks) {
-    if (Text.size() != GridSize) return std::nullopt;
-    TGrid Grid;
-    for (int K = 0; K < GridSize; ++K) {
-        const char C = Text[K];
-        if (C >= '1' && C <= '9') Grid(K % 9, K / 9) = static_cast<std::int8_t>(C - '1');
-        else if (!(Blanks && C == '_')) return std::nullopt;
-    }
-    return Grid;
-}
-
-/// Every filled cell of Puzzle holds the digit of Solution.
-bool Agrees(const TGrid& Puzzle, const TGrid& Solution) {
-    for (int Col = 0; Col < 9; ++Col)
-        for (int Row = 0; Row < 9; ++Row)
-            if (!Puzzle.IsEmpty(Col, Row) && Puzzle(Col, Row) != Solution(Col, Row)) return false;
-    return true;
+/// A grid string of "_" or "1".."9" (Blanks "_") or of "1".."9" only (Blanks "").
+std::optional<TGrid> ReadGrid(QByteArrayView Text, std::string_view Blanks) {
+    return ReadGridString(std::string_view(Text.data(), static_cast<std::size_t>(Text.size())), Blanks);
 }
 
 /// 2..7 entries, each followed by CR LF, each well formed, no address and port twice.
@@ -108,10 +96,10 @@ std::optional<TNetMessage> ReadGameStart(QByteArrayView Rest) {
     if (Rest.size() <= PlayersAt || Rest[2 + GridSize] != '|' || Rest[2 + GridSize + 1 + GridSize] != '|')
         return std::nullopt;
     const std::optional<std::uint32_t> Index = ReadHex(Rest, 2);
-    const std::optional<TGrid> Puzzle = ReadGrid(Rest.sliced(2, GridSize), true);
-    const std::optional<TGrid> Solution = ReadGrid(Rest.sliced(2 + GridSize + 1, GridSize), false);
+    const std::optional<TGrid> Puzzle = ReadGrid(Rest.sliced(2, GridSize), "_");
+    const std::optional<TGrid> Solution = ReadGrid(Rest.sliced(2 + GridSize + 1, GridSize), "");
     const std::optional<QStringList> Players = ReadPlayers(Rest.sliced(PlayersAt));
-    if (!Index || !Puzzle || !Solution || !Players || !Agrees(*Puzzle, *Solution)) return std::nullopt;
+    if (!Index || !Puzzle || !Solution || !Players || !GridsAgree(*Puzzle, *Solution)) return std::nullopt;
     if (*Index < 1 || *Index >= static_cast<std::uint32_t>(Players->size())) return std::nullopt;
     return TGameStart{static_cast<int>(*Index), *Puzzle, *Solution, *Players};
 }
@@ -156,6 +144,10 @@ bool IsValidPlayerName(const QString& Name) {
     for (const QChar C : Name)
         if (C.category() == QChar::Other_Control) return false;
     return true;
+}
+
+QString FormatPlayerEntry(const TEntryParts& Parts) {
+    return QString::fromLatin1(Hex(Parts.Port, 4)) + Parts.Address + QLatin1Char('=') + Parts.Name;
 }
 
 std::optional<TEntryParts> SplitPlayerEntry(const QString& Entry) {

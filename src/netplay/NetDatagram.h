@@ -101,13 +101,22 @@ QByteArray EncodeDatagram(const TDatagram& Datagram);
 /// Not checked here: whether the game id, the sender or the indexes fit a game in progress.
 std::optional<TDatagram> DecodeDatagram(QByteArrayView Bytes);
 
-/// A player entry split into its parts; nullopt unless it is "PPPPaddress=name" with four
-/// upper-case hex digits, a numeric IPv4 or IPv6 address and a valid name.
+/// The parts of a player entry "PPPPaddress=name": the player's UDP port as four upper-case hex
+/// digits, the address, "=", the name. The entry is the same text in a start datagram, in the
+/// host's record and in the game's player list.
 struct TEntryParts {
     std::uint16_t Port = 0;
     QString Address;
     QString Name;
+    bool operator==(const TEntryParts&) const = default;
 };
+
+/// The entry of Parts. Nothing is checked; SplitPlayerEntry gives the parts back when the
+/// address is numeric and the name valid.
+QString FormatPlayerEntry(const TEntryParts& Parts);
+
+/// Entry split into its parts; nullopt unless it is "PPPPaddress=name" with four upper-case hex
+/// digits, a numeric IPv4 or IPv6 address (up to the first "=") and a valid name.
 std::optional<TEntryParts> SplitPlayerEntry(const QString& Entry);
 
 /// True for a name that may travel: 1..MaxNameBytes bytes of UTF-8, no control character.

@@ -5,18 +5,20 @@
 
 #include <cstdint>
 
+#include "NetDatagram.h"
+
 namespace gridlark {
 
-/// A line of a player list, "PPPPaddress=name": the player's UDP port as 4 upper-case hexadecimal
-/// digits, the address, "=", the name; with the player's battle score beside it.
+/// A line of a player list, a player entry (FormatPlayerEntry), with the player's battle score
+/// beside it.
 struct TPlayerEntry {
     QString Text;
     std::int32_t Score = 0;
 
-    /// The part after the first "="; the whole text when there is none.
+    /// The player's name (SplitPlayerEntry); the whole text when it is no entry.
     QString Name() const {
-        const qsizetype Equals = Text.indexOf(QLatin1Char('='));
-        return Equals < 0 ? Text : Text.mid(Equals + 1);
+        const std::optional<TEntryParts> Parts = SplitPlayerEntry(Text);
+        return Parts ? Parts->Name : Text;
     }
 };
 

@@ -12,7 +12,7 @@ namespace gridlark {
 
 namespace {
 
-/// The address of a player entry or of an address-list line: the text before any "=".
+/// The address of an address text: the text before any "=", as in an address-list line.
 QHostAddress AddressOf(const QString& Text) { return QHostAddress(Text.section(QLatin1Char('='), 0, 0).trimmed()); }
 
 bool SameAddress(const QHostAddress& A, const QHostAddress& B) { return A.isEqual(B, QHostAddress::TolerantConversion); }
@@ -22,7 +22,7 @@ bool SameAddress(const QHostAddress& A, const QHostAddress& B) { return A.isEqua
 QString Localised(const QString& Entry, const QHostAddress& Host) {
     const std::optional<TEntryParts> Parts = SplitPlayerEntry(Entry);
     if (!Parts || !QHostAddress(Parts->Address).isLoopback()) return Entry;
-    return Entry.left(4) + Host.toString() + QLatin1Char('=') + Parts->Name;
+    return FormatPlayerEntry({Parts->Port, Host.toString(), Parts->Name});
 }
 
 }  // namespace
@@ -68,9 +68,7 @@ bool TUdpThread::SendTo(const QString& Address, std::uint16_t ToPort, const QByt
 }
 
 void TUdpThread::SendToPlayer(const QString& Entry, const QByteArray& Body) {
-    bool Ok = false;
-    const uint ToPort = Entry.left(4).toUInt(&Ok, 16);
-    if (Ok && ToPort <= 0xFFFF) SendTo(Entry.mid(4), static_cast<std::uint16_t>(ToPort), Body);
+    if (const std::optional<TEntryParts> Player = SplitPlayerEntry(Entry)) SendTo(Player->Address, Player->Port, Body);
 }
 
 void TUdpThread::SendLocateRequest(const QString& Address) {

@@ -45,7 +45,8 @@ public:
     /// Sends header (our port, GameId) + Body + zero to Address (the part before any "=") and
     /// Port. False when Address is no numeric address; sending itself never reports.
     bool SendTo(const QString& Address, std::uint16_t Port, const QByteArray& Body);
-    /// Sends Body to the port (first 4 hex digits) and address (up to "=") of a player entry.
+    /// Sends Body to the port and address of a player entry; nothing when SplitPlayerEntry
+    /// refuses the entry.
     void SendToPlayer(const QString& Entry, const QByteArray& Body) override;
     /// "SudokuLocateRequest" to every port of the range at Address; a failed send does not stop
     /// the others.

@@ -3,9 +3,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
-#include <array>
-
-#include "Grid.h"
+#include "GridCheck.h"
 #include "MessageFormat.h"
 #include "resources/Messages.h"
 
@@ -24,34 +22,6 @@ TPublishedRow GameRow(const QDomElement& Game) {
     Row.SolvedGrid = Game.attribute(QStringLiteral("solvedgrid"));
     Row.StartGrid = Game.attribute(QStringLiteral("startgrid"));
     return Row;
-}
-
-/// The digits of a grid string, 0 for an empty cell; false when it is not 81 of "0".."9", "_".
-bool GridDigits(const QString& Text, std::array<int, 81>& Digits) {
-    if (Text.size() != 81) return false;
-    for (int Cell = 0; Cell < 81; ++Cell) {
-        const QChar C = Text[Cell];
-        if (C == QLatin1Char('_')) Digits[Cell] = 0;
-        else if (C >= QLatin1Char('0') && C <= QLatin1Char('9')) Digits[Cell] = C.digitValue();
-        else return false;
-    }
-    return true;
-}
-
-/// Every row, column and box of a complete grid holds 1..9 once.
-bool IsValidSolution(const std::array<int, 81>& Digits) {
-    for (int Unit = 0; Unit < 9; ++Unit) {
-        unsigned RowSeen = 0, ColSeen = 0, BoxSeen = 0;
-        for (int K = 0; K < 9; ++K) {
-            const int BoxCell = (BoxRow(Unit) + K / 3) * 9 + BoxCol(Unit) + K % 3;
-            RowSeen |= 1u << Digits[Unit * 9 + K];
-            ColSeen |= 1u << Digits[K * 9 + Unit];
-            BoxSeen |= 1u << Digits[BoxCell];
-        }
-        constexpr unsigned All = 0x3FE;  // digits 1..9
-        if (RowSeen != All || ColSeen != All || BoxSeen != All) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -94,12 +64,10 @@ TParsedGames ParseGames(const QByteArray& Answer) {
 }
 
 bool IsPlayableGame(const QString& StartGrid, const QString& SolvedGrid) {
-    std::array<int, 81> Start{};
-    std::array<int, 81> Solved{};
-    if (!GridDigits(StartGrid, Start) || !GridDigits(SolvedGrid, Solved)) return false;
-    for (int Cell = 0; Cell < 81; ++Cell)
-        if (Solved[Cell] == 0 || (Start[Cell] != 0 && Start[Cell] != Solved[Cell])) return false;
-    return IsValidSolution(Solved);
+    // Any character beyond ASCII becomes bytes the reader refuses.
+    const std::optional<TGrid> Start = ReadGridString(StartGrid.toStdString(), "_0");
+    const std::optional<TGrid> Solved = ReadGridString(SolvedGrid.toStdString(), "_0");
+    return Start && Solved && IsSolutionOf(*Solved, *Start);
 }
 
 }  // namespace gridlark

@@ -8,10 +8,12 @@
 #include "CellReader.h"
 #include "FontCheck.h"
 #include "Grid.h"
+#include "GridCheck.h"
 #include "GridLocator.h"
 #include "MessageFormat.h"
 #include "PictureFile.h"
 #include "SolutionCounter.h"
+#include "Units.h"
 #include "resources/Messages.h"
 
 namespace gridlark::scangrid {
@@ -22,23 +24,15 @@ namespace {
 }  // namespace
 
 void CheckNoClash(const std::string& Grid) {
-    const auto At = [&](int Col, int Row) { return Grid[static_cast<size_t>(Row * 9 + Col)]; };
-    for (int Unit = 0; Unit < 27; ++Unit) {
-        const int Kind = Unit / 9, N = Unit % 9;
-        unsigned Seen = 0;
-        for (int I = 0; I < 9; ++I) {
-            const int Col = Kind == 0 ? I : Kind == 1 ? N : BoxCol(N) + I % 3;
-            const int Row = Kind == 0 ? N : Kind == 1 ? I : BoxRow(N) + I / 3;
-            const char C = At(Col, Row);
-            if (C < '1' || C > '9') continue;
-            const unsigned Bit = 1u << (C - '1');
-            if (Seen & Bit) {
-                const char* UnitName = Kind == 0 ? Msg::ScangridUnitRow : Kind == 1 ? Msg::ScangridUnitColumn : Msg::ScangridUnitBox;
-                Fail(Msg::ScangridClash, {QString(QLatin1Char(C)), FormatMsg(UnitName, {QString::number(N + 1)})});
-            }
-            Seen |= Bit;
-        }
-    }
+    const std::optional<TGrid> Cells = ReadGridString(Grid, "_");
+    const std::optional<TClash> Clash = Cells ? FirstClash(*Cells) : std::nullopt;
+    if (!Clash) return;
+    const TUnitKind Kind = KindOfUnit(Clash->Unit);
+    const char* UnitName = Kind == TUnitKind::Row   ? Msg::ScangridUnitRow
+                           : Kind == TUnitKind::Col ? Msg::ScangridUnitColumn
+                                                    : Msg::ScangridUnitBox;
+    Fail(Msg::ScangridClash,
+         {QString::number(Clash->Digit), FormatMsg(UnitName, {QString::number(NumberOfUnit(Clash->Unit) + 1)})});
 }
 
 namespace {

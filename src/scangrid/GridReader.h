@@ -79,8 +79,9 @@ std::string ReadGrid(const cv::Mat& Picture, const TDigitClassifier& Classifier)
 /// ReadGrid on the PNG or JPEG file FileName (LoadGreyPicture).
 std::string ReadGridFile(const std::string& FileName, const TDigitClassifier& Classifier);
 
-/// Throws EGridLarkError naming the first clash when Grid (a grid string) holds a digit twice
-/// in a row, column or box (units counted from 1).
+/// Throws EGridLarkError naming the first clash (FirstClash) when Grid, a grid string of "_" and
+/// "1".."9", holds a digit twice in a row, column or box (units counted from 1). Any other text
+/// is not judged here.
 void CheckNoClash(const std::string& Grid);
 
 }  // namespace gridlark::scangrid

@@ -3,12 +3,13 @@
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
 #include <cstdio>
-#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "DailyPicture.h"
 #include "DailyPuzzle.h"
 #include "FormFields.h"
+#include "GridCheck.h"
 #include "PublishService.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
@@ -56,12 +57,12 @@ std::optional<QByteArray> Optional(const TFormFields& Fields, const char* Name) 
     return Fields.Value(Name);
 }
 
-/// 81 characters, each one of Allowed.
-bool IsGridText(const QByteArray& Bytes, const char* Allowed) {
-    if (Bytes.size() != 81) return false;
-    for (const char C : Bytes)
-        if (!std::strchr(Allowed, C) || C == '\0') return false;
-    return true;
+/// The grid of a required grid field (ReadGridString with Blanks); EBadRequest(Refusal) when it
+/// is no such grid string.
+TGrid RequiredGrid(const TFormFields& Fields, const char* Name, std::string_view Blanks, const char* Refusal) {
+    const std::optional<TGrid> Grid = ReadGridString(Required(Fields, Name).toStdString(), Blanks);
+    if (!Grid) throw EBadRequest(Refusal);
+    return *Grid;
 }
 
 /// The player's name: strict UTF-8 that the name rule takes (CleanPlayerName), trimmed; an empty
@@ -107,6 +108,34 @@ QByteArray GamesDocument(const std::vector<TPublishedGame>& Games) {
     return Xml;
 }
 
+/// daily.png: the day's picture.
+TServerResponse DailyPicture(const TDailyGrid& Day) {
+    TServerResponse Response;
+    Response.ContentType = QByteArrayLiteral("image/png");
+    Response.Body = Day.Png;
+    Response.Headers.emplace_back("Cache-Control", "no-cache");
+    return Response;
+}
+
+/// The page under the prefix itself: a few lines about the day's puzzle.
+TServerResponse DailyPage(const TDailyGrid& Day) {
+    const QString Date = Day.Date.toString(Qt::ISODate);
+    const QString Level = QString::fromUtf8(DifficultyName(Day.Level));
+    const QString Page =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\">"
+                       "<title>GridLark daily sudoku %1</title></head>\n<body>\n"
+                       "<h1>GridLark daily sudoku</h1>\n"
+                       "<p>The puzzle of %1, level %2.</p>\n"
+                       "<p><img src=\"daily.png\" width=\"%3\" height=\"%3\" alt=\"The daily sudoku of %1\"></p>\n"
+                       "<p>Puzzle made by GridLark. Every day brings a new one; the levels rise from Monday (楽勝) "
+                       "to Sunday (超難しい).</p>\n</body>\n</html>\n")
+            .arg(Date, Level, QString::number(DailyPictureSize));
+    TServerResponse Response;
+    Response.ContentType = QByteArrayLiteral("text/html; charset=utf-8");
+    Response.Body = Page.toUtf8();
+    return Response;
+}
+
 }  // namespace
 
 THttpEdge::THttpEdge(TPublishService& Service, TDailyPuzzle& Daily, const QString& Prefix, int PublishesPerSecond)
@@ -127,8 +156,6 @@ TServerResponse THttpEdge::Handle(const TServerRequest& Request) const {
         return Failure(400, QString::fromUtf8(Error.what()));
     } catch (const EStorageError& Error) {
         return InternalError(FormatMsg(Msg::Server::StorageFailed, {QString::fromUtf8(Error.what())}));
-    } catch (const EGridLarkError& Error) {
-        return InternalError(FormatMsg(Msg::Server::DailyFailed, {QString::fromUtf8(Error.what())}));
     } catch (const std::exception& Error) {
         return InternalError(QString::fromUtf8(Error.what()));
     } catch (...) {
@@ -163,8 +190,8 @@ TServerResponse THttpEdge::Route(const TServerRequest& Request) const {
         }
         return PublishGame(Request);
     }
-    if (Name == "daily.png") return IsGet ? DailyPicture() : WrongMethod("GET, HEAD");
-    if (Name.isEmpty()) return IsGet ? DailyPage() : WrongMethod("GET, HEAD");
+    if (Name == "daily.png") return IsGet ? DailyAnswer(&DailyPicture) : WrongMethod("GET, HEAD");
+    if (Name.isEmpty()) return IsGet ? DailyAnswer(&DailyPage) : WrongMethod("GET, HEAD");
     return Failure(404, Text(Msg::Server::NotFound));
 }
 
@@ -188,17 +215,13 @@ TServerResponse THttpEdge::PublishGame(const TServerRequest& Request) const {
     if (!Type.isEmpty() && Type != "application/x-www-form-urlencoded") throw EBadRequest(Msg::Server::NotAForm);
     const TFormFields Fields(Request.Body);
     TPublishRequest Publish;
-    const QByteArray Start = Required(Fields, "startgrid");
-    if (!IsGridText(Start, "123456789_0")) throw EBadRequest(Msg::Server::BadStartGrid);
-    const QByteArray Solved = Required(Fields, "solvedgrid");
-    if (!IsGridText(Solved, "123456789")) throw EBadRequest(Msg::Server::BadSolvedGrid);
+    Publish.StartGrid = RequiredGrid(Fields, "startgrid", "_0", Msg::Server::BadStartGrid);
+    Publish.SolvedGrid = RequiredGrid(Fields, "solvedgrid", "", Msg::Server::BadSolvedGrid);
     const std::optional<qint64> Time = Decimal(Required(Fields, "playertime"), 9);
     if (!Time || *Time > MaxPlayerTime) throw EBadRequest(Msg::Server::BadPlayerTime);
     const std::optional<qint64> Hint = Decimal(Required(Fields, "difficulty"), 2);
     if (!Hint || *Hint > VeryHard) throw EBadRequest(Msg::Server::BadDifficulty);
     const std::optional<QByteArray> Name = Optional(Fields, "playername");
-    Publish.StartGrid = QString::fromLatin1(Start);
-    Publish.SolvedGrid = QString::fromLatin1(Solved);
     Publish.PlayerTime = int(*Time);
     Publish.Hint = TDifficulty(*Hint);
     Publish.PlayerName = Name ? PlayerName(*Name) : QString();
@@ -209,31 +232,14 @@ TServerResponse THttpEdge::PublishGame(const TServerRequest& Request) const {
     return Response;
 }
 
-TServerResponse THttpEdge::DailyPicture() const {
-    TServerResponse Response;
-    Response.ContentType = QByteArrayLiteral("image/png");
-    Response.Body = Daily.Today().Png;
-    Response.Headers.emplace_back("Cache-Control", "no-cache");
-    return Response;
-}
-
-TServerResponse THttpEdge::DailyPage() const {
-    const TDailyGrid Day = Daily.Today();
-    const QString Date = Day.Date.toString(Qt::ISODate);
-    const QString Level = QString::fromUtf8(DifficultyName(Day.Level));
-    const QString Page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\">"
-                       "<title>GridLark daily sudoku %1</title></head>\n<body>\n"
-                       "<h1>GridLark daily sudoku</h1>\n"
-                       "<p>The puzzle of %1, level %2.</p>\n"
-                       "<p><img src=\"daily.png\" width=\"%3\" height=\"%3\" alt=\"The daily sudoku of %1\"></p>\n"
-                       "<p>Puzzle made by GridLark. Every day brings a new one; the levels rise from Monday (楽勝) "
-                       "to Sunday (超難しい).</p>\n</body>\n</html>\n")
-            .arg(Date, Level, QString::number(DailyPictureSize));
-    TServerResponse Response;
-    Response.ContentType = QByteArrayLiteral("text/html; charset=utf-8");
-    Response.Body = Page.toUtf8();
-    return Response;
+TServerResponse THttpEdge::DailyAnswer(TServerResponse (*Answer)(const TDailyGrid&)) const {
+    std::optional<TDailyGrid> Day;
+    try {
+        Day = Daily.Today();
+    } catch (const EGridLarkError& Error) {
+        return InternalError(FormatMsg(Msg::Server::DailyFailed, {QString::fromUtf8(Error.what())}));
+    }
+    return Answer(*Day);
 }
 
 }  // namespace gridlark

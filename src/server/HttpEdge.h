@@ -9,8 +9,8 @@
 //   GET  (the prefix itself)                     a small page about today's puzzle
 // HEAD is answered like GET. Anything else: 404 for an unknown path, 405 for a wrong method,
 // 400 for a request that breaks a rule, 429 for a publish over the client's rate, 500 "Internal
-// error" when the database or the daily puzzle fails (what failed goes to standard error, the
-// server's log, never to the client).
+// error" when the database, the daily puzzle or anything else fails (what failed goes to standard
+// error, the server's log, never to the client; the daily routes name the puzzle there).
 #pragma once
 
 #include <QString>
@@ -23,6 +23,7 @@ namespace gridlark {
 
 class TPublishService;
 class TDailyPuzzle;
+struct TDailyGrid;
 
 class THttpEdge {
 public:
@@ -48,8 +49,8 @@ private:
     TServerResponse Route(const TServerRequest& Request) const;
     TServerResponse QueryGames(const QByteArray& Query) const;
     TServerResponse PublishGame(const TServerRequest& Request) const;
-    TServerResponse DailyPicture() const;
-    TServerResponse DailyPage() const;
+    /// Answer on today's puzzle; when the puzzle cannot be made, 500 with that reason in the log.
+    TServerResponse DailyAnswer(TServerResponse (*Answer)(const TDailyGrid&)) const;
 
     TPublishService& Service;
     TDailyPuzzle& Daily;

@@ -17,10 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A publish whose fields are well-formed (the edge checked their syntax and ranges).
+/// A publish whose fields are well-formed (the edge read the grids and checked the ranges).
 struct TPublishRequest {
-    QString StartGrid;   ///< 81 characters "1".."9", "_" or "0"
-    QString SolvedGrid;  ///< 81 characters "1".."9"
+    TGrid StartGrid;     ///< the givens, as sent
+    TGrid SolvedGrid;    ///< complete, as sent
     int PlayerTime;      ///< 0..10,000,000
     TDifficulty Hint;    ///< the level the client believes in; only a hint
     QString PlayerName;  ///< checked by the edge
@@ -40,11 +40,11 @@ public:
     /// Up to Count (1..50) grids of Level, the most recently played first. Throws EStorageError.
     std::vector<TPublishedGame> Recent(TDifficulty Level, int Count);
 
-    /// The rating of StartGrid by the solver (0..4) and its solution as 81 digits. Throws
-    /// EBadRequest when the givens clash or the solver cannot finish the grid.
-    TDifficulty Rate(const QString& StartGrid, QString& Solution) const;
-
 private:
+    /// The rating of Start (givens that do not clash) by the solver, 0..4, and its solution.
+    /// Throws EBadRequest when the solver cannot finish the grid.
+    TDifficulty Rate(const TGrid& Start, TGrid& Solution) const;
+
     TGameStore& Store;
     TSubsetTables Tables;
 };

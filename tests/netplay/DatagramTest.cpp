@@ -8,6 +8,11 @@
 #include "RandomSource.h"
 
 namespace gridlark {
+
+void PrintTo(const TEntryParts& Parts, std::ostream* Out) {
+    *Out << Parts.Port << " " << Parts.Address.toStdString() << " " << Parts.Name.toStdString();
+}
+
 namespace {
 
 constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
@@ -117,6 +122,43 @@ INSTANTIATE_TEST_SUITE_P(
         THostileRow{"StartPuzzleWithAZero", StartWith("01", QByteArray(Puzzle).replace(2, 1, "0"), Solved, TwoPlayers)}),
     [](const ::testing::TestParamInfo<THostileRow>& Info) { return std::string(Info.param.Name); });
 
+TEST(PlayerEntry, SplitsWhatItFormatsAndNothingMalformed) {
+    struct TRow {
+        const char* Name;
+        QString Entry;
+        std::optional<TEntryParts> Parts;  // nullopt: refused
+    };
+    const QString Mia = QStringLiteral("Mia");
+    const TRow Rows[] = {
+        {"IPv4", QStringLiteral("2EE1127.0.0.1=Mia"), TEntryParts{0x2EE1, QStringLiteral("127.0.0.1"), Mia}},
+        {"PortPadded", QStringLiteral("00FF192.168.1.20=Mia"), TEntryParts{0xFF, QStringLiteral("192.168.1.20"), Mia}},
+        {"PortZero", QStringLiteral("0000127.0.0.1=Mia"), TEntryParts{0, QStringLiteral("127.0.0.1"), Mia}},
+        {"PortTop", QStringLiteral("FFFF::1=Mia"), TEntryParts{0xFFFF, QStringLiteral("::1"), Mia}},
+        {"IPv6", QStringLiteral("2EE1fe80::1=Mia"), TEntryParts{0x2EE1, QStringLiteral("fe80::1"), Mia}},
+        {"EqualsInName", QStringLiteral("2EE1127.0.0.1=a=b"), TEntryParts{0x2EE1, QStringLiteral("127.0.0.1"), QStringLiteral("a=b")}},
+        {"NameOfJapanese", QString::fromUtf8("2EE2127.0.0.1=オレ"),
+         TEntryParts{0x2EE2, QStringLiteral("127.0.0.1"), QString::fromUtf8("オレ")}},
+        {"Empty", QString(), std::nullopt},
+        {"NoEquals", QStringLiteral("2EE1127.0.0.1"), std::nullopt},
+        {"NoAddress", QStringLiteral("2EE1=Mia"), std::nullopt},
+        {"NoPort", QStringLiteral("127.0.0.1=Mia"), std::nullopt},
+        {"PortInLowerCase", QStringLiteral("2ee1127.0.0.1=Mia"), std::nullopt},
+        {"PortWithSign", QStringLiteral("+2EE127.0.0.1=Mia"), std::nullopt},
+        {"HostName", QStringLiteral("2EE1example.org=Mia"), std::nullopt},
+        {"NoName", QStringLiteral("2EE1127.0.0.1="), std::nullopt},
+        {"NameWithTab", QStringLiteral("2EE1127.0.0.1=M\tia"), std::nullopt},
+        {"NameOf65Bytes", QStringLiteral("2EE1127.0.0.1=") + QString(65, QLatin1Char('n')), std::nullopt},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const std::optional<TEntryParts> Parts = SplitPlayerEntry(Row.Entry);
+        EXPECT_EQ(Parts, Row.Parts);
+        if (Parts) {
+            EXPECT_EQ(FormatPlayerEntry(*Parts), Row.Entry);
+        }
+    }
+}
+
 TEST(Datagram, TheLargestStartTheProgramSendsFitsTheLimit) {
     TGameStart Start = SampleStart();
     Start.Players.clear();
@@ -124,7 +166,7 @@ TEST(Datagram, TheLargestStartTheProgramSendsFitsTheLimit) {
     // The listener speaks IPv4, so an entry's address has at most 15 characters; the loopback
     // address written out in full IPv6 form (39) leaves room to spare. Nothing is sent here.
     for (int K = 0; K < MaxPlayers; ++K)
-        Start.Players << QStringLiteral("%1%2=").arg(0x2EE0 + K, 4, 16).toUpper().arg(QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001")) + Name;
+        Start.Players << FormatPlayerEntry({static_cast<std::uint16_t>(0x2EE0 + K), QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001"), Name});
     const QByteArray Encoded = EncodeDatagram({0x2EE0, 0x7FFFFFFE, Start});
     EXPECT_LE(Encoded.size(), MaxDatagramSize);
     EXPECT_EQ(DecodeDatagram(Encoded), TDatagram({0x2EE0, 0x7FFFFFFE, Start}));

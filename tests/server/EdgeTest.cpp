@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <functional>
 
 #include "ServerFixtures.h"
 #include "resources/Messages.h"
@@ -232,6 +233,51 @@ TEST(EdgeFailure, TheClientLearnsOnlyThatTheServerFailed) {
         const TServerResponse Response = Edge.Handle(Request);
         EXPECT_EQ(Response.Status, 500) << Request.Method.toStdString();
         EXPECT_EQ(Response.Body, "Internal error\n") << Request.Method.toStdString();
+    }
+}
+
+/// A store that breaks with an error no storage driver reports, and a day without a puzzle: each
+/// reason must reach the log under its own name, the client only "Internal error".
+class TBrokenStore final : public TGameStore {
+public:
+    TPlayRank RecordPlay(const TPlayRecord&) override { throw EGridLarkError("the play lost its grid"); }
+    std::vector<TPublishedGame> RecentGames(TDifficulty, int) override { return {}; }
+    qint64 PlayCount() override { return 0; }
+    QString Describe() const override { return {}; }
+};
+
+TEST(EdgeFailure, EachFailureIsLoggedWhereItArose) {
+    TBrokenStore Store;
+    TPublishService Service(Store);
+    TDailyPuzzle Daily([]() -> QDate { throw EGridLarkError("no puzzle for the day"); });
+    const THttpEdge Edge(Service, Daily, QStringLiteral("/gridlark/"));
+    THttpServer Server(Edge, 2, TestLimits());
+    const int Port = Server.Bind(QStringLiteral("127.0.0.1"), 0);
+    Server.Start();
+    httplib::Client Client("127.0.0.1", Port);
+    Client.set_read_timeout(10, 0);
+    const QByteArray NoPuzzle = "gridlark-server: The daily puzzle could not be made: no puzzle for the day\n";
+    const struct {
+        const char* Name;
+        std::function<httplib::Result()> Send;
+        QByteArray Logged;
+    } Rows[] = {
+        {"publish",
+         [&] { return Client.Post("/gridlark/publishgame.pl", Form(Start(), Solved()).toStdString(),
+                                  "application/x-www-form-urlencoded"); },
+         "gridlark-server: the play lost its grid\n"},
+        {"daily picture", [&] { return Client.Get("/gridlark/daily.png"); }, NoPuzzle},
+        {"daily page", [&] { return Client.Get("/gridlark/"); }, NoPuzzle},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        TStandardErrorCapture Log;
+        const httplib::Result Answer = Row.Send();
+        const QByteArray Logged = Log.Text();
+        ASSERT_TRUE(Answer);
+        EXPECT_EQ(Answer->status, 500);
+        EXPECT_EQ(Answer->body, "Internal error\n");
+        EXPECT_EQ(Logged, Row.Logged);
     }
 }
 

@@ -1,5 +1,10 @@
 #include "ServerFixtures.h"
 
+#include <QFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "PuzzleMaker.h"
 
 namespace gridlark::test {
@@ -19,6 +24,29 @@ THttpLimits TestLimits(int RequestSeconds) {
     THttpLimits Limits;
     Limits.RequestSeconds = RequestSeconds;
     return Limits;
+}
+
+TStandardErrorCapture::TStandardErrorCapture() {
+    std::fflush(stderr);
+    Saved = ::dup(2);
+    const int Capture =
+        ::open(File.filePath(QStringLiteral("stderr")).toLocal8Bit().constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ::dup2(Capture, 2);
+    ::close(Capture);
+}
+
+QByteArray TStandardErrorCapture::Text() {
+    Restore();
+    QFile Captured(File.filePath(QStringLiteral("stderr")));
+    return Captured.open(QIODevice::ReadOnly) ? Captured.readAll() : QByteArray();
+}
+
+void TStandardErrorCapture::Restore() {
+    if (Saved < 0) return;
+    std::fflush(stderr);
+    ::dup2(Saved, 2);
+    ::close(Saved);
+    Saved = -1;
 }
 
 TServerUnderTest::TServerUnderTest(QDate Today, const THttpLimits& Limits, int PublishesPerSecond) {

@@ -30,6 +30,21 @@ QByteArray PublishBody(const TPuzzle& Puzzle, int Time, const QByteArray& Name, 
 /// The limits of a server under test: a request deadline of RequestSeconds, the rest as default.
 THttpLimits TestLimits(int RequestSeconds = 2);
 
+/// What the process writes to standard error (the server's log; where libpq writes the database
+/// server's notices) while it lives.
+class TStandardErrorCapture {
+public:
+    TStandardErrorCapture();
+    ~TStandardErrorCapture() { Restore(); }
+    /// Ends the capture; returns what was written.
+    QByteArray Text();
+
+private:
+    void Restore();
+    QTemporaryDir File;
+    int Saved = -1;
+};
+
 /// A running server on 127.0.0.1 with its own SQLite file; the daily puzzle of Today.
 class TServerUnderTest {
 public:

@@ -9,15 +9,12 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QCoreApplication>
-#include <QFile>
 #include <atomic>
-#include <cstdio>
-#include <fcntl.h>
 #include <set>
 #include <thread>
-#include <unistd.h>
 
 #include "GameStoreFactory.h"
+#include "ServerFixtures.h"
 
 namespace gridlark::test {
 namespace {
@@ -153,38 +150,6 @@ TEST_P(StoreTest, ConcurrentPublishersLoseNothingAndSeeEveryTotalOnce) {
     EXPECT_EQ(Totals.size(), std::size_t(Threads * PerThread)) << "every total of each grid answered exactly once";
     for (const TPublishedGame& Game : Store->RecentGames(Easy, 10)) EXPECT_EQ(Game.PlayCount, Threads * PerThread / 2);
 }
-
-/// What the process writes to standard error (where libpq writes the server's notices) while it
-/// lives.
-class TStandardErrorCapture {
-public:
-    TStandardErrorCapture() {
-        std::fflush(stderr);
-        Saved = ::dup(2);
-        const int Capture = ::open(File.filePath(QStringLiteral("stderr")).toLocal8Bit().constData(),
-                                   O_CREAT | O_WRONLY | O_TRUNC, 0600);
-        ::dup2(Capture, 2);
-        ::close(Capture);
-    }
-    ~TStandardErrorCapture() { Restore(); }
-    /// Ends the capture; returns what was written.
-    QByteArray Text() {
-        Restore();
-        QFile Captured(File.filePath(QStringLiteral("stderr")));
-        return Captured.open(QIODevice::ReadOnly) ? Captured.readAll() : QByteArray();
-    }
-
-private:
-    void Restore() {
-        if (Saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(Saved, 2);
-        ::close(Saved);
-        Saved = -1;
-    }
-    QTemporaryDir File;
-    int Saved = -1;
-};
 
 TEST_P(StoreTest, OpeningExistingTablesAgainSaysNothing) {
     Open()->RecordPlay(Play(1, 10, QStringLiteral("a")));

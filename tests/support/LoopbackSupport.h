@@ -76,7 +76,7 @@ void WhenModal(std::function<void(T&)> Act) {
 
 /// The player entry of a player at 127.0.0.1 on Port.
 inline QString LoopbackEntry(std::uint16_t Port, const QString& Name) {
-    return QString::number(Port, 16).toUpper().rightJustified(4, QLatin1Char('0')) + QStringLiteral("127.0.0.1=") + Name;
+    return FormatPlayerEntry({Port, QStringLiteral("127.0.0.1"), Name});
 }
 
 /// A UDP socket on 127.0.0.1 that plays a peer by hand.
