@@ -18,11 +18,6 @@
 
 namespace gridlark::scangrid {
 
-namespace {
-
-
-}  // namespace
-
 void CheckNoClash(const std::string& Grid) {
     const std::optional<TGrid> Cells = ReadGridString(Grid, "_");
     const std::optional<TClash> Clash = Cells ? FirstClash(*Cells) : std::nullopt;
