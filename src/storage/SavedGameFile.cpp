@@ -70,12 +70,14 @@ QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind) {
         AddKey(Text, "SolvedGrid", Game.SolvedGrid);
     }
     if (Kind == GameWithScratch) AddKey(Text, "ScratchData", Game.ScratchData);
-    if (IsGame && !Game.History.isEmpty()) {
+    if (IsGame && (!Game.History.isEmpty() || Game.Hints > 0 || Game.Checks > 0)) {
         AddLine(Text, "");
         AddLine(Text, "[GridLark]");
         // An INI value holds at most 2047 characters: the history is written in numbered parts.
         for (qsizetype At = 0, Part = 1; At < Game.History.size(); At += HistoryPartLength, ++Part)
             AddKey(Text, QByteArray("History" + QByteArray::number(Part)).constData(), Game.History.mid(At, HistoryPartLength));
+        if (Game.Hints > 0) AddKey(Text, "Hints", QString::number(Game.Hints));
+        if (Game.Checks > 0) AddKey(Text, "Checks", QString::number(Game.Checks));
     }
     return Text;
 }
@@ -147,6 +149,8 @@ TSavedGame ParseSavedGame(const QByteArray& Bytes) {
         if (Text.isEmpty() || Game.History.size() + Text.size() > MaxSavedHistory) break;
         Game.History += Text;
     }
+    Game.Hints = std::max(0, Ini.ReadInteger(OwnSection, QStringLiteral("Hints"), 0));
+    Game.Checks = std::max(0, Ini.ReadInteger(OwnSection, QStringLiteral("Checks"), 0));
     return Game;
 }
 

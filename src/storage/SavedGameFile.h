@@ -1,6 +1,6 @@
 // The saved-game file (".glg"): INI text with a [Game] and a [Grids] section, in three kinds.
-// A game may carry a [GridLark] section of this program's own after them (the undo history),
-// which readers that do not know it pass over.
+// A game may carry a [GridLark] section of this program's own after them (the undo history and
+// the helps asked for), which readers that do not know it pass over.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +28,8 @@ struct TSavedGame {
     QString ScratchData;            ///< the pencil marks, 729 "Y"/"N"
     bool HasGridKeys = false;       ///< the file has a [Grids] section with at least one key
     QString History;                ///< [GridLark] History1, History2, ...: the undo history in parts
+    int Hints = 0;                  ///< [GridLark] Hints: the hints asked for so far; 0 when absent
+    int Checks = 0;                 ///< [GridLark] Checks: the checks asked for so far; 0 when absent
 };
 
 /// The largest file the loader reads, saved game or plain text grid: 1 MiB.
@@ -48,7 +50,8 @@ struct TFileContent {
 
 /// The file text of Game as Kind: the [Game] keys for kinds 2 and 3, then StartGrid, then for
 /// kinds 2 and 3 CurrentGrid and SolvedGrid, for kind 3 ScratchData; for kinds 2 and 3 a
-/// History that is not empty follows in [GridLark]. UTF-8, CRLF line ends.
+/// History that is not empty, then Hints and Checks when above 0, follow in [GridLark]. UTF-8,
+/// CRLF line ends.
 /// Each value stays on its key's line whatever it holds (SingleLineText).
 QByteArray FormatSavedGame(const TSavedGame& Game, TSaveKind Kind);
 
@@ -72,7 +75,7 @@ TFileContent ReadGameFileContent(const QByteArray& NativeName, const QString& Sh
 #endif
 
 /// The keys of a saved-game file's text with their defaults; text without keys (also an empty
-/// one) gives the defaults.
+/// one) gives the defaults, and so do counts of helps below 0.
 TSavedGame ParseSavedGame(const QByteArray& Bytes);
 
 /// The first line of a text, without its line end (CR, LF or CR LF).

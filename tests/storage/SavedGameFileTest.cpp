@@ -71,6 +71,35 @@ TEST(SavedGameFile, TheUndoHistoryFollowsInASectionOfItsOwnAndAnyLengthComesBack
         << "parts are read from the first on";
 }
 
+TEST(SavedGameFile, TheHelpsAskedForFollowInTheOwnSectionOnlyWhenThereAreAny) {
+    struct TRow {
+        int Hints, Checks;
+        const char* History;
+        const char* Section;  ///< what follows the keys of a game without them
+    };
+    const TRow Rows[] = {
+        {0, 0, "", ""},
+        {2, 0, "", "\r\n[GridLark]\r\nHints=2\r\n"},
+        {0, 3, "", "\r\n[GridLark]\r\nChecks=3\r\n"},
+        {1, 1, "1:3400007000", "\r\n[GridLark]\r\nHistory1=1:3400007000\r\nHints=1\r\nChecks=1\r\n"},
+    };
+    for (const TRow& Row : Rows) {
+        TSavedGame Game = SampleGame();
+        Game.Hints = Row.Hints;
+        Game.Checks = Row.Checks;
+        Game.History = QString::fromLatin1(Row.History);
+        const QByteArray Text = FormatSavedGame(Game, GameWithScratch);
+        EXPECT_EQ(Text, FormatSavedGame(SampleGame(), GameWithScratch) + Row.Section) << Row.Section;
+        const TSavedGame Read = ParseSavedGame(Text);
+        EXPECT_EQ(Read.Hints, Row.Hints);
+        EXPECT_EQ(Read.Checks, Row.Checks);
+        EXPECT_EQ(FormatSavedGame(Game, GridDesign), FormatSavedGame(SampleGame(), GridDesign)) << "a design has none";
+    }
+    const QByteArray Plain = FormatSavedGame(SampleGame(), GameWithScratch);
+    EXPECT_EQ(ParseSavedGame(Plain + "\r\n[GridLark]\r\nHints=-4\r\nChecks=x\r\n").Hints, 0);
+    EXPECT_EQ(ParseSavedGame(Plain + "\r\n[GridLark]\r\nHints=-4\r\nChecks=x\r\n").Checks, 0);
+}
+
 TEST(SavedGameFile, TimerKeepsTwoDecimalsTruncated) {
     const std::pair<double, const char*> Cases[] = {
         {12.349, "12.34"}, {7.5, "7.5"}, {0, "0"}, {59.999, "59.99"}, {3600.1, "3600.1"}, {0.1 * 3, "0.3"}};
