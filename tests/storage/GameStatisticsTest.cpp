@@ -199,10 +199,11 @@ protected:
             QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
             Db.setDatabaseName(FilePath());
             ASSERT_TRUE(Db.open());
-            for (int Round = 0; Round < Doublings; ++Round)
+            for (int Round = 0; Round < Doublings; ++Round) {
                 ASSERT_TRUE(QSqlQuery(Db).exec(QStringLiteral(
                     "INSERT INTO games (played_at, level, start_grid, seconds, hints, checks, gave_up, new_record) "
                     "SELECT played_at, level, start_grid, seconds, hints, checks, gave_up, new_record FROM games")));
+            }
             Db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("fill"));
@@ -279,7 +280,9 @@ TEST_F(TStatisticsStore, ABrokenFileIsKeptAsideAndAFreshOneStartedWithOneNotice)
         const QByteArray Old = Read(FilePath());
 
         TGameStatistics Store(FilePath());
-        if (Row.ReadFirst) EXPECT_TRUE(Store.Games().isEmpty());
+        if (Row.ReadFirst) {
+            EXPECT_TRUE(Store.Games().isEmpty());
+        }
         EXPECT_TRUE(Store.Record(Game("2026-12-17 10:00", 99)));
         const QStringList Broken = BrokenFiles();
         ASSERT_EQ(Broken.size(), 1);
