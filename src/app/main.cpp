@@ -16,6 +16,7 @@
 #include "resources/Messages.h"
 #include "storage/FileAssociation.h"
 #include "storage/FileReplace.h"
+#include "storage/GameStatistics.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     gridlark::TPreferencesStore Preferences(*Settings, Secrets);
     // Before any window exists: every text is made in the chosen language.
     gridlark::InstallInterfaceLanguage(Preferences.Language());
+    // Opened at the first game recorded or the first look at the statistics, not here.
+    gridlark::TGameStatistics Statistics(gridlark::DefaultStatisticsFile());
 
     gridlark::TfrmMain Main(Dialogs, Random);
     Dialogs.SetParent(&Main);
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
     for (int Index = 1; Index < argc; ++Index) NativeParameters << QByteArray(argv[Index]);
 #endif
     Main.SetServices({&Preferences, [] { gridlark::RegisterFileType(gridlark::DefaultAssociationTarget()); },
-                      QApplication::arguments().mid(1), NativeParameters, QString()});
+                      QApplication::arguments().mid(1), NativeParameters, QString(), &Statistics});
     Main.show();
     return QApplication::exec();
 }

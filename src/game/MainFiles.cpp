@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "ui/Dialogs.h"
 #include "MessageFormat.h"
 #include "resources/Messages.h"
@@ -72,6 +74,8 @@ void TfrmMain::SaveGameFile(const QString& FileName, TSaveKind Kind) {
         Game.ScratchData = QString::fromStdString(Grids.ScratchToString());
         // The undo history goes with a game in play, without the marks when they stay behind.
         if (Game.InPlay) {
+            Game.Hints = HintsUsed;
+            Game.Checks = ChecksUsed;
             const TMoveHistory Saved = Kind == GameWithScratch ? MoveHistory : MoveHistory.WithoutMarks();
             if (Saved.CanUndo() || Saved.CanRedo())
                 Game.History = QString::fromStdString(Saved.Trimmed(MaxSavedHistory).ToText());
@@ -132,6 +136,12 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
                                      : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(BestTime), BestName}));
     }
     EnterPlaying();
+    // A game in play goes on with the helps it had asked for (auto-check on now counts as
+    // EnterPlaying counted it, unless the game had counted checks already).
+    if (Saved.InPlay) {
+        HintsUsed = Saved.Hints;
+        ChecksUsed = std::max(ChecksUsed, Saved.Checks);
+    }
     // A history that does not fit the board it came with is dropped; the game loads all the same.
     if (Saved.InPlay && !Saved.History.isEmpty()) {
         if (auto History = TMoveHistory::FromText(Saved.History.toStdString(), Grids)) MoveHistory = std::move(*History);

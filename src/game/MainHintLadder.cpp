@@ -82,6 +82,7 @@ void TfrmMain::DropStaleLadder() {
 void TfrmMain::actExplainHintExecute() {
     UpdateUndoEnabled();
     if (!actExplainHint->isEnabled()) return;
+    ++HintsUsed;
     if (LadderStep && Grids.Current == LadderBoard) {
         if (++LadderRung < PlacingRung) {
             ShowLadder(HintLadderText(*LadderStep, LadderRung), RungCells(*LadderStep, LadderRung));

@@ -15,11 +15,18 @@ namespace gridlark {
 
 bool TfrmMain::AutoCheckActive() const { return actAutoCheck->isChecked() && GameType == SinglePlayer; }
 
-void TfrmMain::actCheckExecute() { PaintBoard(true); }
+void TfrmMain::actCheckExecute() {
+    if (State == Playing) ++ChecksUsed;
+    PaintBoard(true);
+}
 
-void TfrmMain::actAutoCheckExecute() { PaintBoard(AutoCheckActive() && State == Playing); }
+void TfrmMain::actAutoCheckExecute() {
+    if (actAutoCheck->isChecked() && (State == Playing || State == Paused)) ++ChecksUsed;
+    PaintBoard(AutoCheckActive() && State == Playing);
+}
 
 void TfrmMain::actHintExecute() {
+    if (State == Playing) ++HintsUsed;
     using TCell = std::pair<int, int>;
     std::vector<TCell> Wrong;
     for (int Row = 0; Row < 9; ++Row)

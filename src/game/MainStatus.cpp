@@ -34,10 +34,9 @@ const char* StateName(TGameState State) {
 /// scored in.
 constexpr double ClockLimit = 2147483647.0;
 
-/// The clock as shown and compared: its whole seconds, truncated.
-int WholeSeconds(double Seconds) { return static_cast<int>(std::trunc(std::clamp(Seconds, 0.0, ClockLimit))); }
-
 }  // namespace
+
+int WholeSeconds(double Seconds) { return static_cast<int>(std::trunc(std::clamp(Seconds, 0.0, ClockLimit))); }
 
 void TfrmMain::Timer1Timer() {
     if (State == Playing) ElapsedTime = std::min(ElapsedTime + Timer1->interval() / 1000.0, ClockLimit);
@@ -72,7 +71,8 @@ void TfrmMain::CheckCompletion() {
 void TfrmMain::ReportCompletion() {
     const int T = WholeSeconds(ElapsedTime);
     switch (GameType) {
-        case SinglePlayer:
+        case SinglePlayer: {
+            const bool NewRecord = BestTime == -1 || T < BestTime;
             if (BestTime == -1) {
                 GameComplete().ShowFirstRecord(Prefs, T, BestName, LastUserName);
                 BestTime = T;
@@ -82,7 +82,9 @@ void TfrmMain::ReportCompletion() {
             } else {
                 GameComplete().ShowNoRecord(Prefs, T, BestTime, BestName);
             }
+            RecordGame(T, false, NewRecord);
             break;
+        }
         case HeadToHead:
             Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::SolvedFirstRecord, {QString::number(T)}));
             break;

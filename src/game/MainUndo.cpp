@@ -46,6 +46,7 @@ void TfrmMain::actRedoExecute() {
 void TfrmMain::actRewindExecute() {
     UpdateUndoEnabled();
     if (!actRewind->isEnabled()) return;
+    ++ChecksUsed;  // it judges the board against the solution, as a check does
     const std::optional<std::size_t> Mistake = MoveHistory.FirstMistake(Grids.Solution);
     if (!Mistake) {
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::NoMistake));

@@ -36,6 +36,7 @@
 #include "HelpsPrefsUnit.h"
 #include "LanguageUnit.h"
 #include "SetupPrefsUnit.h"
+#include "StatisticsUnit.h"
 
 namespace gridlark {
 
@@ -109,6 +110,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
     frmHelps = new TfrmHelps(Dialogs, this);
     frmLanguage = new TfrmLanguage(this);
+    frmStatistics = new TfrmStatistics(Dialogs, this);
 
     BuildActions();
     BuildMenus();
@@ -179,6 +181,7 @@ void TfrmMain::BuildActions() {
     actPasteGrid = NewAction(tr("Paste grid"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::actPasteGridExecute);
     actHelps = NewAction(tr("Helps"), {}, &TfrmMain::actHelpsExecute);
     actLanguage = NewAction(tr("Language"), {}, &TfrmMain::actLanguageExecute);
+    actStatistics = NewAction(tr("Statistics"), {}, &TfrmMain::actStatisticsExecute);
     // Keys for what has none, so that the game can be played without a mouse: F10 or Alt+G
     // opens the game menu, Alt+O the options menu (their captions' mnemonics are not keys of a
     // Latin keyboard), and the Pause key or Ctrl+Shift+P presses 中断.
@@ -251,6 +254,7 @@ void TfrmMain::BuildMenus() {
     AddMenuItem(mnuGame, actPasteGrid, MsgText(Msg::PasteGridCaption))->setObjectName(QStringLiteral("mnuPasteGrid"));
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actHelps, MsgText(Msg::HelpsCaption))->setObjectName(QStringLiteral("mnuHelps"));
+    AddMenuItem(mnuGame, actStatistics, MsgText(Msg::StatsCaption))->setObjectName(QStringLiteral("mnuStatistics"));
 
     mnuOptions = new QMenu(tr("&オプション"), this);
     mnuLevel = mnuOptions->addMenu(tr("&レベル"));

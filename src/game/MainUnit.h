@@ -56,6 +56,8 @@ class THttpClient;
 class TfrmPlayerScores;
 class TfrmPrefs;
 class TfrmPrint;
+class TfrmStatistics;
+class TGameStatistics;
 class TPreferencesStore;
 
 /// What the window reaches outside itself at start-up and closing. The program fills in all of
@@ -74,6 +76,9 @@ struct TWindowServices {
     /// Where the daily puzzle's converter lives (ending in "/"); empty: the executable's folder
     /// followed by "DailySudoku/".
     QString ConverterFolder;
+    /// Where finished single-player games are recorded; none: they are not, and the statistics
+    /// show none.
+    TGameStatistics* Statistics = nullptr;
 };
 
 /// How many of each digit (index 0..8) Grid still lacks: 9 less those on it, never below 0.
@@ -82,6 +87,8 @@ std::array<int, 9> DigitsLeft(const TGrid& Grid);
 /// each ended by a line feed (the .sdk form).
 QString GridLine(const TGrid& Grid);
 QString GridBlock(const TGrid& Grid);
+/// The clock as shown, compared and recorded: its whole seconds, truncated, within 0..2^31 - 1.
+int WholeSeconds(double Seconds);
 /// The clipboard flavour that carries the nine-line form beside the plain one-line text.
 inline constexpr const char* SudokuBlockMimeType = "text/x-sudoku";
 /// The longest clipboard text read as a grid.
@@ -126,6 +133,13 @@ public:
     std::int32_t BestTime = -1; ///< record of the grid in whole seconds; -1: none
     QString BestName;           ///< holder of BestTime
     QString LastUserName;       ///< the name a new record is stored under
+    /// The helps asked for in the game in hand, for its statistics: ヒント and 説明付きヒント
+    /// presses count as hints; チェック and 間違いまで戻る presses, and 自動チェック turned on
+    /// during the game or on when it starts, as checks. Every new start of play (a new, loaded,
+    /// reset or designed game) starts them at 0, a pause keeps them, and a game loaded in play
+    /// takes those it was saved with.
+    int HintsUsed = 0;
+    int ChecksUsed = 0;
     TGridState Grids;
     TGamePrefs Prefs;
     /// The daily puzzle's converter folder, worked out at the first showing.
@@ -172,6 +186,8 @@ public:
     /// The network settings: the server addresses and the proxy, edited on a copy of Prefs that
     /// Ok hands back; a new proxy password goes to the settings store of the services.
     void actNetworkSettingsExecute();
+    /// The statistics dialog over the games recorded so far (MainStatistics.cpp).
+    void actStatisticsExecute();
     // ---- Online puzzles (MainOnline.cpp) --------------------------------------------------------
     /// Fetches the daily puzzle's picture, has the converter read it, loads the grid it wrote and
     /// starts it as Play does, the rating shown in the daily dialog. Asks first when a game or a
@@ -330,6 +346,7 @@ public:
     TfrmPrint& PrintDialog() const { return *frmPrint; }
     TfrmHelps& HelpsDialog() const { return *frmHelps; }
     TfrmLanguage& LanguageDialog() const { return *frmLanguage; }
+    TfrmStatistics& StatisticsDialog() const { return *frmStatistics; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -361,6 +378,7 @@ public:
     QAction* actHelps = nullptr;
     QAction* actLanguage = nullptr;  ///< disabled without a preferences store to keep the choice in
     QAction* actNetworkSettings = nullptr;
+    QAction* actStatistics = nullptr;
 
     QMenu* mnuGame = nullptr;
     QMenu* mnuOptions = nullptr;
@@ -445,6 +463,16 @@ private:
     /// The start grid, the board, the level ticked and LastUserName, for the Publish button.
     TPublication SolvedGridForPublishing() const;
 
+    // MainStatistics.cpp.
+    /// Records the single-player game that just ended (Seconds on the clock, given up with
+    /// Solve or solved, a new record or not) with its level and helps; a network game is not
+    /// recorded. A failure is told to the player and the game goes on.
+    void RecordGame(int Seconds, bool GaveUp, bool NewRecord);
+    /// The solver's rating of the givens, 0..5; the grids stay as they are.
+    int GridLevel() const;
+    /// Shows what the statistics store has to tell the player, if anything.
+    void ShowStatisticsNotice();
+
     // MainStatus.cpp.
     void ReportCompletion();
     void ReportBattleEnd(int T);
@@ -497,6 +525,7 @@ private:
     TfrmPrint* frmPrint = nullptr;
     TfrmHelps* frmHelps = nullptr;
     TfrmLanguage* frmLanguage = nullptr;
+    TfrmStatistics* frmStatistics = nullptr;
     std::unique_ptr<TBoardDescriber> BoardDescriber;
     /// The teaching hint: the cells it points at, on LadderBoard; its text; the step it climbs
     /// and the rung reached (0: the pencil marks named, before rung 1), kept while the board

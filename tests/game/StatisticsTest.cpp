@@ -1,0 +1,299 @@
+// The statistics in the window: finished single-player games recorded into a real SQLite file
+// in a temporary folder as the player ends them, the helps counted, a broken or unwritable file
+// told once while the game goes on, and the 統計 dialog over a fixture file: its table, its
+// chart and its CSV export.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "MainFixture.h"
+#include "MessageFormat.h"
+#include "StatisticsChart.h"
+#include "StatisticsUnit.h"
+#include "resources/Messages.h"
+#include "storage/GameStatistics.h"
+
+namespace gridlark::test {
+namespace {
+
+/// The level the solver gives the fixture's puzzle: a box of one given starts its rating at 難しい.
+constexpr int PuzzleLevel = Hard;
+
+class TStatistics : public TMainFixture {
+protected:
+    void SetUp() override {
+        TMainFixture::SetUp();
+        UseStore(Dir.filePath(QStringLiteral("statistics.sqlite")));
+    }
+
+    void UseStore(const QString& FileName) {
+        Store = std::make_unique<TGameStatistics>(FileName);
+        TWindowServices Services;
+        Services.Statistics = Store.get();
+        Main().SetServices(Services);
+    }
+
+    /// Plays the last digit of the fixture's game, at (2, 0), with the mouse; the game-complete
+    /// dialog is answered with OK.
+    void PlayLastDigit() {
+        SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
+        Main().PaintBoard(false);
+        const QString Name = QStringLiteral("Ann");
+        AnswerGameComplete(true, &Name);
+        ClickEntryButton(SolvedDigit(2, 0));
+        ClickCell(2, 0);
+    }
+
+    /// What a record written by the window says of the fixture's game, its time aside.
+    static void ExpectFixtureGame(const TGameRecord& Game) {
+        EXPECT_EQ(Game.Level, PuzzleLevel);
+        EXPECT_EQ(Game.StartGrid, QString::fromLatin1(Puzzle));
+        EXPECT_LE(std::abs(Game.PlayedAt.secsTo(QDateTime::currentDateTimeUtc())), 60);
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TGameStatistics> Store;
+};
+
+TEST_F(TStatistics, ASolvedGameAddsOneRowWithItsTimeAndHelps) {
+    StartGame();
+    Main().actCheck->trigger();
+    Main().ElapsedTime = 42.7;
+    PlayLastDigit();
+    ASSERT_EQ(Main().State, Finished);
+
+    const QList<TGameRecord> Games = Store->Games();
+    ASSERT_EQ(Games.size(), 1);
+    ExpectFixtureGame(Games[0]);
+    EXPECT_EQ(Games[0].Seconds, 42);
+    EXPECT_EQ(Games[0].Hints, 0);
+    EXPECT_EQ(Games[0].Checks, 1);
+    EXPECT_FALSE(Games[0].GaveUp);
+    EXPECT_TRUE(Games[0].NewRecord) << "the grid's first solve is its record";
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    // The same grid again, slower: one more row, no record.
+    Main().actReset->trigger();
+    Main().ElapsedTime = 50;
+    PlayLastDigit();
+    const QList<TGameRecord> Again = Store->Games();
+    ASSERT_EQ(Again.size(), 2);
+    EXPECT_EQ(Again[1].Seconds, 50);
+    EXPECT_EQ(Again[1].Checks, 0) << "a reset starts the count again";
+    EXPECT_FALSE(Again[1].NewRecord);
+}
+
+TEST_F(TStatistics, SolveAddsAGivenUpRow) {
+    StartGame();
+    Main().actHint->trigger();
+    Main().ElapsedTime = 17.2;
+    Main().findChild<QAction*>(QStringLiteral("mnuSolve"))->trigger();
+    ASSERT_EQ(Main().State, Finished);
+
+    const QList<TGameRecord> Games = Store->Games();
+    ASSERT_EQ(Games.size(), 1);
+    ExpectFixtureGame(Games[0]);
+    EXPECT_TRUE(Games[0].GaveUp);
+    EXPECT_EQ(Games[0].Seconds, 17);
+    EXPECT_EQ(Games[0].Hints, 1);
+    EXPECT_FALSE(Games[0].NewRecord);
+
+    // A finished game offers no Solve; called all the same, it records nothing more.
+    Main().actSolveExecute();
+    EXPECT_EQ(Store->Games().size(), 1);
+}
+
+TEST_F(TStatistics, HelpsAreCountedFromEachStartOfPlayAndAPauseKeepsThem) {
+    Main().actAutoCheck->setChecked(true);
+    StartGame();
+    EXPECT_EQ(Main().ChecksUsed, 1) << "a game started with auto-check on";
+    Main().actHint->trigger();
+    Main().actExplainHint->trigger();
+    Main().actCheck->trigger();
+    Main().actPlay->trigger();  // pause
+    Main().actPlay->trigger();  // and play on
+    EXPECT_EQ(Main().HintsUsed, 2);
+    EXPECT_EQ(Main().ChecksUsed, 2);
+
+    Main().actAutoCheck->trigger();  // off
+    Main().actAutoCheck->trigger();  // on again during the game: one more check
+    EXPECT_EQ(Main().ChecksUsed, 3);
+
+    Main().actAutoCheck->trigger();  // off
+    StartGame();
+    EXPECT_EQ(Main().HintsUsed, 0);
+    EXPECT_EQ(Main().ChecksUsed, 0);
+}
+
+TEST_F(TStatistics, ASavedGameInPlayTakesItsHelpsAlong) {
+    StartGame();
+    Main().actHint->trigger();
+    Main().actCheck->trigger();
+    Main().actCheck->trigger();
+    const QString File = Dir.filePath(QStringLiteral("helped.glg"));
+    Main().SaveGameFile(File, GameWithScratch);
+    StartGame();
+    Main().LoadGameFile(File, true);
+    EXPECT_EQ(Main().HintsUsed, 1);
+    EXPECT_EQ(Main().ChecksUsed, 2);
+    PlayLastDigit();
+    const QList<TGameRecord> Games = Store->Games();
+    ASSERT_EQ(Games.size(), 1);
+    EXPECT_EQ(Games[0].Hints, 1);
+    EXPECT_EQ(Games[0].Checks, 2);
+}
+
+TEST_F(TStatistics, ANetworkGameIsNotRecorded) {
+    StartGame();
+    Main().GameType = HeadToHead;
+    SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
+    Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
+    ASSERT_EQ(Main().State, Finished);
+    EXPECT_TRUE(Store->Games().isEmpty());
+}
+
+TEST_F(TStatistics, ABrokenFileIsToldOnceAndTheGameGoesOn) {
+    const QString File = Dir.filePath(QStringLiteral("statistics.sqlite"));
+    {
+        QFile Garbage(File);
+        ASSERT_TRUE(Garbage.open(QIODevice::WriteOnly));
+        Garbage.write(QByteArray(3000, '\x5A'));
+    }
+    StartGame();
+    PlayLastDigit();
+    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Warning);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(MsgText(Msg::StatsBroken).left(10)));
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QStringLiteral("statistics.sqlite.broken-")));
+    EXPECT_EQ(Store->Games().size(), 1) << "the game went into a fresh file";
+
+    Main().actReset->trigger();
+    PlayLastDigit();
+    EXPECT_EQ(Dialogs.Messages.size(), 1u) << "told once";
+    EXPECT_EQ(Store->Games().size(), 2);
+}
+
+TEST_F(TStatistics, AFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    // A plain file where the data folder should be.
+    const QString Blocker = Dir.filePath(QStringLiteral("data"));
+    {
+        QFile File(Blocker);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    }
+    UseStore(Blocker + QStringLiteral("/GridLark/statistics.sqlite"));
+    StartGame();
+    Main().findChild<QAction*>(QStringLiteral("mnuSolve"))->trigger();
+    EXPECT_EQ(Main().State, Finished);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(FormatMsg(Msg::StatsNotWritten, {QString()})));
+    // The window works on: the grid starts again.
+    Main().actReset->trigger();
+    EXPECT_EQ(Main().State, Playing);
+}
+
+/// The dialog over a fixture file: games of three levels over the last days.
+class TStatisticsDialog : public TStatistics {
+protected:
+    static TGameRecord Game(int DaysAgo, int Hour, int Level, int Seconds, int Hints = 0, bool GaveUp = false) {
+        TGameRecord Record;
+        Record.PlayedAt = QDateTime(QDate::currentDate().addDays(-DaysAgo), QTime(Hour, 0)).toUTC();
+        Record.Level = Level;
+        Record.StartGrid = QString::fromLatin1(Puzzle);
+        Record.Seconds = Seconds;
+        Record.Hints = Hints;
+        Record.GaveUp = GaveUp;
+        return Record;
+    }
+
+    void SetUp() override {
+        TStatistics::SetUp();
+        Fixture = {Game(3, 10, Easy, 400), Game(2, 10, Easy, 300, 2), Game(1, 10, Easy, 200),
+                   Game(0, 9, Easy, 250), Game(0, 10, Easy, 900, 0, true), Game(5, 20, Hard, 1500),
+                   Game(4, 20, Hard, 1300), Game(0, 8, NotRated, 3700)};
+        for (const TGameRecord& Record : Fixture) ASSERT_TRUE(Store->Record(Record));
+    }
+
+    /// Opens 統計 from the game menu; while it is up Act runs on it, then 閉じる closes it.
+    void RunStatistics(const std::function<void(TfrmStatistics&)>& Act) {
+        bool Ran = false;
+        QTimer::singleShot(0, &Main(), [this, Act, &Ran] {
+            TfrmStatistics& Dialog = Main().StatisticsDialog();
+            EXPECT_EQ(QApplication::activeModalWidget(), &Dialog) << "the dialog is not up";
+            Act(Dialog);
+            Ran = true;
+            Dialog.btnClose->click();
+        });
+        Main().findChild<QAction*>(QStringLiteral("mnuStatistics"))->trigger();
+        EXPECT_TRUE(Ran);
+    }
+
+    QList<TGameRecord> Fixture;
+};
+
+TEST_F(TStatisticsDialog, TheTableShowsTheFiguresOfEachLevel) {
+    RunStatistics([](TfrmStatistics& Dialog) {
+        const QTableWidget& Table = *Dialog.tblSummary;
+        // 楽勝 .. 超難しい, 不明 (played), 全レベル.
+        ASSERT_EQ(Table.rowCount(), 7);
+        const auto Row = [&Table](int Index) {
+            QStringList Cells{Table.verticalHeaderItem(Index)->text()};
+            for (int Column = 0; Column < TfrmStatistics::ColumnCount; ++Column) Cells << Table.item(Index, Column)->text();
+            return Cells.join(u' ');
+        };
+        EXPECT_EQ(Row(VeryEasy), QStringLiteral("楽勝 0 0 0 - - - 0 0"));
+        EXPECT_EQ(Row(Easy), QStringLiteral("簡単 5 4 3 3:20 4:35 4:10 4 4"));
+        EXPECT_EQ(Row(Hard), QStringLiteral("難しい 2 2 2 21:40 23:20 21:40 0 2"));
+        EXPECT_EQ(Row(5), QStringLiteral("不明 1 1 1 1:01:40 1:01:40 1:01:40 1 1"));
+        EXPECT_EQ(Row(6), QStringLiteral("全レベル 8 7 6 3:20 6:40 4:10 6 6"));
+    });
+}
+
+TEST_F(TStatisticsDialog, TheChartHasASeriesPerLevelWithItsSolves) {
+    RunStatistics([](TfrmStatistics& Dialog) {
+        const std::vector<TChartSeries>& Series = Dialog.chtTimes->Series();
+        ASSERT_EQ(Series.size(), 3u);
+        EXPECT_EQ(Series[0].Level, Easy);
+        EXPECT_EQ(Series[0].Points.size(), 4) << "the given-up game has no point";
+        EXPECT_EQ(Series[1].Level, Hard);
+        EXPECT_EQ(Series[1].Points.size(), 2);
+        EXPECT_EQ(Series[2].Level, NotRated);
+        EXPECT_EQ(Series[2].Points.size(), 1);
+        // Each series is drawn in its colour.
+        const QImage Picture = Dialog.chtTimes->grab().toImage();
+        for (const TChartSeries& One : Series) {
+            int Pixels = 0;
+            for (int Y = 0; Y < Picture.height(); ++Y)
+                for (int X = 0; X < Picture.width(); ++X) Pixels += Picture.pixelColor(X, Y) == One.Color;
+            EXPECT_GT(Pixels, 20) << One.Name.toStdString();
+        }
+    });
+}
+
+TEST_F(TStatisticsDialog, ExportWritesEveryGameAsCsv) {
+    const QString Csv = Dir.filePath(QStringLiteral("games.csv"));
+    Dialogs.FileName = Csv;
+    RunStatistics([](TfrmStatistics& Dialog) { Dialog.btnExport->click(); });
+    EXPECT_EQ(Dialogs.SaveTitle, MsgText(Msg::StatsExportTitle));
+    QFile File(Csv);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), GamesToCsv(Fixture));
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    // A folder where the file should go: told, and nothing written.
+    Dialogs.FileName = Dir.path();
+    RunStatistics([](TfrmStatistics& Dialog) { Dialog.btnExport->click(); });
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
+}
+
+}  // namespace
+}  // namespace gridlark::test
