@@ -356,6 +356,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         {M.actCopyGrid, "Copy grid", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {M.actPasteGrid, "Paste grid", QKeySequence(Qt::CTRL | Qt::Key_V)},
         {M.actHelps, "Helps", {}},
+        {M.actStatistics, "Statistics", {}},
     };
     for (const TRow& Row : Rows) {
         EXPECT_EQ(Row.Action->text(), QString::fromLatin1(Row.Caption));
@@ -375,7 +376,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
     EXPECT_EQ(Game.join(QLatin1Char(' ')),
               QString::fromUtf8("&新規 &編集 - &解答 - &ロード &セーブ - Daily Sudoku Published Games - &ヒント &チェック "
                                 "&自動チェック リセット - &印刷 &終了 - 元に戻す やり直し 間違いまで戻る - すべての候補をメモ 説明付きヒント - "
-                                "盤面をコピー 盤面を貼り付け - 補助機能の設定"));
+                                "盤面をコピー 盤面を貼り付け - 補助機能の設定 統計"));
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
