@@ -43,7 +43,7 @@ void TfrmMain::EnterState(TGameState NewState) {
     // A pause and its end keep the board's history; every other entry comes with a grid of its
     // own (a new game or design, a loaded or reset one, a design started, a game over).
     if (NewState != Paused && !(NewState == Playing && State == Paused)) MoveHistory.Clear();
-    // So does every start of play: its helps are counted afresh.
+    // Every start of play but a pause's end counts the helps of a game of its own.
     if (NewState == Playing && State != Paused) {
         HintsUsed = 0;
         ChecksUsed = actAutoCheck->isChecked() ? 1 : 0;
@@ -109,9 +109,9 @@ void TfrmMain::actGenerateGridExecute() {
 void TfrmMain::actSolveExecute() {
     const bool GivingUp = State == Playing;
     EnterFinished();
-    if (GivingUp) RecordGame(WholeSeconds(ElapsedTime), true, false);
     TGridState::CopyGrid(Grids.Solution, Grids.Current);
     PaintBoard(false);
+    if (GivingUp) RecordGame(WholeSeconds(ElapsedTime), true, false);
 }
 
 void TfrmMain::actResetExecute() {
