@@ -63,29 +63,29 @@ inline constexpr const char* FillMarksCaption = TR_MSG("すべての候補をメ
 inline constexpr const char* ExplainHintCaption = TR_MSG("説明付きヒント");
 
 // Statistics of the finished games.
-inline constexpr const char* StatsCaption = "統計";
+inline constexpr const char* StatsCaption = TR_MSG("統計");
 inline constexpr const char* StatsBroken =
-    "統計ファイルを読めませんでした。\r\n元のファイルは %s という名前で残し、新しい統計を始めます。";
+    TR_MSG("統計ファイルを読めませんでした。\r\n元のファイルは %s という名前で残し、新しい統計を始めます。");
 inline constexpr const char* StatsNewerFile =
-    "統計ファイル %s は新しい版の升目丸で作られています。\r\nこの版ではゲームを統計に記録しません。";
-inline constexpr const char* StatsNotWritten = "ゲームを統計に記録できませんでした: %s";
-inline constexpr const char* StatsNotRead = "統計を読めませんでした: %s";
-inline constexpr const char* StatsPlayed = "プレイ数";
-inline constexpr const char* StatsSolved = "解いた数";
-inline constexpr const char* StatsUnaided = "ヘルプなし";
-inline constexpr const char* StatsBest = "ベスト";
-inline constexpr const char* StatsMedian = "中央値";
-inline constexpr const char* StatsLatest = "最新";
-inline constexpr const char* StatsStreak = "連続日数";
-inline constexpr const char* StatsLongestStreak = "最長連続";
-inline constexpr const char* StatsAllLevels = "全レベル";
-inline constexpr const char* StatsChartTitle = "解いた時間の推移";
-inline constexpr const char* StatsNoSolves = "まだ解いたゲームがありません";
-inline constexpr const char* StatsExport = "CSV出力...";
-inline constexpr const char* StatsClose = "閉じる";
-inline constexpr const char* StatsExportTitle = "統計をCSVで保存";
-inline constexpr const char* StatsCsvFilter = "CSV ファイル|*.csv";
-inline constexpr const char* StatsCsvNotWritten = "%s に書き込めませんでした: %s";
+    TR_MSG("統計ファイル %s は新しい版の升目丸で作られています。\r\nこの版ではゲームを統計に記録しません。");
+inline constexpr const char* StatsNotWritten = TR_MSG("ゲームを統計に記録できませんでした: %s");
+inline constexpr const char* StatsNotRead = TR_MSG("統計を読めませんでした: %s");
+inline constexpr const char* StatsPlayed = TR_MSG("プレイ数");
+inline constexpr const char* StatsSolved = TR_MSG("解いた数");
+inline constexpr const char* StatsUnaided = TR_MSG("ヘルプなし");
+inline constexpr const char* StatsBest = TR_MSG("ベスト");
+inline constexpr const char* StatsMedian = TR_MSG("中央値");
+inline constexpr const char* StatsLatest = TR_MSG("最新");
+inline constexpr const char* StatsStreak = TR_MSG("連続日数");
+inline constexpr const char* StatsLongestStreak = TR_MSG("最長連続");
+inline constexpr const char* StatsAllLevels = TR_MSG("全レベル");
+inline constexpr const char* StatsChartTitle = TR_MSG("解いた時間の推移");
+inline constexpr const char* StatsNoSolves = TR_MSG("まだ解いたゲームがありません");
+inline constexpr const char* StatsExport = TR_MSG("CSV出力...");
+inline constexpr const char* StatsClose = TR_MSG("閉じる");
+inline constexpr const char* StatsExportTitle = TR_MSG("統計をCSVで保存");
+inline constexpr const char* StatsCsvFilter = TR_MSG("CSV ファイル|*.csv");
+inline constexpr const char* StatsCsvNotWritten = TR_MSG("%s に書き込めませんでした: %s");
 
 // Grids through the clipboard.
 inline constexpr const char* CopyGridCaption = TR_MSG("盤面をコピー");
