@@ -722,6 +722,94 @@ Check the printer, or the folder and name of the PDF file.</translation>
         <source>印刷を中止しました。%d ページのうち %d ページを印刷しました。</source>
         <translation>Printing stopped. Of %d pages, %d were printed.</translation>
     </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>統計ファイルを読めませんでした。<byte value="xd"/>
+元のファイルは %s という名前で残し、新しい統計を始めます。</source>
+        <translation>The statistics file could not be read.<byte value="xd"/>
+The old file is kept as %s and new statistics are started.</translation>
+    </message>
+    <message>
+        <source>統計ファイル %s は新しい版の升目丸で作られています。<byte value="xd"/>
+この版ではゲームを統計に記録しません。</source>
+        <translation>The statistics file %s was made by a newer version of GridLark.<byte value="xd"/>
+This version records no games in it.</translation>
+    </message>
+    <message>
+        <source>ゲームを統計に記録できませんでした: %s</source>
+        <translation>The game could not be recorded in the statistics: %s</translation>
+    </message>
+    <message>
+        <source>統計を読めませんでした: %s</source>
+        <translation>The statistics could not be read: %s</translation>
+    </message>
+    <message>
+        <source>プレイ数</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>解いた数</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>ヘルプなし</source>
+        <translation>Without help</translation>
+    </message>
+    <message>
+        <source>ベスト</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>最新</source>
+        <translation>Latest</translation>
+    </message>
+    <message>
+        <source>連続日数</source>
+        <translation>Streak (days)</translation>
+    </message>
+    <message>
+        <source>最長連続</source>
+        <translation>Longest streak</translation>
+    </message>
+    <message>
+        <source>全レベル</source>
+        <translation>All levels</translation>
+    </message>
+    <message>
+        <source>解いた時間の推移</source>
+        <translation>Solve times over time</translation>
+    </message>
+    <message>
+        <source>まだ解いたゲームがありません</source>
+        <translation>No solved games yet</translation>
+    </message>
+    <message>
+        <source>CSV出力...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>統計をCSVで保存</source>
+        <translation>Save the statistics as CSV</translation>
+    </message>
+    <message>
+        <source>CSV ファイル|*.csv</source>
+        <translation>CSV file|*.csv</translation>
+    </message>
+    <message>
+        <source>%s に書き込めませんでした: %s</source>
+        <translation>Could not write %s: %s</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmDailySudoku</name>
@@ -1047,6 +1135,10 @@ Check the printer, or the folder and name of the PDF file.</translation>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>
