@@ -212,7 +212,7 @@ bool TGameStatistics::MoveAside() {
         Aside = File + QStringLiteral(".broken-") + Stamp + u'-' + QString::number(Number);
     QFile Broken(File);
     if (!Broken.rename(Aside)) {
-        Notice(FormatMsg(Msg::StatsNotRead, {File + QStringLiteral(": ") + Broken.errorString()}));
+        Notice(FormatMsg(Msg::StatsNotRead, {WithReason(QDir::toNativeSeparators(File), Broken.errorString())}));
         return false;
     }
     // A journal left beside the old file belongs to it, not to the new one.
