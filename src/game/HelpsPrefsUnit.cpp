@@ -1,7 +1,6 @@
 #include "HelpsPrefsUnit.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/BoardPainter.h"
+#include "ui/DialogButtons.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
@@ -38,13 +38,9 @@ TfrmHelps::TfrmHelps(TDialogs& Dialogs, QWidget* Parent) : QDialog(Parent), Dial
     Layout->addWidget(cbAutoClear);
     cbStrikeWrong = new QCheckBox(MsgText(Msg::HelpsStrikeWrong), this);
     Layout->addWidget(cbStrikeWrong);
-    auto* Buttons = new QDialogButtonBox(this);
-    btnOk = Buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
-    btnCancel = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    btnOk->setDefault(true);
-    Layout->addWidget(Buttons);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancel Buttons = AddOkCancel(*this, *Layout);
+    btnOk = Buttons.Ok;
+    btnCancel = Buttons.Cancel;
     connect(btnColour, &QPushButton::clicked, this, &TfrmHelps::ChooseColour);
     connect(cbHighlight, &QCheckBox::toggled, btnColour, &QWidget::setEnabled);
     setFixedSize(sizeHint());

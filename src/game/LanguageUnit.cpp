@@ -1,11 +1,11 @@
 #include "LanguageUnit.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/DialogButtons.h"
 #include "ui/DialogPlacement.h"
 
 namespace gridlark {
@@ -21,13 +21,9 @@ TfrmLanguage::TfrmLanguage(QWidget* Parent) : QDialog(Parent) {
     for (QRadioButton* Button : {rbJapanese, rbEnglish, rbSystem}) Layout->addWidget(Button);
     lblNextStart = new QLabel(tr("次回の起動から有効になります。"), this);
     Layout->addWidget(lblNextStart);
-    auto* Buttons = new QDialogButtonBox(this);
-    btnOk = Buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
-    btnCancel = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    btnOk->setDefault(true);
-    Layout->addWidget(Buttons);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancel Buttons = AddOkCancel(*this, *Layout);
+    btnOk = Buttons.Ok;
+    btnCancel = Buttons.Cancel;
     setFixedSize(sizeHint());
 }
 

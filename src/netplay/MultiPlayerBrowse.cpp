@@ -18,9 +18,6 @@ namespace gridlark {
 
 namespace {
 
-/// lvGames columns: the three shown, then the sub-items kept out of sight.
-enum TGameColumn { colHost, colPlayers, colType, colTime, colAddress, colPort };
-
 /// The text of a game's colPort: its host's port in upper-case hex, unpadded (no player entry).
 QString PortColumnText(std::uint16_t Port) { return QString::number(Port, 16).toUpper(); }
 

@@ -75,15 +75,15 @@ void TfrmMultiplayerSetup::btnJoinClick() {
     const QList<QTreeWidgetItem*> Selected = lvGames->selectedItems();
     if (Selected.isEmpty() || !PendingListener) return;
     const QTreeWidgetItem* Game = Selected.constFirst();
-    if (Game->text(1) == QStringLiteral("7")) {
+    if (Game->text(colPlayers) == QString::number(MaxPlayers)) {
         Dialogs.Message(TMsgIcon::Error, MsgText(Msg::GameFull));
         return;
     }
     // The row may expire while we wait: keep what the join needs.
-    const std::uint32_t Id = Game->data(0, Qt::UserRole).toUInt();
-    const auto Type = static_cast<TGameType>(Game->data(2, Qt::UserRole).toInt());
-    const QString Address = Game->text(4);
-    const auto HostPort = static_cast<std::uint16_t>(Game->text(5).toUInt(nullptr, 16));
+    const std::uint32_t Id = Game->data(colHost, Qt::UserRole).toUInt();
+    const auto Type = static_cast<TGameType>(Game->data(colType, Qt::UserRole).toInt());
+    const QString Address = Game->text(colAddress);
+    const auto HostPort = static_cast<std::uint16_t>(Game->text(colPort).toUInt(nullptr, 16));
     if (!EnterName().AskName(PlayerName)) return;
 
     panWaitingGameStart->show();

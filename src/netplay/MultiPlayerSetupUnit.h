@@ -52,6 +52,10 @@ class TfrmMultiplayerSetup final : public QDialog {
     Q_OBJECT
 
 public:
+    /// lvGames columns: the three shown, then the sub-items kept out of sight. The type and the
+    /// game's id ride along as data of colType and colHost.
+    enum TGameColumn { colHost, colPlayers, colType, colTime, colAddress, colPort };
+
     /// Dialogs: every box of the set-up and the question of OtherPlayerFinished. Scores: the
     /// scores window. Random: the ids of hosted games. Scores and Random must outlive this
     /// window. Parent: the main window, which the dialogs centre on.

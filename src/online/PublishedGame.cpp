@@ -34,7 +34,7 @@ int TextToInt(const QString& Text) {
     return Value;
 }
 
-TParsedGames ParseGames(const QByteArray& Answer) {
+TParsedGames ParsePublishedGames(const QByteArray& Answer) {
     QDomDocument Document;
     QString Message;
     int Line = 0;

@@ -21,7 +21,7 @@ struct TPublishedRow {
     bool operator==(const TPublishedRow&) const = default;
 };
 
-/// What ParseGames makes of a well-formed answer.
+/// What ParsePublishedGames makes of a well-formed answer.
 struct TParsedGames {
     int ChildCount = 0;         ///< child nodes of the document element (white space is none)
     QList<TPublishedRow> Rows;  ///< one per child in order, up to the child that stopped the parse
@@ -36,7 +36,7 @@ struct TParsedGames {
 /// found" when the document element is not named "gridlark". Elements other than "game",
 /// comments, text and processing instructions under the document element are rows that are
 /// not games. Attribute values are not checked beyond `besttime`.
-TParsedGames ParseGames(const QByteArray& Answer);
+TParsedGames ParsePublishedGames(const QByteArray& Answer);
 
 /// The decimal integer Text (an optional sign and digits only, within 32 bits). Throws
 /// EGridLarkError("'<Text>' is not a valid integer value") otherwise.

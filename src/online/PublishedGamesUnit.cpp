@@ -208,7 +208,7 @@ void TfrmPublished::QueryGames(TDifficulty Level) {
 }
 
 void TfrmPublished::ParseGames(const QByteArray& Answer, TDifficulty Level) {
-    const TParsedGames Parsed = gridlark::ParseGames(Answer);
+    const TParsedGames Parsed = ParsePublishedGames(Answer);
     if (Parsed.ChildCount == 0) {
         ClearRows();
         btnPlay->setEnabled(false);

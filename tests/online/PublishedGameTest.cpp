@@ -42,7 +42,7 @@ QStringList Summary(const TParsedGames& Parsed) {
     return Rows;
 }
 
-TEST(ParseGames, OneRowPerChildOfTheDocumentElement) {
+TEST(ParsePublishedGames, OneRowPerChildOfTheDocumentElement) {
     struct TRow {
         const char* Name;
         QByteArray Answer;
@@ -71,18 +71,18 @@ TEST(ParseGames, OneRowPerChildOfTheDocumentElement) {
          "'2147483648' is not a valid integer value"},
     };
     for (const TRow& Row : Rows) {
-        const TParsedGames Parsed = ParseGames(Row.Answer);
+        const TParsedGames Parsed = ParsePublishedGames(Row.Answer);
         EXPECT_EQ(Parsed.ChildCount, Row.Children) << Row.Name;
         EXPECT_EQ(Summary(Parsed), Row.Rows) << Row.Name;
         EXPECT_EQ(Parsed.Error, U(Row.Error)) << Row.Name;
     }
-    const TPublishedRow First = ParseGames("<gridlark>" + Game("95") + "</gridlark>").Rows.value(0);
+    const TPublishedRow First = ParsePublishedGames("<gridlark>" + Game("95") + "</gridlark>").Rows.value(0);
     EXPECT_EQ(First.StartGrid, U(Start));
     EXPECT_EQ(First.SolvedGrid, U(Solved));
     EXPECT_EQ(First.BestTimeText, U("95"));
 }
 
-TEST(ParseGames, AnswersThatAreNoGridlarkDocumentAreRefused) {
+TEST(ParsePublishedGames, AnswersThatAreNoGridlarkDocumentAreRefused) {
     const std::pair<QByteArray, const char*> Rows[] = {
         {"<games>" + Game("5") + "</games>", Msg::NoGridlarkElement},
         {"<GridLark/>", Msg::NoGridlarkElement},
@@ -93,7 +93,7 @@ TEST(ParseGames, AnswersThatAreNoGridlarkDocumentAreRefused) {
         {"<gridlark/><second/>", "(line 1"},
     };
     for (const auto& [Answer, Expected] : Rows) {
-        const QString Error = ErrorOf([&Text = Answer] { ParseGames(Text); });
+        const QString Error = ErrorOf([&Text = Answer] { ParsePublishedGames(Text); });
         EXPECT_TRUE(Error == U(Expected) || (Expected[0] == '(' && Error.contains(U(Expected))))
             << Answer.toStdString() << " gave " << Error.toStdString();
     }

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>HintLadder</name>
     <message>
         <source>ネイキッドシングル</source>
@@ -877,17 +888,6 @@ This version records no games in it.</translation>
     </message>
 </context>
 <context>
-    <name>gridlark::TfrmHelps</name>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>gridlark::TfrmLanguage</name>
     <message>
         <source>言語 / Language</source>
@@ -900,14 +900,6 @@ This version records no games in it.</translation>
     <message>
         <source>次回の起動から有効になります。</source>
         <translation>The language changes the next time the game starts.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
