@@ -129,12 +129,13 @@ TEST(PlayerEntry, SplitsWhatItFormatsAndNothingMalformed) {
         std::optional<TEntryParts> Parts;  // nullopt: refused
     };
     const QString Mia = QStringLiteral("Mia");
+    // Text only: nothing is sent, and every address is a loopback one all the same.
     const TRow Rows[] = {
         {"IPv4", QStringLiteral("2EE1127.0.0.1=Mia"), TEntryParts{0x2EE1, QStringLiteral("127.0.0.1"), Mia}},
-        {"PortPadded", QStringLiteral("00FF192.168.1.20=Mia"), TEntryParts{0xFF, QStringLiteral("192.168.1.20"), Mia}},
+        {"PortPadded", QStringLiteral("00FF127.0.0.20=Mia"), TEntryParts{0xFF, QStringLiteral("127.0.0.20"), Mia}},
         {"PortZero", QStringLiteral("0000127.0.0.1=Mia"), TEntryParts{0, QStringLiteral("127.0.0.1"), Mia}},
         {"PortTop", QStringLiteral("FFFF::1=Mia"), TEntryParts{0xFFFF, QStringLiteral("::1"), Mia}},
-        {"IPv6", QStringLiteral("2EE1fe80::1=Mia"), TEntryParts{0x2EE1, QStringLiteral("fe80::1"), Mia}},
+        {"IPv6", QStringLiteral("2EE10:0:0:0:0:0:0:1=Mia"), TEntryParts{0x2EE1, QStringLiteral("0:0:0:0:0:0:0:1"), Mia}},
         {"EqualsInName", QStringLiteral("2EE1127.0.0.1=a=b"), TEntryParts{0x2EE1, QStringLiteral("127.0.0.1"), QStringLiteral("a=b")}},
         {"NameOfJapanese", QString::fromUtf8("2EE2127.0.0.1=オレ"),
          TEntryParts{0x2EE2, QStringLiteral("127.0.0.1"), QString::fromUtf8("オレ")}},
