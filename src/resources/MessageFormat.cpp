@@ -27,4 +27,9 @@ void Fail(const char* Message, const QStringList& Args) { Fail(FormatMsg(Message
 
 QString WithReason(const QString& Message, const QString& Reason) { return Message + QStringLiteral(": ") + Reason; }
 
+QString OneLine(QString Text) {
+    Text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return Text.trimmed();
+}
+
 }  // namespace gridlark

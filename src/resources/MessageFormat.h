@@ -22,4 +22,8 @@ QString FormatMsg(const char* Text, const QStringList& Args);
 /// "Message: Reason": what failed, then why.
 QString WithReason(const QString& Message, const QString& Reason);
 
+/// Text on one line, for a log line or a message box: line breaks become spaces, and the blanks
+/// at either end go.
+QString OneLine(QString Text);
+
 }  // namespace gridlark

@@ -28,9 +28,7 @@ bool IsAlive(QSqlDatabase& Db) {
 }
 
 EStorageError Failure(const char* What, const QSqlError& Error) {
-    QString Text = WithReason(QString::fromLatin1(What), Error.text());
-    Text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return EStorageError(Text.trimmed().toStdString());
+    return EStorageError(OneLine(WithReason(QString::fromLatin1(What), Error.text())).toStdString());
 }
 
 /// Text as a bound value: a null QString would bind as SQL NULL, an empty one as "".

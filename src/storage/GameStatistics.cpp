@@ -39,11 +39,7 @@ bool MeansBroken(const QSqlError& Error) {
 }
 
 /// An error on one line, for a message box.
-QString Reason(const QSqlError& Error) {
-    QString Text = Error.text();
-    Text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return Text.trimmed();
-}
+QString Reason(const QSqlError& Error) { return OneLine(Error.text()); }
 
 /// The files SQLite keeps beside a database while it writes.
 const char* const Companions[] = {"-journal", "-wal", "-shm"};
