@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const QByteArray Answer(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     TParsedGames Parsed;
     try {
-        Parsed = ParseGames(Answer);
+        Parsed = ParsePublishedGames(Answer);
     } catch (const EGridLarkError&) {
         return 0;
     }
