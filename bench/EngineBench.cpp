@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "ExplainStep.h"
-#include "GridGenerator.h"
-#include "LogicSolver.h"
-#include "RandomSource.h"
-#include "SubsetTables.h"
+#include "engine/ExplainStep.h"
+#include "engine/GridGenerator.h"
+#include "engine/LogicSolver.h"
+#include "engine/RandomSource.h"
+#include "engine/SubsetTables.h"
 
 namespace gridlark {
 namespace {

@@ -37,12 +37,12 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "CellReader.h"
-#include "GridLocator.h"
-#include "GridReader.h"
-#include "PictureFile.h"
 #include "PictureMaker.h"
 #include "SoloPrintout.h"
+#include "scangrid/CellReader.h"
+#include "scangrid/GridLocator.h"
+#include "scangrid/GridReader.h"
+#include "scangrid/PictureFile.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include <set>
 #include <thread>
 
-#include "DailyPuzzle.h"
-#include "GridCheck.h"
-#include "HttpEdge.h"
-#include "HttpServer.h"
-#include "PublishService.h"
-#include "PuzzleMaker.h"
-#include "RandomSource.h"
-#include "SqliteGameStore.h"
+#include "engine/GridCheck.h"
+#include "engine/PuzzleMaker.h"
+#include "engine/RandomSource.h"
+#include "server/DailyPuzzle.h"
+#include "server/HttpEdge.h"
+#include "server/HttpServer.h"
+#include "server/PublishService.h"
+#include "server/SqliteGameStore.h"
 
 using namespace gridlark;
 using Clock = std::chrono::steady_clock;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "NetDatagram.h"
+#include "netplay/NetDatagram.h"
 
 using namespace gridlark;
 using fuzz::Require;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "Grid.h"
-#include "LogicSolver.h"
-#include "SubsetTables.h"
+#include "engine/Grid.h"
+#include "engine/LogicSolver.h"
+#include "engine/SubsetTables.h"
 #include "resources/Messages.h"
 
 using namespace gridlark;

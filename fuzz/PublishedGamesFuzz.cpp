@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "Grid.h"
-#include "PublishedGame.h"
+#include "engine/Grid.h"
+#include "online/PublishedGame.h"
 
 using namespace gridlark;
 using fuzz::Require;

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "GridState.h"
-#include "IniFile.h"
-#include "SavedGameFile.h"
+#include "engine/GridState.h"
+#include "storage/IniFile.h"
+#include "storage/SavedGameFile.h"
 
 using namespace gridlark;
 using fuzz::Require;

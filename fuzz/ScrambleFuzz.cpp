@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "Grid.h"
+#include "engine/Grid.h"
 
 using namespace gridlark;
 using fuzz::Require;

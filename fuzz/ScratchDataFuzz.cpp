@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "GridState.h"
+#include "engine/GridState.h"
 #include "resources/Messages.h"
 
 using namespace gridlark;

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "DailyPuzzle.h"
 #include "FuzzCheck.h"
-#include "HttpEdge.h"
-#include "PublishService.h"
-#include "SqliteGameStore.h"
+#include "server/DailyPuzzle.h"
+#include "server/HttpEdge.h"
+#include "server/PublishService.h"
+#include "server/SqliteGameStore.h"
 
 using namespace gridlark;
 using fuzz::Require;

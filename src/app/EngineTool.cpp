@@ -7,10 +7,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "PuzzleMaker.h"
-#include "LogicSolver.h"
-#include "RandomSource.h"
-#include "SubsetTables.h"
+#include "engine/LogicSolver.h"
+#include "engine/PuzzleMaker.h"
+#include "engine/RandomSource.h"
+#include "engine/SubsetTables.h"
 
 namespace gridlark {
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <optional>
 
-#include "MessageFormat.h"
-#include "PuzzleMaker.h"
-#include "RandomSource.h"
+#include "engine/PuzzleMaker.h"
+#include "engine/RandomSource.h"
 #include "print/PuzzlePrinter.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -7,18 +7,18 @@
 
 #include <cstring>
 
-#include "MainUnit.h"
-#include "MessageFormat.h"
 #include "PrintPdfCommand.h"
-#include "ui/QtDialogs.h"
-#include "RandomSource.h"
-#include "Resources.h"
+#include "engine/RandomSource.h"
+#include "game/MainUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "resources/Resources.h"
 #include "storage/FileAssociation.h"
 #include "storage/FileReplace.h"
 #include "storage/GameStatistics.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
+#include "ui/QtDialogs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "resources/PlayerName.h"
 #include "storage/IniFile.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/BoardPainter.h"
 #include "ui/DialogButtons.h"

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "ExplainStep.h"
+#include "engine/ExplainStep.h"
 
 namespace gridlark {
 

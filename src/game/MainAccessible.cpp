@@ -1,9 +1,9 @@
 // TfrmMain: the board as screen readers see it, a table of cells that say what they hold.
 #include <QLabel>
 
+#include "CursorFrame.h"
 #include "MainUnit.h"
 #include "ui/BoardAccessible.h"
-#include "CursorFrame.h"
 
 namespace gridlark {
 

@@ -6,8 +6,8 @@
 #include <QMimeData>
 
 #include "MainUnit.h"
-#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
 

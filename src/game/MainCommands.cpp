@@ -5,12 +5,12 @@
 
 #include <optional>
 
-#include "ui/Dialogs.h"
-#include "LogicSolver.h"
 #include "MainUnit.h"
-#include "MessageFormat.h"
+#include "engine/LogicSolver.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "ui/Dialogs.h"
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/SavedGameFile.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

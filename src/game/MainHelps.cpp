@@ -6,11 +6,11 @@
 #include <QPalette>
 #include <QToolButton>
 
-#include "Candidates.h"
 #include "HelpsPrefsUnit.h"
 #include "MainUnit.h"
-#include "MessageFormat.h"
-#include "Units.h"
+#include "engine/Candidates.h"
+#include "engine/Units.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

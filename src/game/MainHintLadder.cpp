@@ -6,8 +6,8 @@
 
 #include "HintLadder.h"
 #include "MainUnit.h"
-#include "MessageFormat.h"
-#include "Units.h"
+#include "engine/Units.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Dialogs.h"
-#include "LogicSolver.h"
 #include "MainUnit.h"
-#include "MessageFormat.h"
+#include "engine/LogicSolver.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "CursorFrame.h"
-#include "ui/Dialogs.h"
 #include "MainUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PieceRules.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

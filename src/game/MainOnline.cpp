@@ -2,14 +2,14 @@
 // button sends.
 #include "MainUnit.h"
 
-#include "ui/Dialogs.h"
-#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "online/DailyImport.h"
 #include "online/DailySudokuUnit.h"
 #include "online/PublishedGame.h"
 #include "online/PublishedGamesUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

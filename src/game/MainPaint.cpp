@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "MainUnit.h"
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -2,8 +2,8 @@
 #include <QFrame>
 #include <QPalette>
 
-#include "MainUnit.h"
 #include "LanguageUnit.h"
+#include "MainUnit.h"
 #include "SetupPrefsUnit.h"
 #include "online/HttpClient.h"
 #include "online/NetworkPrefsUnit.h"

@@ -6,12 +6,12 @@
 #include <QCheckBox>
 
 #include "MainUnit.h"
-#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "print/BatchProgress.h"
 #include "print/PrintTarget.h"
 #include "print/PrintUnit.h"
 #include "print/PuzzlePrinter.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
 

@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "online/DailyImport.h"
 #include "online/HttpClient.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
 

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 
-#include "LogicSolver.h"
 #include "MainUnit.h"
 #include "StatisticsUnit.h"
+#include "engine/LogicSolver.h"
 #include "storage/GameStatistics.h"
 #include "ui/Dialogs.h"
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Dialogs.h"
 #include "GameCompleteUnit.h"
 #include "MainUnit.h"
-#include "MessageFormat.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "MainUnit.h"
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
 

@@ -22,9 +22,11 @@
 #include <exception>
 
 #include "CursorFrame.h"
-#include "ui/Dialogs.h"
 #include "GameCompleteUnit.h"
-#include "MessageFormat.h"
+#include "HelpsPrefsUnit.h"
+#include "LanguageUnit.h"
+#include "SetupPrefsUnit.h"
+#include "StatisticsUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PlayerScoresUnit.h"
 #include "online/DailySudokuUnit.h"
@@ -32,11 +34,9 @@
 #include "online/NetworkPrefsUnit.h"
 #include "online/PublishedGamesUnit.h"
 #include "print/PrintUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
-#include "HelpsPrefsUnit.h"
-#include "LanguageUnit.h"
-#include "SetupPrefsUnit.h"
-#include "StatisticsUnit.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

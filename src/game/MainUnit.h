@@ -16,18 +16,18 @@
 #include <memory>
 #include <optional>
 
+#include "engine/ExplainStep.h"
+#include "engine/GameTypes.h"
+#include "engine/GridGenerator.h"
+#include "engine/GridState.h"
+#include "engine/MoveHistory.h"
+#include "engine/RandomSource.h"
+#include "engine/SubsetTables.h"
+#include "online/PublishRequest.h"
+#include "storage/GamePrefsUnit.h"
+#include "storage/SavedGameFile.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardPainter.h"
-#include "engine/GameTypes.h"
-#include "ExplainStep.h"
-#include "GridGenerator.h"
-#include "GridState.h"
-#include "MoveHistory.h"
-#include "RandomSource.h"
-#include "SubsetTables.h"
-#include "storage/GamePrefsUnit.h"
-#include "online/PublishRequest.h"
-#include "storage/SavedGameFile.h"
 
 class QAction;
 class QActionGroup;

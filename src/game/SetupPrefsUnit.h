@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QImage>
 
-#include "ui/BoardPainter.h"
 #include "storage/GamePrefsUnit.h"
+#include "ui/BoardPainter.h"
 
 class QAction;
 class QCheckBox;

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <utility>
 
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

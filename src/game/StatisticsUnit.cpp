@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "Grid.h"
-#include "MessageFormat.h"
 #include "StatisticsChart.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/FileReplace.h"
 #include "ui/DialogPlacement.h"

@@ -1,7 +1,7 @@
 #include "HostingInfoUnit.h"
 
 #include "NetDatagram.h"
-#include "RandomSource.h"
+#include "engine/RandomSource.h"
 
 namespace gridlark {
 

@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 
 #include "MultiPlayerSetupUnit.h"
-#include "ui/BusyCursor.h"
-#include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/BusyCursor.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

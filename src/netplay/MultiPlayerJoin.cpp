@@ -8,15 +8,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "ui/DialogPlacement.h"
 #include "MultiPlayerSetupUnit.h"
 #include "NameEntryUnit.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
 #include "SideWindowPlacement.h"
-#include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/DialogPlacement.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

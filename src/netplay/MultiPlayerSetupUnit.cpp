@@ -6,9 +6,9 @@
 #include "NetMessages.h"
 #include "OtherPlayerProgressUnit.h"
 #include "PlayerScoresUnit.h"
-#include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

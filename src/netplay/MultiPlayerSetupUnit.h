@@ -14,13 +14,13 @@
 #include <optional>
 #include <vector>
 
-#include "Grid.h"
 #include "NetDatagram.h"
 #include "PlayerEntry.h"
 #include "PlayerLinkUnit.h"
 #include "SetupHostingUnit.h"
 #include "UdpThreadUnit.h"
 #include "engine/GameTypes.h"
+#include "engine/Grid.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,10 +7,10 @@
 #include <QValidator>
 
 #include "NetDatagram.h"
-#include "ui/DialogPlacement.h"
-#include "ui/Dialogs.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/DialogPlacement.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "GridCheck.h"
+#include "engine/GridCheck.h"
 
 namespace gridlark {
 

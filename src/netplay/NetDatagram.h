@@ -19,8 +19,8 @@
 #include <optional>
 #include <variant>
 
-#include "Grid.h"
 #include "engine/GameTypes.h"
+#include "engine/Grid.h"
 
 namespace gridlark {
 

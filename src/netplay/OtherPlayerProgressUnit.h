@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "Grid.h"
 #include "PieceRules.h"
 #include "engine/GameTypes.h"
+#include "engine/Grid.h"
 
 class QLabel;
 class QStatusBar;

@@ -4,8 +4,8 @@
 // they arrive, so that a score another player reports can only be one an honest game reaches.
 #pragma once
 
-#include "Grid.h"
 #include "engine/GameTypes.h"
+#include "engine/Grid.h"
 
 namespace gridlark {
 

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "ui/DialogPlacement.h"
 #include "UdpThreadUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/DialogPlacement.h"
 
 namespace gridlark {
 

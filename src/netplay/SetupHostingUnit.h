@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Grid.h"
+#include "engine/Grid.h"
 
 class QComboBox;
 class QLabel;

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "Grid.h"
-#include "RandomSource.h"
 #include "UdpWorker.h"
+#include "engine/Grid.h"
+#include "engine/RandomSource.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 

@@ -12,10 +12,10 @@
 #include <windows.h>
 #endif
 
-#include "Grid.h"
 #include "HttpClient.h"
-#include "MessageFormat.h"
 #include "OnlineUrls.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
 #include "ui/BusyCursor.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MessageFormat.h"
 #include "OnlineUrls.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/DialogPlacement.h"
 

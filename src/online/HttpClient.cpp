@@ -9,8 +9,8 @@
 #include <QScopeGuard>
 #include <QScopedPointer>
 
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
 #include "ui/BusyCursor.h"

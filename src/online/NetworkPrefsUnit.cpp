@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "MessageFormat.h"
 #include "OnlineUrls.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/PasswordKeeper.h"
 #include "ui/DialogPlacement.h"

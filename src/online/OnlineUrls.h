@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "Grid.h"
+#include "engine/Grid.h"
 
 namespace gridlark {
 

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "Grid.h"
 #include "HttpClient.h"
-#include "MessageFormat.h"
 #include "OnlineUrls.h"
 #include "PublishedGame.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
 

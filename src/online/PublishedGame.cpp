@@ -3,8 +3,8 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
-#include "GridCheck.h"
-#include "MessageFormat.h"
+#include "engine/GridCheck.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

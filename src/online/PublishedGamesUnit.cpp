@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "HttpClient.h"
-#include "MessageFormat.h"
 #include "OnlineUrls.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GamePrefsUnit.h"
-#include "ui/DialogPlacement.h"
 #include "ui/BoardPainter.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {

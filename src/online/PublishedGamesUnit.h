@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "Grid.h"
 #include "PublishedGame.h"
+#include "engine/Grid.h"
 
 class QComboBox;
 class QLabel;

@@ -5,8 +5,8 @@
 
 #include <QColor>
 
-#include "Grid.h"
 #include "PageLayout.h"
+#include "engine/Grid.h"
 
 class QPainter;
 class QRect;

@@ -3,8 +3,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/FileReplace.h"
 

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
 

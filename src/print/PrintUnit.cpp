@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"

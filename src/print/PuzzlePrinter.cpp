@@ -6,9 +6,9 @@
 #include <QPrinter>
 
 #include "GridDrawing.h"
-#include "MessageFormat.h"
 #include "PageLayout.h"
 #include "PrintDocument.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

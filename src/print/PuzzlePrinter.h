@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "GridState.h"
+#include "engine/GridState.h"
 
 class QPainter;
 class QPrinter;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "Grid.h"
 #include "GridReader.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark::scangrid {

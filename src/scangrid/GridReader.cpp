@@ -7,13 +7,13 @@
 
 #include "CellReader.h"
 #include "FontCheck.h"
-#include "Grid.h"
-#include "GridCheck.h"
 #include "GridLocator.h"
-#include "MessageFormat.h"
 #include "PictureFile.h"
 #include "SolutionCounter.h"
-#include "Units.h"
+#include "engine/Grid.h"
+#include "engine/GridCheck.h"
+#include "engine/Units.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark::scangrid {

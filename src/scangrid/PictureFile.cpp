@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark::scangrid {

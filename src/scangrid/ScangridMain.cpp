@@ -12,11 +12,11 @@
 
 #include <unistd.h>
 
-#include "Grid.h"
 #include "GridReader.h"
-#include "MessageFormat.h"
-#include "SavedGameFile.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/SavedGameFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "Grid.h"
+#include "engine/Grid.h"
 #include "print/GridDrawing.h"
 
 namespace gridlark {

@@ -1,7 +1,7 @@
 #include "DailyPuzzle.h"
 
 #include "DailyPicture.h"
-#include "PuzzleMaker.h"
+#include "engine/PuzzleMaker.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "Grid.h"
+#include "engine/Grid.h"
 
 namespace gridlark {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Grid.h"
+#include "engine/Grid.h"
 
 namespace gridlark {
 

@@ -1,7 +1,7 @@
 #include "PublishService.h"
 
-#include "GridCheck.h"
-#include "LogicSolver.h"
+#include "engine/GridCheck.h"
+#include "engine/LogicSolver.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

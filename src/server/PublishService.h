@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "GameStore.h"
-#include "SubsetTables.h"
+#include "engine/SubsetTables.h"
 
 namespace gridlark {
 

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "Resources.h"
+#include "resources/Resources.h"
 
 namespace gridlark {
 

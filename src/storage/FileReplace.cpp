@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -15,8 +15,8 @@
 #include <set>
 #include <utility>
 
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

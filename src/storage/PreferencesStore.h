@@ -9,8 +9,8 @@
 
 #include "GamePrefsUnit.h"
 #include "PasswordKeeper.h"
-#include "resources/InterfaceLanguage.h"
 #include "SecretStore.h"
+#include "resources/InterfaceLanguage.h"
 
 namespace gridlark {
 

@@ -14,9 +14,9 @@
 #endif
 
 #include "FileReplace.h"
-#include "Grid.h"
 #include "IniFile.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

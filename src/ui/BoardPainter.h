@@ -10,7 +10,7 @@
 #include <bitset>
 
 #include "engine/GameTypes.h"
-#include "GridState.h"
+#include "engine/GridState.h"
 #include "storage/GamePrefsUnit.h"
 
 class QPainter;

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "EngineTool.h"
+#include "app/EngineTool.h"
 
 namespace gridlark {
 namespace {

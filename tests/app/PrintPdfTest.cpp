@@ -20,9 +20,9 @@
 #include <sys/types.h>
 
 #include "PdfPages.h"
-#include "PrintDocument.h"
-#include "PuzzleMaker.h"
-#include "RandomSource.h"
+#include "engine/PuzzleMaker.h"
+#include "engine/RandomSource.h"
+#include "print/PrintDocument.h"
 
 namespace gridlark::test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "GridState.h"
-#include "LogicSolver.h"
-#include "SubsetTables.h"
+#include "engine/GridState.h"
+#include "engine/LogicSolver.h"
+#include "engine/SubsetTables.h"
 
 namespace gridlark::fixtures {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Deductions.h"
-#include "Grid.h"
+#include "engine/Deductions.h"
+#include "engine/Grid.h"
 
 namespace gridlark::fixtures {
 

@@ -10,10 +10,10 @@
 
 #include "EngineFixtures.h"
 #include "ExplainFixtures.h"
-#include "ExplainStep.h"
-#include "GridGenerator.h"
-#include "RandomSource.h"
-#include "Techniques.h"
+#include "engine/ExplainStep.h"
+#include "engine/GridGenerator.h"
+#include "engine/RandomSource.h"
+#include "engine/Techniques.h"
 
 namespace gridlark {
 namespace {

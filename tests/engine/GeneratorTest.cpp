@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixtures.h"
-#include "GridGenerator.h"
+#include "engine/GridGenerator.h"
 
 namespace gridlark {
 namespace {

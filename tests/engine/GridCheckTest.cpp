@@ -2,8 +2,8 @@
 // first clash, agreement with givens and the solution check, in one table.
 #include <gtest/gtest.h>
 
-#include "GridCheck.h"
-#include "Units.h"
+#include "engine/GridCheck.h"
+#include "engine/Units.h"
 
 namespace gridlark {
 

@@ -1,7 +1,7 @@
 // Grid strings, scratch-data strings, the scramble and the grid operations.
 #include <gtest/gtest.h>
 
-#include "GridState.h"
+#include "engine/GridState.h"
 
 namespace gridlark {
 namespace {

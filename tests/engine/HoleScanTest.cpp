@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixtures.h"
-#include "HoleScan.h"
-#include "RandomSource.h"
+#include "engine/HoleScan.h"
+#include "engine/RandomSource.h"
 
 namespace gridlark {
 namespace {

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "GridGenerator.h"
-#include "LogicSolver.h"
-#include "RandomSource.h"
 #include "ReferenceLadder.h"
-#include "SubsetTables.h"
-#include "Techniques.h"
+#include "engine/GridGenerator.h"
+#include "engine/LogicSolver.h"
+#include "engine/RandomSource.h"
+#include "engine/SubsetTables.h"
+#include "engine/Techniques.h"
 
 namespace gridlark {
 namespace {

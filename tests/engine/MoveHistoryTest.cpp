@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "MoveHistory.h"
+#include "engine/MoveHistory.h"
 
 namespace gridlark {
 namespace {

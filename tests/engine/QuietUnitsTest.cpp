@@ -2,9 +2,9 @@
 // over a remembered unit must never change what a rung clears or returns.
 #include <gtest/gtest.h>
 
-#include "QuietUnits.h"
-#include "RandomSource.h"
-#include "Techniques.h"
+#include "engine/QuietUnits.h"
+#include "engine/RandomSource.h"
+#include "engine/Techniques.h"
 
 namespace gridlark {
 namespace {

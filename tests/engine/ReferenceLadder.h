@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GridState.h"
-#include "LogicSolver.h"  // only for the TSolveStep names of the trace
+#include "engine/GridState.h"
+#include "engine/LogicSolver.h"  // only for the TSolveStep names of the trace
 
 namespace gridlark::reference {
 

@@ -1,8 +1,8 @@
 // TSolveStart::Without against a start built afresh from the grid with the cell emptied.
 #include <gtest/gtest.h>
 
-#include "RandomSource.h"
-#include "SolveStart.h"
+#include "engine/RandomSource.h"
+#include "engine/SolveStart.h"
 
 namespace gridlark {
 namespace {

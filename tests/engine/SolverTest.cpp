@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixtures.h"
-#include "RandomSource.h"
+#include "engine/RandomSource.h"
 
 namespace gridlark {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "RandomSource.h"
-#include "Techniques.h"
+#include "engine/RandomSource.h"
+#include "engine/Techniques.h"
 
 namespace gridlark {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "MainFixture.h"
-#include "MainUnit.h"
+#include "game/MainUnit.h"
 
 namespace gridlark::test {
 namespace {

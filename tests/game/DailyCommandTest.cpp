@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "LocalHttpServer.h"
-#include "LogicSolver.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
-#include "SubsetTables.h"
+#include "engine/LogicSolver.h"
+#include "engine/SubsetTables.h"
 #include "online/DailyImport.h"
 #include "online/DailySudokuUnit.h"
 #include "online/HttpClient.h"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "DailyPuzzle.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
 #include "RealServer.h"
 #include "online/DailyImport.h"
 #include "online/DailySudokuUnit.h"
+#include "server/DailyPuzzle.h"
 
 namespace gridlark::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "ExplainFixtures.h"
-#include "HintLadder.h"
 #include "MainFixture.h"
-#include "MainUnit.h"
+#include "game/HintLadder.h"
+#include "game/MainUnit.h"
 #include "resources/Messages.h"
 
 namespace gridlark::test {

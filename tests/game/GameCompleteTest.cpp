@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "GameCompleteUnit.h"
 #include "MainFixture.h"
+#include "game/GameCompleteUnit.h"
 
 namespace gridlark::test {
 namespace {

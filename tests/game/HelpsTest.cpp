@@ -16,8 +16,8 @@
 
 #include <functional>
 
-#include "HelpsPrefsUnit.h"
 #include "MainFixture.h"
+#include "game/HelpsPrefsUnit.h"
 
 namespace gridlark::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "EngineFixtures.h"
 #include "ExplainFixtures.h"
-#include "HintLadder.h"
-#include "Techniques.h"
+#include "engine/Techniques.h"
+#include "game/HintLadder.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << Text.toStdString(); }

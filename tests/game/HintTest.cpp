@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QTimer>
 
-#include "ui/BoardPainter.h"
 #include "MainFixture.h"
+#include "ui/BoardPainter.h"
 
 namespace gridlark::test {
 namespace {

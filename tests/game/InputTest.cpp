@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "CursorFrame.h"
 #include "MainFixture.h"
 #include "RecordingLink.h"
+#include "game/CursorFrame.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/NetMessages.h"
 #include "netplay/PlayerScoresUnit.h"

@@ -19,9 +19,9 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
-#include "LanguageUnit.h"
 #include "MainFixture.h"
 #include "TranslationCatalogue.h"
+#include "game/LanguageUnit.h"
 #include "netplay/OtherPlayerProgressUnit.h"
 #include "print/BatchProgress.h"
 #include "resources/InterfaceLanguage.h"

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "GameCompleteUnit.h"
+#include "game/GameCompleteUnit.h"
 
 namespace gridlark::test {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "MainUnit.h"
-#include "RandomSource.h"
 #include "ScriptedDialogs.h"
+#include "engine/RandomSource.h"
+#include "game/MainUnit.h"
 
 class QObject;
 

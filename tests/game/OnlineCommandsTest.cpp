@@ -12,10 +12,10 @@
 
 #include <functional>
 
-#include "GameCompleteUnit.h"
 #include "LocalHttpServer.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
+#include "game/GameCompleteUnit.h"
 #include "online/NetworkPrefsUnit.h"
 #include "online/PublishedGamesUnit.h"
 

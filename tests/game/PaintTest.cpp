@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/BoardPainter.h"
 #include "MainFixture.h"
+#include "ui/BoardPainter.h"
 
 namespace gridlark::test {
 namespace {

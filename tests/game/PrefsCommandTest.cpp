@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "CursorFrame.h"
 #include "MainFixture.h"
-#include "SetupPrefsUnit.h"
+#include "game/CursorFrame.h"
+#include "game/SetupPrefsUnit.h"
 
 namespace gridlark::test {
 namespace {

@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "ScriptedDialogs.h"
-#include "ui/BoardPainter.h"
-#include "SetupPrefsUnit.h"
+#include "game/SetupPrefsUnit.h"
 #include "storage/ColourThemes.h"
+#include "ui/BoardPainter.h"
 
 namespace gridlark::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "MainFixture.h"
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark::test {

@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "LanguageUnit.h"
 #include "LoopbackSupport.h"
 #include "MainFixture.h"
-#include "MessageFormat.h"
+#include "game/LanguageUnit.h"
 #include "online/HttpClient.h"
 #include "online/NetworkPrefsUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/PreferencesStore.h"
 

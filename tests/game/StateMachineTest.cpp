@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/Dialogs.h"
 #include "MainFixture.h"
 #include "netplay/MultiPlayerSetupUnit.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark::test {
 namespace {

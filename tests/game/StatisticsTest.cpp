@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "MainFixture.h"
-#include "MessageFormat.h"
-#include "StatisticsChart.h"
-#include "StatisticsUnit.h"
+#include "game/StatisticsChart.h"
+#include "game/StatisticsUnit.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GameStatistics.h"
 

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "GameCompleteUnit.h"
 #include "MainFixture.h"
+#include "game/GameCompleteUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/OtherPlayerProgressUnit.h"
 #include "netplay/PlayerScoresUnit.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "MainFixture.h"
-#include "MainUnit.h"
+#include "game/MainUnit.h"
 
 namespace gridlark::test {
 namespace {

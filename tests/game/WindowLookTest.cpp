@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "MainFixture.h"
-#include "MessageFormat.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark::test {

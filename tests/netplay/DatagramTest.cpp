@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "NetDatagram.h"
-#include "RandomSource.h"
+#include "engine/RandomSource.h"
+#include "netplay/NetDatagram.h"
 
 namespace gridlark {
 

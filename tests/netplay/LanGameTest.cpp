@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackSupport.h"
-#include "MultiPlayerSetupUnit.h"
-#include "NameEntryUnit.h"
-#include "NetMessages.h"
-#include "OtherPlayerProgressUnit.h"
-#include "PlayerScoresUnit.h"
-#include "RandomSource.h"
 #include "ScriptedDialogs.h"
+#include "engine/RandomSource.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/NameEntryUnit.h"
+#include "netplay/NetMessages.h"
+#include "netplay/OtherPlayerProgressUnit.h"
+#include "netplay/PlayerScoresUnit.h"
 
 namespace gridlark {
 namespace {

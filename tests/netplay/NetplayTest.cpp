@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/Dialogs.h"
-#include "ScriptedDialogs.h"
 #include "RecordingLink.h"
-#include "Grid.h"
-#include "MultiPlayerSetupUnit.h"
-#include "NetMessages.h"
-#include "OtherPlayerProgressUnit.h"
-#include "PlayerScoresUnit.h"
-#include "RandomSource.h"
+#include "ScriptedDialogs.h"
+#include "engine/Grid.h"
+#include "engine/RandomSource.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/NetMessages.h"
+#include "netplay/OtherPlayerProgressUnit.h"
+#include "netplay/PlayerScoresUnit.h"
+#include "ui/Dialogs.h"
 
 namespace gridlark {
 namespace {

@@ -2,8 +2,8 @@
 // game, cell and value.
 #include <gtest/gtest.h>
 
-#include "Grid.h"
-#include "PieceRules.h"
+#include "engine/Grid.h"
+#include "netplay/PieceRules.h"
 
 namespace gridlark {
 namespace {

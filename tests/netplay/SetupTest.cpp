@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackSupport.h"
-#include "MultiPlayerSetupUnit.h"
-#include "NameEntryUnit.h"
-#include "PlayerScoresUnit.h"
-#include "RandomSource.h"
 #include "ScriptedDialogs.h"
-#include "SetupHostingUnit.h"
+#include "engine/RandomSource.h"
+#include "netplay/MultiPlayerSetupUnit.h"
+#include "netplay/NameEntryUnit.h"
+#include "netplay/PlayerScoresUnit.h"
+#include "netplay/SetupHostingUnit.h"
 
 namespace gridlark {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SideWindowPlacement.h"
+#include "netplay/SideWindowPlacement.h"
 
 namespace gridlark {
 namespace {

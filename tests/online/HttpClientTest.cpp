@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Grid.h"
-#include "HttpClient.h"
 #include "LocalHttpServer.h"
-#include "OnlineUrls.h"
 #include "ScriptedDialogs.h"
+#include "engine/Grid.h"
+#include "online/HttpClient.h"
+#include "online/OnlineUrls.h"
 #include "storage/GamePrefsUnit.h"
 
 namespace gridlark {

@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "NetworkPrefsUnit.h"
 #include "SamplePrefs.h"
 #include "ScriptedDialogs.h"
+#include "online/NetworkPrefsUnit.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SecretStore.h"
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <tuple>
 
-#include "Grid.h"
-#include "HttpClient.h"
 #include "LocalHttpServer.h"
-#include "OnlineUrls.h"
+#include "engine/Grid.h"
+#include "online/HttpClient.h"
+#include "online/OnlineUrls.h"
 #include "storage/GamePrefsUnit.h"
 
 namespace gridlark {

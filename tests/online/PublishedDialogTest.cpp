@@ -15,11 +15,11 @@
 
 #include <functional>
 
-#include "HttpClient.h"
 #include "LocalHttpServer.h"
-#include "OnlineUrls.h"
-#include "PublishedGamesUnit.h"
 #include "ScriptedDialogs.h"
+#include "online/HttpClient.h"
+#include "online/OnlineUrls.h"
+#include "online/PublishedGamesUnit.h"
 #include "storage/GamePrefsUnit.h"
 
 namespace gridlark {

@@ -2,11 +2,11 @@
 // the check of a chosen game, the publish form and its two-line answer.
 #include <gtest/gtest.h>
 
-#include "Grid.h"
-#include "MessageFormat.h"
-#include "PublishRequest.h"
-#include "PublishedGame.h"
 #include "ScriptedDialogs.h"
+#include "engine/Grid.h"
+#include "online/PublishRequest.h"
+#include "online/PublishedGame.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "HttpClient.h"
-#include "PublishedGamesUnit.h"
-#include "PublishRequest.h"
-#include "PuzzleMaker.h"
 #include "RealServer.h"
 #include "ScriptedDialogs.h"
+#include "engine/PuzzleMaker.h"
+#include "online/HttpClient.h"
+#include "online/PublishRequest.h"
+#include "online/PublishedGamesUnit.h"
 #include "storage/GamePrefsUnit.h"
 
 namespace gridlark {

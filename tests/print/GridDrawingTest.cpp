@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GridDrawing.h"
-#include "PageLayout.h"
+#include "print/GridDrawing.h"
+#include "print/PageLayout.h"
 
 namespace gridlark::test {
 namespace {

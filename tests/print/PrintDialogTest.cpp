@@ -16,8 +16,8 @@
 
 #include <functional>
 
-#include "PrintUnit.h"
 #include "ScriptedDialogs.h"
+#include "print/PrintUnit.h"
 
 namespace gridlark::test {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "InterfaceLanguage.h"
-#include "MessageFormat.h"
 #include "TranslationCatalogue.h"
+#include "resources/InterfaceLanguage.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 
 namespace gridlark {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "CellReader.h"
-#include "FontCheck.h"
-#include "Grid.h"
-#include "GridReader.h"
 #include "PictureMaker.h"
 #include "SoloPrintout.h"
+#include "engine/Grid.h"
+#include "scangrid/CellReader.h"
+#include "scangrid/FontCheck.h"
+#include "scangrid/GridReader.h"
 
 namespace gridlark::scangrid::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "PrintedPage.h"
-#include "PuzzleMaker.h"
+#include "engine/PuzzleMaker.h"
 #include "ui/BoardPainter.h"
 
 namespace gridlark::scangrid::testing {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "RandomSource.h"
+#include "engine/RandomSource.h"
 
 namespace gridlark::scangrid::testing {
 

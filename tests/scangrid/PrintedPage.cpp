@@ -8,10 +8,10 @@
 
 #include <cstdio>
 
-#include "GridState.h"
-#include "PageLayout.h"
-#include "PrintDocument.h"
-#include "PuzzlePrinter.h"
+#include "engine/GridState.h"
+#include "print/PageLayout.h"
+#include "print/PrintDocument.h"
+#include "print/PuzzlePrinter.h"
 
 namespace gridlark::scangrid::testing {
 

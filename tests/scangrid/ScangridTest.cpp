@@ -13,13 +13,13 @@
 #include <opencv2/imgproc.hpp>
 #include <turbojpeg.h>
 
-#include "CellReader.h"
-#include "Grid.h"
-#include "GridReader.h"
-#include "PictureFile.h"
 #include "PictureMaker.h"
-#include "SavedGameFile.h"
-#include "SolutionCounter.h"
+#include "engine/Grid.h"
+#include "scangrid/CellReader.h"
+#include "scangrid/GridReader.h"
+#include "scangrid/PictureFile.h"
+#include "scangrid/SolutionCounter.h"
+#include "storage/SavedGameFile.h"
 
 namespace gridlark::scangrid::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "DailyPicture.h"
-#include "LogicSolver.h"
-#include "SubsetTables.h"
 #include "ServerFixtures.h"
+#include "engine/LogicSolver.h"
+#include "engine/SubsetTables.h"
+#include "server/DailyPicture.h"
 
 namespace gridlark::test {
 namespace {

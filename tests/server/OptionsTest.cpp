@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "ServerOptions.h"
+#include "server/ServerOptions.h"
 
 namespace gridlark::test {
 namespace {

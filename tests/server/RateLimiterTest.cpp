@@ -1,7 +1,7 @@
 // The per-address rate of the server's publishes: a row per event on a clock of our own.
 #include <gtest/gtest.h>
 
-#include "RateLimiter.h"
+#include "server/RateLimiter.h"
 
 namespace gridlark::test {
 namespace {

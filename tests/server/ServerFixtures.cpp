@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "PuzzleMaker.h"
+#include "engine/PuzzleMaker.h"
 
 namespace gridlark::test {
 

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "DailyPuzzle.h"
-#include "HttpEdge.h"
-#include "HttpServer.h"
-#include "PublishService.h"
-#include "SqliteGameStore.h"
+#include "server/DailyPuzzle.h"
+#include "server/HttpEdge.h"
+#include "server/HttpServer.h"
+#include "server/PublishService.h"
+#include "server/SqliteGameStore.h"
 
 namespace gridlark::test {
 

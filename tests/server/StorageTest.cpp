@@ -13,8 +13,8 @@
 #include <set>
 #include <thread>
 
-#include "GameStoreFactory.h"
 #include "ServerFixtures.h"
+#include "server/GameStoreFactory.h"
 
 namespace gridlark::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "FileAssociation.h"
+#include "storage/FileAssociation.h"
 
 namespace gridlark {
 namespace {

@@ -1,9 +1,9 @@
 // The preferences record: its defaults and Assign.
 #include <gtest/gtest.h>
 
-#include "ColourThemes.h"
-#include "GamePrefsUnit.h"
 #include "SamplePrefs.h"
+#include "storage/ColourThemes.h"
+#include "storage/GamePrefsUnit.h"
 
 namespace gridlark {
 namespace {

@@ -13,10 +13,10 @@
 #include <ctime>
 #include <vector>
 
-#include "GameStatistics.h"
-#include "Grid.h"
-#include "MessageFormat.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/GameStatistics.h"
 
 namespace gridlark {
 namespace {

@@ -1,7 +1,7 @@
 // The INI reader that saved games are read with.
 #include <gtest/gtest.h>
 
-#include "IniFile.h"
+#include "storage/IniFile.h"
 
 namespace gridlark {
 namespace {

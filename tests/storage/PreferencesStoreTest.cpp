@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "PreferencesStore.h"
 #include "SamplePrefs.h"
+#include "storage/PreferencesStore.h"
 
 namespace gridlark {
 namespace {

@@ -15,10 +15,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "Grid.h"
-#include "MessageFormat.h"
-#include "SavedGameFile.h"
+#include "engine/Grid.h"
+#include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/SavedGameFile.h"
 
 namespace gridlark {
 namespace {

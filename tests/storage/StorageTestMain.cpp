@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "PreferencesStore.h"
-#include "SecretStore.h"
+#include "storage/PreferencesStore.h"
+#include "storage/SecretStore.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "NetDatagram.h"
-#include "UdpThreadUnit.h"
+#include "netplay/NetDatagram.h"
+#include "netplay/UdpThreadUnit.h"
 
 namespace gridlark::test {
 

@@ -18,8 +18,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Grid.h"
-#include "PageLayout.h"
+#include "engine/Grid.h"
+#include "print/PageLayout.h"
 
 namespace gridlark::test {
 
