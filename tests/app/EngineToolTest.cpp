@@ -3,13 +3,14 @@
 
 #include <sstream>
 
+#include "SamplePuzzle.h"
 #include "app/EngineTool.h"
 
 namespace gridlark {
 namespace {
 
-constexpr const char* Classic = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 struct TRun {
     int Status;
@@ -32,15 +33,15 @@ std::vector<std::string> Lines(const std::string& Text) {
 }
 
 TEST(EngineTool, RateWritesOneLinePerGridAndGoesOnAfterABadOne) {
-    std::string Stuck = Classic;
+    std::string Stuck = Puzzle;
     for (char& C : Stuck)
         if (C == '_') C = '0';
-    const TRun Result = RunTool({"rate"}, std::string(Classic) + "\n\n   \nnot a grid\n" + Solved + "\r\n");
+    const TRun Result = RunTool({"rate"}, std::string(Puzzle) + "\n\n   \nnot a grid\n" + Solved + "\r\n");
     EXPECT_EQ(Result.Status, 0);
     EXPECT_EQ(Lines(Result.Out), (std::vector<std::string>{std::string("1 3 ") + Solved,
                                                            "error This is not a valid grid string",
                                                            std::string("1 0 ") + Solved}));
-    const TRun Limited = RunTool({"rate", "--max-level", "2"}, std::string(Classic) + "\n");
+    const TRun Limited = RunTool({"rate", "--max-level", "2"}, std::string(Puzzle) + "\n");
     EXPECT_EQ(Limited.Out, "0 3 " + Stuck + "\n") << "no pass runs below the start level";
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "SamplePuzzle.h"
 #include "engine/GridState.h"
 #include "engine/LogicSolver.h"
 #include "engine/SubsetTables.h"
@@ -10,10 +11,8 @@
 namespace gridlark::fixtures {
 
 /// A well-known puzzle that hidden and naked singles solve, and its solution.
-inline constexpr const char* Classic =
-    "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-inline constexpr const char* ClassicSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+inline constexpr const char* Classic = test::Puzzle;
+inline constexpr const char* ClassicSolution = test::Solved;
 /// A puzzle far beyond the ladder: no rung up to X-wing finishes it.
 inline constexpr const char* BeyondTheLadder =
     "8__________36______7__9_2___5___7_______457_____1___3___1____68__85___1__9____4__";

@@ -2,6 +2,7 @@
 // first clash, agreement with givens and the solution check, in one table.
 #include <gtest/gtest.h>
 
+#include "SamplePuzzle.h"
 #include "engine/GridCheck.h"
 #include "engine/Units.h"
 
@@ -11,8 +12,8 @@ void PrintTo(const TClash& Clash, std::ostream* Out) { *Out << "digit " << Clash
 
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 /// Text with the characters at Places replaced, one each, by those of With.
 std::string Changed(std::string Text, std::initializer_list<int> Places, const char* With) {

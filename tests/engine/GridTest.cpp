@@ -1,13 +1,14 @@
 // Grid strings, scratch-data strings, the scramble and the grid operations.
 #include <gtest/gtest.h>
 
+#include "SamplePuzzle.h"
 #include "engine/GridState.h"
 
 namespace gridlark {
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 TEST(GridStrings, ReadAcceptsEveryEmptyFormAndDropsSeparators) {
     struct TCase {
@@ -72,7 +73,7 @@ TEST(GridText, ReadsTheCommonFormsOfOtherProgramsAndNothingElse) {
     std::string Zeros = Line;
     for (char& C : Zeros) C = C == '.' ? '0' : C;
     TGrid Expected;
-    StringToGrid("53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79", Expected);
+    StringToGrid(Puzzle, Expected);
     const std::pair<std::string, bool> Cases[] = {
         {Line, true},
         {Line + "\n", true},

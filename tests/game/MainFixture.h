@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "engine/RandomSource.h"
 #include "game/MainUnit.h"
@@ -19,10 +20,6 @@
 class QObject;
 
 namespace gridlark::test {
-
-/// A puzzle of 30 givens and its solution.
-inline constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-inline constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 /// The digit index (0..8) of the solution at (Col, Row).
 int SolvedDigit(int Col, int Row);

@@ -64,11 +64,11 @@ protected:
                       auto& Hosting = *qobject_cast<TfrmSetupHosting*>(QApplication::activeModalWidget());
                       Hosting.cboGameType->setCurrentIndex(Battle);
                       Guest.SendLocateRequest(QStringLiteral("127.0.0.1"));
-                      ASSERT_TRUE(WaitUntil([&HostPort] { return HostPort != 0; }));
+                      ASSERT_TRUE(QTest::qWaitFor([&HostPort] { return HostPort != 0; }, NetWaitMs));
                       Guest.SendJoinRequest(HostGame, QStringLiteral("127.0.0.1"), QStringLiteral("Mia"), HostPort);
-                      ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.lvPlayers->topLevelItemCount() == 1; }));
+                      ASSERT_TRUE(QTest::qWaitFor([&Hosting] { return Hosting.lvPlayers->topLevelItemCount() == 1; }, NetWaitMs));
                       // Start is enabled by the countdown's next tick, now that somebody joined.
-                      ASSERT_TRUE(WaitUntil([&Hosting] { return Hosting.btnStart->isEnabled(); }));
+                      ASSERT_TRUE(QTest::qWaitFor([&Hosting] { return Hosting.btnStart->isEnabled(); }, NetWaitMs));
                       Hosting.btnStart->click();
                   });
         Main().actMulti->trigger();
@@ -89,7 +89,7 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     EXPECT_EQ(Main().State, Playing);
     EXPECT_EQ(Main().GameType, Battle);
     EXPECT_EQ(Main().Grids.Current, Main().Grids.Start);
-    ASSERT_TRUE(WaitUntil([&Received] { return Received.has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&Received] { return Received.has_value(); }, NetWaitMs));
     EXPECT_EQ(Received->Index, 1);
     EXPECT_EQ(Received->Puzzle, Main().Grids.Start);
     EXPECT_EQ(Received->Solution, Main().Grids.Solution);
@@ -101,7 +101,7 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     const std::vector<std::pair<int, int>> Empty = EmptyCells();
     const auto [GuestCol, GuestRow] = Empty.back();
     Guest.SendToPlayer(Received->Players[0], PiecePlacedBody(1, GuestCol, GuestRow, Main().Grids.Solution(GuestCol, GuestRow)));
-    ASSERT_TRUE(WaitUntil([this] { return Net().Players[1].Score == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Net().Players[1].Score == 1; }, NetWaitMs));
     EXPECT_FALSE(Net().ProgressWindow(1)->Grid().IsEmpty(GuestCol, GuestRow));
 
     // The host fills the grid: every digit goes to the guest, the last one ends the battle.
@@ -112,7 +112,7 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
               QStringList(QStringLiteral("The game is complete. Hana wins with %1 points.\r\nThe game lasted 0 seconds.").arg(Points)));
     EXPECT_EQ(Net().Thread(), nullptr);
     EXPECT_FALSE(Main().PlayerScores().isVisible());
-    ASSERT_TRUE(WaitUntil([&] { return static_cast<int>(Pieces.size()) == Points; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(Pieces.size()) == Points; }, NetWaitMs));
     EXPECT_EQ(Pieces.back().Index, 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     std::optional<TGameStart> Received;
     HostBattle(Guest, Received);
     ASSERT_EQ(Main().GameType, Battle);
-    ASSERT_TRUE(WaitUntil([&Received] { return Received.has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&Received] { return Received.has_value(); }, NetWaitMs));
     const QString Host = Received->Players[0];
     const TfrmOtherPlayerProgress& GuestGrid = *Net().ProgressWindow(1);
 
@@ -155,7 +155,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     for (const TPiecePlaced& Piece : Sequence) {
         Guest.SendToPlayer(Host, PiecePlacedBody(1, Piece.Col, Piece.Row, Piece.Value));
         if (++Sent % 41 == 0) {
-            ASSERT_TRUE(WaitUntil([&] { return GuestGrid.Grid()(MarkCol, MarkRow) == Piece.Value; })) << Sent;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return GuestGrid.Grid()(MarkCol, MarkRow) == Piece.Value; }, NetWaitMs)) << Sent;
         }
     }
     for (const TPiecePlaced& Piece : Sequence) Main().PlaceDigit(Piece.Col, Piece.Row, Piece.Value);
@@ -177,12 +177,12 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
         Dialog.txtIpAddr->setText(QStringLiteral("127.0.0.1"));
         Dialog.btnAdd->click();
         Dialog.Timer1Timer();
-        ASSERT_TRUE(WaitUntil([&Dialog] { return Dialog.lvGames->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.lvGames->topLevelItemCount() == 1; }, NetWaitMs));
         Dialog.lvGames->setCurrentItem(Dialog.lvGames->topLevelItem(0));
         AnswerName(QStringLiteral("Mia"));
         WhenReady([&Dialog] { return Dialog.panWaitingGameStart->isVisible(); },
                   [&] {
-                      ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 2; }));
+                      ASSERT_TRUE(QTest::qWaitFor([&Host] { return Host.PlayerCount() == 2; }, NetWaitMs));
                       Host.SendGameStart(Puzzle, Solution);
                   });
         Dialog.btnJoin->click();
@@ -200,7 +200,7 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
     // The host finishes; the next digit here asks whether to go on, and No ends the game.
     const QString Guest = Host.Hosting()->Players[1];
     for (const auto& [Col, Row] : EmptyCells()) Host.SendToPlayer(Guest, PiecePlacedBody(0, Col, Row, Solution(Col, Row)));
-    ASSERT_TRUE(WaitUntil([this] { return Net().ProgressWindow(0)->HasFinished(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Net().ProgressWindow(0)->HasFinished(); }, NetWaitMs));
     Dialogs.Clear();
     Dialogs.Answers = {TAnswer::No};
     const auto [Col, Row] = EmptyCells().front();

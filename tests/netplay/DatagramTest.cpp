@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "SamplePuzzle.h"
 #include "engine/RandomSource.h"
 #include "netplay/NetDatagram.h"
 
@@ -15,8 +16,8 @@ void PrintTo(const TEntryParts& Parts, std::ostream* Out) {
 
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 TGrid Grid(const char* Text) {
     TGrid Result;

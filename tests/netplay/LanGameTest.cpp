@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackSupport.h"
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "engine/RandomSource.h"
 #include "netplay/MultiPlayerSetupUnit.h"
@@ -22,8 +23,8 @@ namespace {
 
 using namespace test;
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 TGrid Grid(const char* Text) {
     TGrid Result;
@@ -69,7 +70,7 @@ std::optional<TNetworkGame> JoinGame(TfrmMultiplayerSetup& Setup, const QString&
         Setup.txtIpAddr->setText(QStringLiteral("127.0.0.1"));
         Setup.btnAdd->click();
         Setup.Timer1Timer();
-        if (!WaitUntil([&Setup] { return Setup.lvGames->topLevelItemCount() > 0; })) {
+        if (!QTest::qWaitFor([&Setup] { return Setup.lvGames->topLevelItemCount() > 0; }, NetWaitMs)) {
             ADD_FAILURE() << "no game listed";
             Setup.reject();
             return;
@@ -113,7 +114,7 @@ TEST(SideWindows, StayOnTheMainWindowsScreen) {
         for (int K = 0; K < 5; ++K) {
             Peers.push_back(std::make_unique<TRawPeer>());
             Peers.back()->Send(Host.GameId(), TJoinRequest{QStringLiteral("P%1").arg(K)}, Host.LocalPort());
-            ASSERT_TRUE(WaitUntil([&Host, K] { return Host.PlayerCount() == K + 2; }));
+            ASSERT_TRUE(QTest::qWaitFor([&Host, K] { return Host.PlayerCount() == K + 2; }, NetWaitMs));
         }
         TScriptedDialogs Dialogs;
         TfrmPlayerScores Scores(&Main);
@@ -122,7 +123,7 @@ TEST(SideWindows, StayOnTheMainWindowsScreen) {
         TfrmMultiplayerSetup Setup(Dialogs, Scores, Random, &Main);
         Setup.Network = Range;
         const auto Game = JoinGame(Setup, QStringLiteral("Mia"), [&Host] {
-            ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 7; }));
+            ASSERT_TRUE(QTest::qWaitFor([&Host] { return Host.PlayerCount() == 7; }, NetWaitMs));
             Host.SendGameStart(Grid(Puzzle), Grid(Solved));
         });
         ASSERT_TRUE(Game.has_value());
@@ -142,11 +143,11 @@ protected:
     void SetUp() override {
         Host.StartHosting(Battle, QStringLiteral("Hana"));
         Game1 = JoinGame(J1.Setup, QStringLiteral("Mia"), [this] {
-            ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 2; }));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Host.PlayerCount() == 2; }, NetWaitMs));
             Game2 = JoinGame(J2.Setup, QStringLiteral("Ole"), [this] {
-                ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 3; }));
+                ASSERT_TRUE(QTest::qWaitFor([this] { return Host.PlayerCount() == 3; }, NetWaitMs));
                 Peer.Send(Host.GameId(), TJoinRequest{QStringLiteral("Pat")}, Host.LocalPort());
-                ASSERT_TRUE(WaitUntil([this] { return Host.PlayerCount() == 4; }));
+                ASSERT_TRUE(QTest::qWaitFor([this] { return Host.PlayerCount() == 4; }, NetWaitMs));
                 Host.SendGameStart(Grid(Puzzle), Grid(Solved));
             });
         });
@@ -211,11 +212,11 @@ TEST_F(TLanGame, PiecesTravelBothWaysAndKeepTheBattleScores) {
 
     const int Right = SolvedDigit(2, 0);
     J1.Setup.SendPiecePlaced(2, 0, Right);
-    ASSERT_TRUE(WaitUntil([this] { return J2.Setup.Players[1].Score == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return J2.Setup.Players[1].Score == 1; }, NetWaitMs));
     EXPECT_EQ(J2.Setup.ProgressWindow(1)->Grid()(2, 0), Right);
     ASSERT_TRUE(Peer.WaitForCount(2));
     EXPECT_EQ(Peer.Received()[1], TDatagram({J1.Port(), Host.GameId(), TPiecePlaced{1, 2, 0, Right}}));
-    ASSERT_TRUE(WaitUntil([&AtHost] { return !AtHost.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&AtHost] { return !AtHost.empty(); }, NetWaitMs));
     EXPECT_EQ(AtHost.front(), TPiecePlaced({1, 2, 0, Right}));
 
     // The other way: a wrong digit at 0 stays 0, an erase costs nothing and empties the cell, a
@@ -228,13 +229,13 @@ TEST_F(TLanGame, PiecesTravelBothWaysAndKeepTheBattleScores) {
     };
     for (const auto& [Col, Value, Score, Cell] : Moves) {
         J2.Setup.SendPiecePlaced(Col, 0, Value);
-        ASSERT_TRUE(WaitUntil([&, Col = Col, Cell = Cell] { return J1.Setup.ProgressWindow(2)->Grid()(Col, 0) == Cell; }))
+        ASSERT_TRUE(QTest::qWaitFor([&, Col = Col, Cell = Cell] { return J1.Setup.ProgressWindow(2)->Grid()(Col, 0) == Cell; }, NetWaitMs))
             << Value;
         EXPECT_EQ(J1.Setup.Players[2].Score, Score) << Value;
     }
 
     Host.SendToPlayer(Texts(J1.Setup.Players)[1], PiecePlacedBody(0, 6, 0, SolvedDigit(6, 0)));
-    EXPECT_TRUE(WaitUntil([this] { return J1.Setup.Players[0].Score == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return J1.Setup.Players[0].Score == 1; }, NetWaitMs));
     EXPECT_EQ(J1.Scores.lvScores->topLevelItem(0)->text(0), QStringLiteral("Hana"));
 }
 
@@ -249,7 +250,7 @@ TEST_F(TLanGame, APeersPiecesScoreOnlyWhatItsOwnGameWouldAllow) {
         const auto [Col, Row] = Markers.back();
         Markers.pop_back();
         J2.Setup.SendPiecePlaced(Col, Row, SolvedDigit(Col, Row));
-        return WaitUntil([&, Col = Col, Row = Row] { return !J1.Setup.ProgressWindow(2)->Grid().IsEmpty(Col, Row); });
+        return QTest::qWaitFor([&, Col = Col, Row = Row] { return !J1.Setup.ProgressWindow(2)->Grid().IsEmpty(Col, Row); }, NetWaitMs);
     };
     const TfrmOtherPlayerProgress& Progress = *J1.Setup.ProgressWindow(3);
     const int Right = SolvedDigit(2, 0);
@@ -287,7 +288,7 @@ TEST_F(TLanGame, APeersPiecesScoreOnlyWhatItsOwnGameWouldAllow) {
         for (const auto& [Col, Row] : Cells) Peer.SendBytes(PeerPiece(3, Col, Row, SolvedDigit(Col, Row)), J1.Port());
         ASSERT_TRUE(Settle());
     }
-    ASSERT_TRUE(WaitUntil([&Progress] { return Progress.HasFinished(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&Progress] { return Progress.HasFinished(); }, NetWaitMs));
     const int Whole = static_cast<int>(Cells.size()) - 1;  // (3, 0) cost a point on the way
     EXPECT_EQ(J1.Setup.Players[3].Score, Whole);
 
@@ -356,7 +357,7 @@ TEST_F(TLanGame, HostileDatagramsChangeNothing) {
         // A fair move of the peer after it: once it shows, the row was dealt with.
         const auto [Col, RowOfCell] = Markers[static_cast<std::size_t>(Marker++)];
         Peer.SendBytes(PeerPiece(3, Col, RowOfCell, SolvedDigit(Col, RowOfCell)), J1.Port());
-        ASSERT_TRUE(WaitUntil([&, Col = Col, R = RowOfCell] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(Col, R); }));
+        ASSERT_TRUE(QTest::qWaitFor([&, Col = Col, R = RowOfCell] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(Col, R); }, NetWaitMs));
         ++Expected.Scores[3];
         Expected.Progress.back()(Col, RowOfCell) = static_cast<std::int8_t>(SolvedDigit(Col, RowOfCell));
         EXPECT_EQ(Snapshot(J1), Expected);
@@ -369,7 +370,7 @@ TEST_F(TLanGame, AFloodOfJunkLeavesListenerAndWindowResponsive) {
     const QByteArray Fair = PeerPiece(3, 2, 0, SolvedDigit(2, 0));
     const QByteArray Locate = FrameDatagram(Stranger.Port(), 0, EncodeBody(TLocateRequest{}));
     Peer.SendBytes(PeerPiece(3, 3, 0, SolvedDigit(3, 0)), J1.Port());
-    ASSERT_TRUE(WaitUntil([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(3, 0); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(3, 0); }, NetWaitMs));
     const TGameSnapshot Before = Snapshot(J1);
     TSeededRandom Random(424242);
     for (int Sent = 0; Sent < 100000; ++Sent) {
@@ -394,11 +395,11 @@ TEST_F(TLanGame, AFloodOfJunkLeavesListenerAndWindowResponsive) {
     // right digit, which scores once however often it comes, may come twice.
     bool Ticked = false;
     QTimer::singleShot(0, [&Ticked] { Ticked = true; });
-    EXPECT_TRUE(WaitUntil([&Ticked] { return Ticked; }));
+    EXPECT_TRUE(QTest::qWaitFor([&Ticked] { return Ticked; }, NetWaitMs));
     bool Shown = false;
     for (int Try = 0; Try < 100 && !Shown; ++Try) {
         Peer.SendBytes(PeerPiece(3, 5, 0, SolvedDigit(5, 0)), J1.Port());
-        Shown = WaitUntil([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(5, 0); }, 200);
+        Shown = QTest::qWaitFor([this] { return !J1.Setup.ProgressWindow(3)->Grid().IsEmpty(5, 0); }, 200);
     }
     ASSERT_TRUE(Shown);
     TGameSnapshot Expected = Before;

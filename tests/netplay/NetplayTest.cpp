@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingLink.h"
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "engine/Grid.h"
 #include "engine/RandomSource.h"
@@ -18,7 +19,7 @@
 namespace gridlark {
 namespace {
 
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Solved;
 
 using test::TRecordingLink;
 using test::TScriptedDialogs;

@@ -2,14 +2,15 @@
 // game, cell and value.
 #include <gtest/gtest.h>
 
+#include "SamplePuzzle.h"
 #include "engine/Grid.h"
 #include "netplay/PieceRules.h"
 
 namespace gridlark {
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 /// What the judged cell holds before the piece.
 enum TCell { Given, Empty, HoldsWrong, HoldsRight };

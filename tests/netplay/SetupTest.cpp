@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackSupport.h"
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "engine/RandomSource.h"
 #include "netplay/MultiPlayerSetupUnit.h"
@@ -22,8 +23,8 @@ namespace {
 
 using namespace test;
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 const TGridMaker NoGrid = [](TGrid&, TGrid&) { ADD_FAILURE() << "a joining player generates no grid"; };
 
@@ -157,7 +158,7 @@ TEST_F(TSetup, AGameIsListedRefreshedAndLeavesTheListWhenItsHostFallsSilent) {
     };
     const auto Game = RunSetup([&] {
         Locate();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItemCount() == 1; }, NetWaitMs));
         const QTreeWidgetItem* Row = Setup.lvGames->topLevelItem(0);
         EXPECT_EQ(Row->text(0), QString::fromUtf8("ハナ"));
         EXPECT_EQ(Row->text(1), QStringLiteral("1"));
@@ -173,10 +174,10 @@ TEST_F(TSetup, AGameIsListedRefreshedAndLeavesTheListWhenItsHostFallsSilent) {
 
         // A second player joins; the next answer says so and stamps the row anew.
         Guest.Send(Host.GameId(), TJoinRequest{QStringLiteral("Gus")}, Host.LocalPort());
-        ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([&Host] { return Host.PlayerCount() == 2; }, NetWaitMs));
         Clock = Clock.addSecs(4);
         Setup.Timer1Timer();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItem(0)->text(1) == QStringLiteral("2"); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItem(0)->text(1) == QStringLiteral("2"); }, NetWaitMs));
         EXPECT_EQ(Setup.lvGames->topLevelItem(0)->text(3), Packed(4));
 
         Host.StopHosting();  // silent from now on
@@ -214,11 +215,11 @@ TEST_F(TSetup, JoinIsEnabledOnlyWhileTheChosenGameIsListed) {
         Setup.Timer1Timer();
         const QString Stamp = QString::number((2026u - 1980u) << 25 | 12u << 21 | 16u << 16 | 10u << 11 |
                                               static_cast<unsigned>(Clock.time().second() / 2));
-        return WaitUntil([&] { return !Second.Hosting() || (Row("Bo") && Row("Bo")->text(3) == Stamp); });
+        return QTest::qWaitFor([&] { return !Second.Hosting() || (Row("Bo") && Row("Bo")->text(3) == Stamp); }, NetWaitMs);
     };
     RunSetup([&] {
         Locate();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItemCount() == 2; }, NetWaitMs));
         Setup.lvGames->setCurrentItem(Row("Ann"));
         ASSERT_TRUE(Setup.btnJoin->isEnabled());
 
@@ -251,12 +252,12 @@ TEST_F(TSetup, TheHostCancellingWhileAPlayerWaitsIsReported) {
     Host.StartHosting(Battle, QStringLiteral("Hana"));
     const auto Game = RunSetup([&] {
         Locate();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItemCount() == 1; }, NetWaitMs));
         Setup.lvGames->setCurrentItem(Setup.lvGames->topLevelItem(0));
         AnswerName(QStringLiteral("  Mia "));
         WhenReady([this] { return Setup.panWaitingGameStart->isVisible(); },
                   [&Host] {
-                      ASSERT_TRUE(WaitUntil([&Host] { return Host.PlayerCount() == 2; }));
+                      ASSERT_TRUE(QTest::qWaitFor([&Host] { return Host.PlayerCount() == 2; }, NetWaitMs));
                       EXPECT_TRUE(Host.Hosting()->Players.at(1).endsWith(QStringLiteral("127.0.0.1=Mia")));
                       Host.SendGameCancelled();
                   });
@@ -279,7 +280,7 @@ TEST_F(TSetup, AStartThatNeverComesEndsTheWait) {
     Setup.JoinWait = 300;
     const auto Game = RunSetup([&] {
         Locate();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItemCount() == 1; }, NetWaitMs));
         Setup.lvGames->setCurrentItem(Setup.lvGames->topLevelItem(0));
         AnswerName(QStringLiteral("Mia"));
         Setup.btnJoin->click();
@@ -317,7 +318,7 @@ TEST_F(TSetup, AGameHoldsSevenPlayersAndAFullGameIsRefusedBeforeTheName) {
 
     RunSetup([&] {
         Locate();
-        ASSERT_TRUE(WaitUntil([this] { return Setup.lvGames->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvGames->topLevelItemCount() == 1; }, NetWaitMs));
         EXPECT_EQ(Setup.lvGames->topLevelItem(0)->text(1), QStringLiteral("7"));
         Setup.lvGames->setCurrentItem(Setup.lvGames->topLevelItem(0));
         Setup.btnJoin->click();  // refused at once: no name dialog opens
@@ -430,7 +431,7 @@ TEST_F(THosting, APlayerJoiningStartsTheCountdownAndTheStartReachesThem) {
     const bool Started = Host([&](TfrmSetupHosting& Dialog) {
         Dialog.cboGameType->setCurrentIndex(1);
         Guest.Send(Listener.GameId(), TJoinRequest{QStringLiteral("Gus")}, Listener.LocalPort());
-        ASSERT_TRUE(WaitUntil([&Dialog] { return Dialog.lvPlayers->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.lvPlayers->topLevelItemCount() == 1; }, NetWaitMs));
         const QTreeWidgetItem* Row = Dialog.lvPlayers->topLevelItem(0);
         EXPECT_EQ(QStringList({Row->text(0), Row->text(1), Row->text(2)}),
                   QStringList({QStringLiteral("Gus"), QStringLiteral("127.0.0.1"), QString::number(Guest.Port())}));

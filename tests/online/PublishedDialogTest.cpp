@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "LocalHttpServer.h"
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "online/HttpClient.h"
 #include "online/OnlineUrls.h"
@@ -28,8 +29,8 @@ namespace {
 using test::TLocalHttpServer;
 using test::TScriptedDialogs;
 
-constexpr const char* Start = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 constexpr const char* Start2 = "1________________________________________________________________________________";
 
 QString U(const char* Text) { return QString::fromUtf8(Text); }
@@ -100,7 +101,7 @@ TEST_F(TPublishedDialogTest, LayoutAndSizes) {
     EXPECT_TRUE(Grid.isColumnHidden(6));
     EXPECT_EQ(Grid.selectionBehavior(), QAbstractItemView::SelectRows);
 
-    Answer(Document(Game(Start, "95", "Ann", "4")));
+    Answer(Document(Game(Puzzle, "95", "Ann", "4")));
     Choose(1);
     // Cells inside their grid lines: 18, 128, 64, 128, 128 wide and 128 high.
     const int Widths[] = {18, 128, 64, 128, 128};
@@ -137,13 +138,13 @@ TEST_F(TPublishedDialogTest, RowsFollowTheChildrenAndPlayFollowsTheLastChild) {
         QStringList Rows;
         bool PlayEnabled;
     };
-    const QByteArray A = Game(Start, "95", "Ann", "4");
+    const QByteArray A = Game(Puzzle, "95", "Ann", "4");
     const QByteArray B = Game(Start2, "120", "Bo &amp; Cy", "17");
     const TRow Rows[] = {
         {"three games", Document(A + "\n" + B + "\n" + A),
-         {GameRow(Start, "95", "Ann", "4"), GameRow(Start2, "120", "Bo & Cy", "17"), GameRow(Start, "95", "Ann", "4")},
+         {GameRow(Puzzle, "95", "Ann", "4"), GameRow(Start2, "120", "Bo & Cy", "17"), GameRow(Puzzle, "95", "Ann", "4")},
          true},
-        {"comment last", Document(A + "<!-- c -->"), {GameRow(Start, "95", "Ann", "4"), NaRow()}, false},
+        {"comment last", Document(A + "<!-- c -->"), {GameRow(Puzzle, "95", "Ann", "4"), NaRow()}, false},
         {"game after others", Document("<other/>text" + B),
          {NaRow(), NaRow(), GameRow(Start2, "120", "Bo & Cy", "17")}, true},
         {"no children", Document("\n"), {EmptyRow()}, false},
@@ -174,7 +175,7 @@ QList<int> HighlightedRows(const QTableWidget& Grid) {
 }
 
 TEST_F(TPublishedDialogTest, TheHighlightedRowIsTheOnePlayPlays) {
-    const QByteArray A = Game(Start, "95", "Ann", "4");
+    const QByteArray A = Game(Puzzle, "95", "Ann", "4");
     const QByteArray B = Game(Start2, "120", "Bo", "17");
     struct TRow {
         const char* Name;
@@ -215,7 +216,7 @@ TEST_F(TPublishedDialogTest, TheHighlightedRowIsTheOnePlayPlays) {
 }
 
 TEST_F(TPublishedDialogTest, FailuresAreShownAndLeaveTheRowsAsTheyWere) {
-    const QString ThreeRows = GameRow(Start, "95", "Ann", "4");
+    const QString ThreeRows = GameRow(Puzzle, "95", "Ann", "4");
     TLocalHttpServer::TResponse Stalled;
     Stalled.Stall = true;
     const std::tuple<const char*, TLocalHttpServer::TResponse, QString> Rows[] = {
@@ -227,7 +228,7 @@ TEST_F(TPublishedDialogTest, FailuresAreShownAndLeaveTheRowsAsTheyWere) {
          U("Error parsing published sudokus - main gridlark element not found")},
     };
     for (const auto& [Name, Response, Message] : Rows) {
-        Answer(Document(Game(Start, "95", "Ann", "4")));
+        Answer(Document(Game(Puzzle, "95", "Ann", "4")));
         Choose(0);
         Choose(1);
         Server.AnswerAlways(Response);
@@ -244,21 +245,21 @@ TEST_F(TPublishedDialogTest, FailuresAreShownAndLeaveTheRowsAsTheyWere) {
 }
 
 TEST_F(TPublishedDialogTest, ATimeThatIsNoIntegerStopsTheRowsThere) {
-    Answer(Document(Game(Start, "1", "A", "1") + Game(Start, "2", "B", "1") + Game(Start, "3", "C", "1")));
+    Answer(Document(Game(Puzzle, "1", "A", "1") + Game(Puzzle, "2", "B", "1") + Game(Puzzle, "3", "C", "1")));
     Choose(1);
     Answer(Document(Game(Start2, "7", "X", "2") + Game(Start2, "7.5", "Y", "2")));
     Choose(2);
-    EXPECT_EQ(TableRows(), (QStringList{GameRow(Start2, "7", "X", "2"), GameRow(Start, "2", "B", "1")}));
+    EXPECT_EQ(TableRows(), (QStringList{GameRow(Start2, "7", "X", "2"), GameRow(Puzzle, "2", "B", "1")}));
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Text, U("'7.5' is not a valid integer value"));
 }
 
 TEST_F(TPublishedDialogTest, DoubleClickPlaysOnlyWhenPlayIsEnabled) {
-    Answer(Document(Game(Start, "95", "Ann", "4") + "<!-- c -->"));
+    Answer(Document(Game(Puzzle, "95", "Ann", "4") + "<!-- c -->"));
     Choose(1);
     Dialog.grdGamesDblClick();
     EXPECT_TRUE(Dialog.isVisible());
-    Answer(Document(Game(Start, "95", "Ann", "4")));
+    Answer(Document(Game(Puzzle, "95", "Ann", "4")));
     Choose(2);
     const QRect Cell = Dialog.grdGames->visualRect(Dialog.grdGames->model()->index(0, 3));
     QTest::mouseClick(Dialog.grdGames->viewport(), Qt::LeftButton, {}, Cell.center());
@@ -272,7 +273,7 @@ TEST_F(TPublishedDialogTest, SelectGameHandsBackTheChosenRow) {
     Server.SetHandler([](const TLocalHttpServer::TRequest& Request) {
         const bool Medium = Request.Target.endsWith("%E6%99%AE%E9%80%9A");
         return TLocalHttpServer::Ok(Document(Game(Start2, "11", "First", "1") +
-                                             Game(Start, Medium ? "95" : "50", "R&#233;mi", "3")));
+                                             Game(Puzzle, Medium ? "95" : "50", "R&#233;mi", "3")));
     });
     QTimer::singleShot(0, [this] {
         ASSERT_EQ(QApplication::activeModalWidget(), &Dialog);
@@ -284,7 +285,7 @@ TEST_F(TPublishedDialogTest, SelectGameHandsBackTheChosenRow) {
     });
     TPublishedChoice Choice;
     ASSERT_TRUE(Dialog.SelectGame(Prefs, Choice));
-    EXPECT_EQ(Choice.StartGrid, U(Start).replace(QLatin1Char('_'), QLatin1Char('0')));
+    EXPECT_EQ(Choice.StartGrid, U(Puzzle).replace(QLatin1Char('_'), QLatin1Char('0')));
     EXPECT_EQ(Choice.SolvedGrid, U(Solved));
     EXPECT_EQ(Choice.Level, Medium);
     EXPECT_EQ(Choice.BestTime, 95);
@@ -301,7 +302,7 @@ TEST_F(TPublishedDialogTest, SelectGameHandsBackTheChosenRow) {
 TEST_F(TPublishedDialogTest, ARowKeepsTheLevelOfTheQueryThatListedIt) {
     Dialog.hide();
     Server.SetHandler([](const TLocalHttpServer::TRequest& Request) {
-        if (Request.Target.endsWith("%E7%B0%A1%E5%8D%98")) return TLocalHttpServer::Ok(Document(Game(Start, "9", "A", "1")));
+        if (Request.Target.endsWith("%E7%B0%A1%E5%8D%98")) return TLocalHttpServer::Ok(Document(Game(Puzzle, "9", "A", "1")));
         return TLocalHttpServer::Reply(503, "Service Unavailable", "");
     });
     QTimer::singleShot(0, [this] {
@@ -332,7 +333,7 @@ TEST(GridThumbnail, BandsOutlinesAndCharactersWhereTheyBelong) {
     Image.fill(Qt::white);
     {
         QPainter Painter(&Image);
-        PaintGridThumbnail(Painter, QRect(0, 0, 128, 128), U(Start));
+        PaintGridThumbnail(Painter, QRect(0, 0, 128, 128), U(Puzzle));
     }
     // e = 32: the square from (16, 16) to (111, 111). Horizontal bands filled aqua, outlined in
     // black one pixel inside their bounds; vertical bands outlined only.
@@ -366,7 +367,7 @@ TEST(GridThumbnail, BandsOutlinesAndCharactersWhereTheyBelong) {
 }
 
 TEST_F(TPublishedDialogTest, TheGridDrawsAThumbnailInTheGameColumn) {
-    Answer(Document(Game(Start, "95", "Ann", "4") + "<!-- c -->"));
+    Answer(Document(Game(Puzzle, "95", "Ann", "4") + "<!-- c -->"));
     Choose(1);
     QApplication::processEvents();
     const QImage Shot = Dialog.grdGames->viewport()->grab().toImage();

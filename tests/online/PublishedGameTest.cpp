@@ -2,6 +2,7 @@
 // the check of a chosen game, the publish form and its two-line answer.
 #include <gtest/gtest.h>
 
+#include "SamplePuzzle.h"
 #include "ScriptedDialogs.h"
 #include "engine/Grid.h"
 #include "online/PublishRequest.h"
@@ -12,8 +13,8 @@
 namespace gridlark {
 namespace {
 
-constexpr const char* Start = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
-constexpr const char* Solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using test::Puzzle;
+using test::Solved;
 
 QString U(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -29,7 +30,7 @@ QString ErrorOf(F Run) {
 }
 
 QByteArray Game(const char* BestTime, const char* Name = "Ann", const char* Count = "4") {
-    return QByteArray("<game startgrid=\"") + Start + "\" solvedgrid=\"" + Solved + "\" besttime=\"" + BestTime +
+    return QByteArray("<game startgrid=\"") + Puzzle + "\" solvedgrid=\"" + Solved + "\" besttime=\"" + BestTime +
            "\" bestname=\"" + Name + "\" playcount=\"" + Count + "\"/>";
 }
 
@@ -77,7 +78,7 @@ TEST(ParsePublishedGames, OneRowPerChildOfTheDocumentElement) {
         EXPECT_EQ(Parsed.Error, U(Row.Error)) << Row.Name;
     }
     const TPublishedRow First = ParsePublishedGames("<gridlark>" + Game("95") + "</gridlark>").Rows.value(0);
-    EXPECT_EQ(First.StartGrid, U(Start));
+    EXPECT_EQ(First.StartGrid, U(Puzzle));
     EXPECT_EQ(First.SolvedGrid, U(Solved));
     EXPECT_EQ(First.BestTimeText, U("95"));
 }
@@ -109,20 +110,20 @@ TEST(TextToInt, DecimalIntegersOfThirtyTwoBitsOnly) {
 TEST(IsPlayableGame, BothStringsWholeAndTheSolutionRightAndAgreeing) {
     QString Swapped = U(Solved);  // two digits of the first row exchanged: columns clash
     std::swap(Swapped[0], Swapped[1]);
-    QString Contradicting = U(Start);  // a given that is not the solution's digit
+    QString Contradicting = U(Puzzle);  // a given that is not the solution's digit
     Contradicting[0] = QLatin1Char('4');
     const std::tuple<const char*, QString, QString, bool> Rows[] = {
-        {"as sent", U(Start), U(Solved), true},
-        {"zeros for blanks", U(Start).replace(QLatin1Char('_'), QLatin1Char('0')), U(Solved), true},
+        {"as sent", U(Puzzle), U(Solved), true},
+        {"zeros for blanks", U(Puzzle).replace(QLatin1Char('_'), QLatin1Char('0')), U(Solved), true},
         {"no givens", QString(81, QLatin1Char('_')), U(Solved), true},
-        {"start short", U(Start).left(80), U(Solved), false},
-        {"start long", U(Start) + QLatin1Char('_'), U(Solved), false},
-        {"letter in start", U(Start).replace(2, 1, QLatin1Char('x')), U(Solved), false},
-        {"blank in start", U(Start).replace(2, 1, QLatin1Char(' ')), U(Solved), false},
+        {"start short", U(Puzzle).left(80), U(Solved), false},
+        {"start long", U(Puzzle) + QLatin1Char('_'), U(Solved), false},
+        {"letter in start", U(Puzzle).replace(2, 1, QLatin1Char('x')), U(Solved), false},
+        {"blank in start", U(Puzzle).replace(2, 1, QLatin1Char(' ')), U(Solved), false},
         {"empty strings (an n/a row)", QString(), QString(), false},
-        {"solution incomplete", U(Start), U(Solved).replace(80, 1, QLatin1Char('0')), false},
-        {"solution with a blank", U(Start), U(Solved).replace(80, 1, QLatin1Char('_')), false},
-        {"solution clashes", U(Start).replace(0, 2, QStringLiteral("__")), Swapped, false},
+        {"solution incomplete", U(Puzzle), U(Solved).replace(80, 1, QLatin1Char('0')), false},
+        {"solution with a blank", U(Puzzle), U(Solved).replace(80, 1, QLatin1Char('_')), false},
+        {"solution clashes", U(Puzzle).replace(0, 2, QStringLiteral("__")), Swapped, false},
         {"given disagrees", Contradicting, U(Solved), false},
     };
     for (const auto& [Name, StartGrid, SolvedGrid, Playable] : Rows)
@@ -130,9 +131,9 @@ TEST(IsPlayableGame, BothStringsWholeAndTheSolutionRightAndAgreeing) {
 }
 
 TEST(PublishRequest, FormBodyPairsInOrderWithEncodedValues) {
-    TPublication Publication{U(Start), U(Solved), 95, 3, U("Ann & Bo=升")};
+    TPublication Publication{U(Puzzle), U(Solved), 95, 3, U("Ann & Bo=升")};
     EXPECT_EQ(PublishFormBody(Publication),
-              QByteArray("startgrid=") + Start + "&solvedgrid=" + Solved +
+              QByteArray("startgrid=") + Puzzle + "&solvedgrid=" + Solved +
                   "&playertime=95&difficulty=3&playername=Ann%20%26%20Bo%3D%E5%8D%87");
 }
 

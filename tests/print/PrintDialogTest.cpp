@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "print/PrintUnit.h"
 
@@ -31,7 +32,7 @@ protected:
 
     /// Execute(PlayingNow) with Act run on the dialog once it shows.
     bool Execute(bool PlayingNow, const std::function<void(TfrmPrint&)>& Act) {
-        QTimer::singleShot(0, [this, Act] { ActWhenShown(Act, 500); });
+        WhenModal<TfrmPrint>(Act);
         return Dialog.Execute(PlayingNow);
     }
 
@@ -45,16 +46,6 @@ protected:
     TScriptedDialogs Dialogs;
     QPrinter Printer{QPrinter::HighResolution};
     TfrmPrint Dialog{Dialogs, Printer, &Main};
-
-private:
-    void ActWhenShown(const std::function<void(TfrmPrint&)>& Act, int Left) {
-        if (QApplication::activeModalWidget() == &Dialog) {
-            Act(Dialog);
-            return;
-        }
-        if (Left > 0) QTimer::singleShot(10, [this, Act, Left] { ActWhenShown(Act, Left - 1); });
-        else ADD_FAILURE() << "the dialog never showed";
-    }
 };
 
 TEST_F(TPrintDialog, ExecuteCentresAndPresetsTheBoxAndTheCountsFollowIt) {

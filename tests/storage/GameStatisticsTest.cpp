@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "SamplePuzzle.h"
 #include "engine/Grid.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
@@ -21,7 +22,7 @@
 namespace gridlark {
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
+using test::Puzzle;
 
 /// The process's local time zone set to Zone (an IANA name) for the life of the guard, so that
 /// "local" days and offsets are the same on every machine.

@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "SamplePuzzle.h"
 #include "engine/Grid.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
@@ -23,7 +24,7 @@
 namespace gridlark {
 namespace {
 
-constexpr const char* Puzzle = "53__7____6__195____98____6_8___6___34__8_3__17___2___6_6____28____419__5____8__79";
+using test::Puzzle;
 
 TSavedGame SampleGame() {
     TSavedGame Game;

@@ -1,11 +1,10 @@
 // Helpers for network-play tests: a free port range on the loopback address, raw peers that
-// send any bytes they like, waits that end by themselves, and answers to modal dialogs.
+// send any bytes they like, waits that end by themselves (and, through ModalDialogs.h, answers to modal dialogs).
 // Everything here talks to 127.0.0.1 only.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "ModalDialogs.h"
 #include "netplay/NetDatagram.h"
 #include "netplay/UdpThreadUnit.h"
 
@@ -42,37 +42,9 @@ inline TUdpConfig FreeLoopbackRange() {
     return {QHostAddress(QHostAddress::LocalHost), 1, 0};
 }
 
-/// Runs the event loop until Done or TimeoutMs pass; whether Done came true.
-inline bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs = 10000) {
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!Done()) {
-        if (Clock.elapsed() > TimeoutMs) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-/// Runs Act once Ready is true, looking every 10 ms from the event loop, at most Tries times.
-inline void WhenReady(std::function<bool()> Ready, std::function<void()> Act, int Tries = 1000) {
-    if (Ready()) {
-        Act();
-        return;
-    }
-    if (Tries > 0)
-        QTimer::singleShot(10, [Ready = std::move(Ready), Act = std::move(Act), Tries]() mutable {
-            WhenReady(std::move(Ready), std::move(Act), Tries - 1);
-        });
-    else
-        ADD_FAILURE() << "what a test waited for never came";
-}
-
-/// Runs Act on the modal dialog of type T once it is up.
-template <class T>
-void WhenModal(std::function<void(T&)> Act) {
-    WhenReady([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; },
-              [Act = std::move(Act)] { Act(*qobject_cast<T*>(QApplication::activeModalWidget())); });
-}
+/// How long a loopback test waits (QTest::qWaitFor) for something the network brings: far more
+/// than it takes, so that only a fault runs into it, even in the sanitizer build.
+constexpr int NetWaitMs = 10000;
 
 /// The player entry of a player at 127.0.0.1 on Port.
 inline QString LoopbackEntry(std::uint16_t Port, const QString& Name) {
@@ -106,8 +78,8 @@ public:
         return Decoded;
     }
     /// Waits until Count datagrams have come.
-    bool WaitForCount(std::size_t Count, int TimeoutMs = 10000) {
-        return WaitUntil([this, Count] { return Received().size() >= Count; }, TimeoutMs);
+    bool WaitForCount(std::size_t Count, int TimeoutMs = NetWaitMs) {
+        return QTest::qWaitFor([this, Count] { return Received().size() >= Count; }, TimeoutMs);
     }
 
     int Undecodable = 0;
