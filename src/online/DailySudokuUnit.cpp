@@ -1,10 +1,9 @@
 #include "DailySudokuUnit.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,7 +34,11 @@ TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
     LinkFont.setUnderline(true);
     lblDailySudokuLink->setFont(LinkFont);
     lblDailySudokuLink->setCursor(Qt::PointingHandCursor);
-    lblDailySudokuLink->installEventFilter(this);
+    // A link that the mouse and the keyboard (Tab onto it, then Enter) open; SetPictureUrl writes
+    // it in the label's own colour.
+    lblDailySudokuLink->setTextFormat(Qt::RichText);
+    lblDailySudokuLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(lblDailySudokuLink, &QLabel::linkActivated, this, [this] { lblDailySudokuLinkClick(); });
     Label3 = new QLabel(tr("and has been validated."), this);
     lblCategory = new QLabel(tr("The puzzle has been categorised as "), this);
     lblCategory->setWordWrap(true);
@@ -67,7 +70,9 @@ TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
 void TfrmDailySudoku::SetPictureUrl(const QString& DailySudokuUrl) {
     const qsizetype Slash = DailySudokuUrl.lastIndexOf(QLatin1Char('/'));
     Page = HttpUrl(Slash < 0 ? DailySudokuUrl + QLatin1Char('/') : DailySudokuUrl.left(Slash + 1));
-    lblDailySudokuLink->setText(Page.toString());
+    const QString Shown = Page.toString().toHtmlEscaped();
+    const QString Colour = lblDailySudokuLink->palette().color(QPalette::WindowText).name();
+    lblDailySudokuLink->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>").arg(Shown, Colour));
 }
 
 bool TfrmDailySudoku::ShowCategory(const QString& Name) {
@@ -77,14 +82,5 @@ bool TfrmDailySudoku::ShowCategory(const QString& Name) {
 }
 
 void TfrmDailySudoku::lblDailySudokuLinkClick() { OpenUrl(Page); }
-
-bool TfrmDailySudoku::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == lblDailySudokuLink && Event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-        lblDailySudokuLinkClick();
-        return true;
-    }
-    return QDialog::eventFilter(Watched, Event);
-}
 
 }  // namespace gridlark

@@ -45,9 +45,6 @@ public:
     QLabel* Label5 = nullptr;
     QPushButton* btnPlay = nullptr;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-
 private:
     QUrl Page;
     TUrlOpener OpenUrl;

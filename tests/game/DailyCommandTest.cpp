@@ -1,6 +1,7 @@
 // The Daily Sudoku command against a local server and small converters written by the tests:
 // the picture downloaded and handed over, the grid started and its level shown, and every way
 // the import fails, each leaving the board as it was, no work files and the normal cursor.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -265,10 +266,18 @@ TEST(DailySudokuDialog, TextsSizeAndTheProvidersLink) {
     QList<QUrl> Opened;
     Dialog.SetUrlOpenerForTests([&Opened](const QUrl& Url) { Opened << Url; });
     Dialog.SetPictureUrl(U("localhost:8642/gridlark/daily.png"));
-    EXPECT_EQ(Dialog.lblDailySudokuLink->text(), U("http://localhost:8642/gridlark/"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Dialog.lblDailySudokuLink)->text(QAccessible::Name),
+              U("http://localhost:8642/gridlark/"))
+        << "the link shows the page";
     Dialog.show();
     QTest::mouseClick(Dialog.lblDailySudokuLink, Qt::LeftButton);
     EXPECT_EQ(Opened, QList<QUrl>{QUrl(U("http://localhost:8642/gridlark/"))});
+    Dialog.btnPlay->setFocus();
+    QTest::keyClick(Dialog.focusWidget(), Qt::Key_Tab);  // onto the label
+    QTest::keyClick(Dialog.focusWidget(), Qt::Key_Tab);  // onto the link in it
+    ASSERT_EQ(Dialog.focusWidget(), Dialog.lblDailySudokuLink);
+    QTest::keyClick(Dialog.lblDailySudokuLink, Qt::Key_Return);
+    EXPECT_EQ(Opened.size(), 2) << "the keyboard opens the link too";
 
     QTimer::singleShot(0, [&Dialog] {
         if (qEnvironmentVariableIsSet("GRIDLARK_SHOT_DIR"))

@@ -1,5 +1,6 @@
 // Daily Sudoku end to end on loopback: the real gridlark-server's daily picture, downloaded by
 // the command, read by the real Scangrid, rated and started.
+#include <QAccessible>
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -38,7 +39,7 @@ TEST_F(TDailyEndToEnd, TodaysPictureFromTheServerIsReadAndStarted) {
     QString Link;
     WhenModal<TfrmDailySudoku>([&Category, &Link](TfrmDailySudoku& Dialog) {
         Category = Dialog.lblCategory->text();
-        Link = Dialog.lblDailySudokuLink->text();
+        Link = QAccessible::queryAccessibleInterface(Dialog.lblDailySudokuLink)->text(QAccessible::Name);
         Dialog.btnPlay->click();
     });
     Main().actDailySudoku->trigger();
