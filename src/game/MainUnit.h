@@ -424,6 +424,11 @@ private:
     /// Runs a command, a click, a key or a tick; an error is shown in an error box and ends it.
     void Guarded(const std::function<void()>& Run);
 
+    // MainCommands.cpp.
+    /// Reset of a network game: erases every digit of the player's that an entry may erase
+    /// (in a battle the digits already right stay) and sends each erase to the other players.
+    void EraseOwnDigitsForAll();
+
     // MainFiles.cpp.
     /// LoadGameFile on what was read of FileName; a file that could not be opened fails when
     /// its first line is wanted.

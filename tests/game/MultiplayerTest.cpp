@@ -166,6 +166,39 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     EXPECT_GT(Net().Players[0].Score, 0);
 }
 
+/// Reset in a battle erases as the player's own erasures would: a digit already right stays
+/// locked and cannot score twice, and the other players see every digit it takes away.
+TEST_F(TMultiplayer, ResetInABattleKeepsTheLockedDigitsAndTellsTheOthers) {
+    TUdpThread Guest(PeerRandom, Range);
+    std::optional<TGameStart> Received;
+    std::vector<TPiecePlaced> Pieces;
+    QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
+    HostBattle(Guest, Received);
+    ASSERT_EQ(Main().GameType, Battle);
+    const std::vector<std::pair<int, int>> Empty = EmptyCells();
+    const auto [RightCol, RightRow] = Empty[0];
+    const auto [WrongCol, WrongRow] = Empty[1];
+    const int Right = Main().Grids.Solution(RightCol, RightRow);
+    const int Wrong = (Main().Grids.Solution(WrongCol, WrongRow) + 1) % 9;
+    Main().PlaceDigit(RightCol, RightRow, Right);
+    Main().PlaceDigit(WrongCol, WrongRow, Wrong);
+    ASSERT_EQ(Net().Players[0].Score, 0) << "one point up, one down";
+    ASSERT_TRUE(QTest::qWaitFor([&Pieces] { return Pieces.size() == 2; }, NetWaitMs));
+
+    Main().actResetExecute();
+    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Grids.Current(RightCol, RightRow), Right) << "a digit already right is locked";
+    EXPECT_TRUE(Main().Grids.Current.IsEmpty(WrongCol, WrongRow));
+    ASSERT_TRUE(QTest::qWaitFor([&Pieces] { return Pieces.size() == 3; }, NetWaitMs));
+    EXPECT_EQ(Pieces.back(), (TPiecePlaced{0, WrongCol, WrongRow, EmptyCell}));
+
+    Main().PlaceDigit(RightCol, RightRow, Right);
+    EXPECT_EQ(Dialogs.Beeps, 1) << "the locked cell refuses its digit again";
+    EXPECT_EQ(Net().Players[0].Score, 0);
+    QTest::qWait(100);
+    EXPECT_EQ(Pieces.size(), 3U) << "nothing more was sent";
+}
+
 TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
     StartGame();  // a game in hand: the New game question comes first
     TUdpThread Host(PeerRandom, Range);
