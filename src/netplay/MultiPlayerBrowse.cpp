@@ -11,7 +11,6 @@
 #include "MultiPlayerSetupUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
-#include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -59,8 +58,7 @@ QTreeWidget* ReportList(const QStringList& Columns, QWidget* Parent) {
 
 }  // namespace
 
-QHostAddress ResolveHostName(const QString& Name) {
-    const QHostInfo Info = QHostInfo::fromName(Name);
+QHostAddress FirstAddress(const QHostInfo& Info) {
     if (Info.error() != QHostInfo::NoError) return {};
     const QList<QHostAddress> Addresses = Info.addresses();
     for (const QHostAddress& Address : Addresses)
@@ -130,26 +128,38 @@ void TfrmMultiplayerSetup::ConnectControls() {
 
 void TfrmMultiplayerSetup::txtIpAddrChange() {
     const QString Text = txtIpAddr->text().trimmed();
-    btnAdd->setEnabled(!Text.isEmpty() && lvAddresses->findItems(Text, Qt::MatchExactly).isEmpty());
+    btnAdd->setEnabled(!LookingUp && !Text.isEmpty() && lvAddresses->findItems(Text, Qt::MatchExactly).isEmpty());
 }
 
 void TfrmMultiplayerSetup::btnAddClick() {
     const QString Text = txtIpAddr->text().trimmed();
-    if (Text.isEmpty() || !lvAddresses->findItems(Text, Qt::MatchExactly).isEmpty()) return;
+    if (LookingUp || Text.isEmpty() || !lvAddresses->findItems(Text, Qt::MatchExactly).isEmpty()) return;
+    const QHostAddress Number(Text.section(QLatin1Char('='), 0, 0).trimmed());
+    if (!Number.isNull()) {
+        AddAddress(Text, Number);
+        return;
+    }
     // A host name is looked up once, here, so that one that stands for nothing is refused while
-    // the player can still correct it; the list keeps the name and sends to its address.
-    QHostAddress Address(Text.section(QLatin1Char('='), 0, 0).trimmed());
-    if (Address.isNull()) {
-        {
-            const TBusyCursor Busy;
-            Address = Resolve(Text);
-        }
+    // the player can still correct it; the list keeps the name and sends to its address. The
+    // edit box waits for the answer; the games already listed stay live meanwhile.
+    LookingUp = true;
+    txtIpAddr->setReadOnly(true);
+    txtIpAddrChange();
+    Resolve(Text, [this, Text](const QHostAddress& Address) {
+        LookingUp = false;
+        txtIpAddr->setReadOnly(false);
+        txtIpAddrChange();
+        if (!isVisible()) return;  // the dialog was left meanwhile
         if (Address.isNull()) {
             Dialogs.Message(TMsgIcon::Error, FormatMsg(Msg::HostNotFound, {Text}));
             txtIpAddr->setFocus();
             return;
         }
-    }
+        AddAddress(Text, Address);
+    });
+}
+
+void TfrmMultiplayerSetup::AddAddress(const QString& Text, const QHostAddress& Address) {
     auto* Item = new QTreeWidgetItem(lvAddresses, {Text});
     Item->setData(0, Qt::UserRole, Address.toString());
     lvAddresses->setCurrentItem(Item);

@@ -1,5 +1,7 @@
 #include "MultiPlayerSetupUnit.h"
 
+#include <QHostInfo>
+
 #include <exception>
 
 #include "NameEntryUnit.h"
@@ -19,6 +21,9 @@ TfrmMultiplayerSetup::TfrmMultiplayerSetup(TDialogs& Dialogs, TfrmPlayerScores& 
     setFont(QFont(QStringLiteral("Arial"), 8));
     frmEnterName = new TfrmEnterName(Dialogs, Parent);
     frmSetupHosting = new TfrmSetupHosting(Parent);
+    Resolve = [this](const QString& Name, std::function<void(const QHostAddress&)> Done) {
+        QHostInfo::lookupHost(Name, this, [Done = std::move(Done)](const QHostInfo& Info) { Done(FirstAddress(Info)); });
+    };
     BuildControls();
     ConnectControls();
 }

@@ -22,6 +22,7 @@
 #include "engine/GameTypes.h"
 #include "engine/Grid.h"
 
+class QHostInfo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,9 +38,13 @@ class TfrmOtherPlayerProgress;
 class TfrmPlayerScores;
 class TRandomSource;
 
-/// The address Name stands for, the first IPv4 one when there are several; a null address when
-/// the name cannot be resolved. Blocks while the system looks it up.
-QHostAddress ResolveHostName(const QString& Name);
+/// The address of a name looked up, the first IPv4 one when there are several; a null address
+/// when the name stands for nothing.
+QHostAddress FirstAddress(const QHostInfo& Info);
+
+/// Looks a host name up and hands its address (null when it stands for nothing) to Done, later,
+/// from the event loop of the thread that asked.
+using THostLookup = std::function<void(const QString& Name, std::function<void(const QHostAddress&)> Done)>;
 
 /// A network game as the set-up hands it to the main window.
 struct TNetworkGame {
@@ -81,8 +86,9 @@ public:
     /// btnAdd is enabled when the trimmed text is not empty and not yet listed.
     void txtIpAddrChange();
     /// Lists the trimmed text and selects it; empties and focuses the edit box. A text that is
-    /// no numeric address is resolved with Resolve first; one that cannot be is refused with an
-    /// error box and stays in the edit box.
+    /// no numeric address is looked up with Resolve first, while the edit box and btnAdd wait
+    /// and the rest of the dialog goes on; one that stands for nothing is refused with an error
+    /// box and stays in the edit box.
     void btnAddClick();
     /// Removes the selected address; focuses the edit box.
     void btnDelClick();
@@ -153,7 +159,7 @@ public:
     TUdpConfig Network;                  ///< where the listener binds and locate requests go
     int JoinWait = 120000;               ///< milliseconds a join waits for the start
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };  ///< the clock of lvGames
-    std::function<QHostAddress(const QString&)> Resolve = ResolveHostName;        ///< host names of lvAddresses
+    THostLookup Resolve;  ///< host names of lvAddresses; the system's resolver, without blocking the window
 
     QLabel* Label1 = nullptr;
     QTreeWidget* lvAddresses = nullptr;  ///< one column "Address"; each row's data: the address it sends to
@@ -176,6 +182,8 @@ Q_SIGNALS:
 private:
     void ChangeScore(int Index, int Delta);
     void BuildControls();
+    /// Lists Text, which sends to Address, and selects it; empties and focuses the edit box.
+    void AddAddress(const QString& Text, const QHostAddress& Address);
     void ConnectControls();
     /// Runs a handler; an error is shown in an error box and ends it.
     void Guarded(const std::function<void()>& Run);
@@ -204,6 +212,7 @@ private:
     TUdpThread* RunningListener = nullptr;        ///< ThreadLink's listener while a game runs
     TGridMaker MakeGrid;
     std::optional<TGameStart> PendingStart;       ///< the start the game begins with
+    bool LookingUp = false;                       ///< a host name of txtIpAddr is being looked up
 };
 
 }  // namespace gridlark

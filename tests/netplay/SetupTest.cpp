@@ -111,8 +111,9 @@ TEST_F(TSetup, LocateRequestsGoToEveryPortOfEveryListedAddress) {
     });
 }
 
-/// A host name is resolved when it is added and the locate requests go to its address; a name
-/// that stands for nothing is refused with a message and left for the player to correct.
+/// A host name is looked up when it is added, without holding the dialog, and the locate requests
+/// go to its address; a name that stands for nothing is refused with a message and left for the
+/// player to correct.
 TEST_F(TSetup, AHostNameIsResolvedWhenItIsAdded) {
     std::vector<std::unique_ptr<TRawPeer>> Ports;
     for (int Port = Range.FirstPort + 1; Port <= Range.LastPort; ++Port)
@@ -120,7 +121,7 @@ TEST_F(TSetup, AHostNameIsResolvedWhenItIsAdded) {
     RunSetup([&] {
         Setup.txtIpAddr->setText(QStringLiteral(" localhost "));
         Setup.btnAdd->click();  // the system's own resolver; localhost is the loopback address
-        ASSERT_EQ(Setup.lvAddresses->topLevelItemCount(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Setup.lvAddresses->topLevelItemCount() == 1; }, NetWaitMs));
         EXPECT_EQ(Setup.lvAddresses->topLevelItem(0)->text(0), QStringLiteral("localhost"));
         Setup.Timer1Timer();
         for (const auto& Port : Ports) {
@@ -128,13 +129,24 @@ TEST_F(TSetup, AHostNameIsResolvedWhenItIsAdded) {
             EXPECT_EQ(Port->Received().back(), TDatagram({Range.FirstPort, 0, TLocateRequest{}}));
         }
 
+        // The lookup answers later; meanwhile the edit box and Add wait and nothing is listed.
         QStringList Asked;
-        Setup.Resolve = [&Asked](const QString& Name) {
+        std::function<void(const QHostAddress&)> Answer;
+        Setup.Resolve = [&Asked, &Answer](const QString& Name, std::function<void(const QHostAddress&)> Done) {
             Asked << Name;
-            return QHostAddress();
+            Answer = std::move(Done);
         };
         Setup.txtIpAddr->setText(QStringLiteral("nobody.invalid"));
         Setup.btnAdd->click();
+        ASSERT_TRUE(Answer);
+        EXPECT_TRUE(Setup.txtIpAddr->isReadOnly());
+        EXPECT_FALSE(Setup.btnAdd->isEnabled());
+        Setup.btnAdd->click();
+        EXPECT_EQ(Asked.size(), 1) << "one lookup at a time";
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        Answer(QHostAddress());
+        EXPECT_FALSE(Setup.txtIpAddr->isReadOnly());
+        EXPECT_TRUE(Setup.btnAdd->isEnabled());
         EXPECT_EQ(Setup.lvAddresses->topLevelItemCount(), 1);
         EXPECT_EQ(Setup.txtIpAddr->text(), QStringLiteral("nobody.invalid"));
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8("ホスト nobody.invalid が見つかりませんでした")));
