@@ -99,7 +99,7 @@ std::optional<TNetMessage> ReadGameStart(QByteArrayView Rest) {
     const std::optional<TGrid> Puzzle = ReadGrid(Rest.sliced(2, GridSize), "_");
     const std::optional<TGrid> Solution = ReadGrid(Rest.sliced(2 + GridSize + 1, GridSize), "");
     const std::optional<QStringList> Players = ReadPlayers(Rest.sliced(PlayersAt));
-    if (!Index || !Puzzle || !Solution || !Players || !GridsAgree(*Puzzle, *Solution)) return std::nullopt;
+    if (!Index || !Puzzle || !Solution || !Players || !IsSolutionOf(*Solution, *Puzzle)) return std::nullopt;
     if (*Index < 1 || *Index >= static_cast<std::uint32_t>(Players->size())) return std::nullopt;
     return TGameStart{static_cast<int>(*Index), *Puzzle, *Solution, *Players};
 }

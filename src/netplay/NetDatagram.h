@@ -96,8 +96,8 @@ QByteArray EncodeDatagram(const TDatagram& Datagram);
 /// closing zero byte and no other; valid UTF-8. Within the bodies: indexes 0..6 (a start's NN
 /// 1..count-1), columns and rows 0..8, values 0..8 or FFFFFFFF, player counts 1..7, game types 1
 /// or 2, names of 1..64 bytes without control characters, grids of 81 "_" or "1".."9" and
-/// solutions of 81 "1".."9" that agree with them, 2..7 player entries "PPPPaddress=name" with a
-/// numeric address, no two with the same address and port.
+/// solutions of 81 "1".."9" that solve them (no clash, every given kept), 2..7 player entries
+/// "PPPPaddress=name" with a numeric address, no two with the same address and port.
 /// Not checked here: whether the game id, the sender or the indexes fit a game in progress.
 std::optional<TDatagram> DecodeDatagram(QByteArrayView Bytes);
 

@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StartWith("01", Puzzle, QByteArray(Solved).replace(80, 1, "_"), TwoPlayers)},
         THostileRow{"StartSolutionDisagreeing",
                     StartWith("01", Puzzle, QByteArray(Solved).replace(0, 2, "35"), TwoPlayers)},
+        // Agrees with every given, but row 1 holds two 5s: no grid of a game.
+        THostileRow{"StartSolutionWithAClash",
+                    StartWith("01", Puzzle, QByteArray(Solved).replace(2, 1, "5"), TwoPlayers)},
         THostileRow{"StartPuzzleWithAZero", StartWith("01", QByteArray(Puzzle).replace(2, 1, "0"), Solved, TwoPlayers)}),
     [](const ::testing::TestParamInfo<THostileRow>& Info) { return std::string(Info.param.Name); });
 
