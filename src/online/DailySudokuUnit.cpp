@@ -38,7 +38,7 @@ TfrmDailySudoku::TfrmDailySudoku(QWidget* Parent)
     // it in the label's own colour.
     lblDailySudokuLink->setTextFormat(Qt::RichText);
     lblDailySudokuLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(lblDailySudokuLink, &QLabel::linkActivated, this, [this] { lblDailySudokuLinkClick(); });
+    connect(lblDailySudokuLink, &QLabel::linkActivated, this, &TfrmDailySudoku::lblDailySudokuLinkClick);
     Label3 = new QLabel(tr("and has been validated."), this);
     lblCategory = new QLabel(tr("The puzzle has been categorised as "), this);
     lblCategory->setWordWrap(true);

@@ -1,6 +1,6 @@
 // Helpers for network-play tests: a free port range on the loopback address, raw peers that
-// send any bytes they like, waits that end by themselves (and, through ModalDialogs.h, answers to modal dialogs).
-// Everything here talks to 127.0.0.1 only.
+// send any bytes they like, waits that end by themselves, and (through ModalDialogs.h) answers
+// to modal dialogs. Everything here talks to 127.0.0.1 only.
 #pragma once
 
 #include <QApplication>
