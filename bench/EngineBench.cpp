@@ -84,8 +84,7 @@ void BM_ExplainNextStep(benchmark::State& State) {
     for (auto _ : State)
         for (int I = 0; I < 25; ++I)
             benchmark::DoNotOptimize(ExplainNextStep(Grids[static_cast<std::size_t>(25 * Level + I)],
-                                                     Solutions[static_cast<std::size_t>(I)],
-                                                     static_cast<TDifficulty>(Level), Engine.Tables));
+                                                     Solutions[static_cast<std::size_t>(I)], Engine.Tables));
     State.SetItemsProcessed(State.iterations() * 25);
     State.SetLabel(DifficultyName(static_cast<TDifficulty>(Level)));
 }

@@ -6,7 +6,10 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
+#include "engine/ExplainStep.h"
+#include "engine/GridCheck.h"
 #include "engine/LogicSolver.h"
 #include "engine/PuzzleMaker.h"
 #include "engine/RandomSource.h"
@@ -26,6 +29,17 @@ constexpr const char* Usage =
     "  hint --level L         Read lines '<current grid> <solution grid>' and print the\n"
     "                         candidates left by one hint pass at level L (0..5) as a\n"
     "                         729-character scratch-data string.\n"
+    "  explain                Read lines '<current grid> <solution grid>' and print the\n"
+    "                         teaching hint's lesson for the next digit as one JSON object\n"
+    "                         per line:\n"
+    "                         {\"deductions\":[{\"technique\":T,\"digits\":[D...],\"cells\":[C...],\n"
+    "                         \"removes\":[[C,D]...],\"unit\":U}...],\"cell\":C,\"digit\":D}\n"
+    "                         or {\"none\":true} when no technique makes progress.\n"
+    "                         Cells C are 0-80 row by row, digits D 1-9, units U 0-26 (rows,\n"
+    "                         columns, boxes; given for singles, pointing, claiming and\n"
+    "                         subsets). The last deduction is the single that places the\n"
+    "                         digit; each removes what it clears after those before it.\n"
+    "                         Grids: 81 characters, '_', '.' or '0' for an empty cell.\n"
     "  generate --level L [--count N] [--seed S]\n"
     "                         Generate N puzzles (default 1) at level L (0..4), one line\n"
     "                         each: '<start grid> <solution grid>'. S fixes the random seed.\n"
@@ -142,6 +156,72 @@ int Hint(const TOptions& Options, std::istream& In, std::ostream& Out) {
     return 0;
 }
 
+/// The English name of a deduction's technique, subsets by their number of cells.
+std::string TechniqueName(const TDeduction& Found) {
+    static const char* const SubsetNames[] = {"Naked pair", "Naked triple", "Naked quad", "Naked quint",
+                                               "Naked sextuple", "Naked septuple", "Naked octuple"};
+    switch (Found.Step) {
+        case TSolveStep::NakedSingleScan: return "Naked single";
+        case TSolveStep::HiddenSingles: return "Hidden single";
+        case TSolveStep::PointingReduction: return "Pointing";
+        case TSolveStep::ClaimingReduction: return "Claiming";
+        case TSolveStep::XWing: return "X-Wing";
+        case TSolveStep::NakedSubsets:
+        case TSolveStep::IdenticalSubsets: break;
+    }
+    const std::size_t Size = Found.Cells.size();
+    return Size >= 2 && Size <= 8 ? SubsetNames[Size - 2] : "Naked subset";
+}
+
+void WriteDeduction(const TDeduction& Found, std::ostream& Out) {
+    Out << "{\"technique\":\"" << TechniqueName(Found) << "\",\"digits\":[";
+    const char* Comma = "";
+    for (int N = 0; N < 9; ++N)
+        if (Found.Digits & DigitBit(N)) Out << std::exchange(Comma, ",") << N + 1;
+    Out << "],\"cells\":[";
+    Comma = "";
+    for (int Cell : Found.Cells) Out << std::exchange(Comma, ",") << Cell;
+    Out << "],\"removes\":[";
+    Comma = "";
+    for (const TRemoval& Removal : Found.Removed)
+        Out << std::exchange(Comma, ",") << '[' << Removal.Cell << ',' << Removal.N + 1 << ']';
+    Out << ']';
+    if (Found.Unit >= 0 && Found.Step != TSolveStep::XWing) Out << ",\"unit\":" << Found.Unit;
+    Out << '}';
+}
+
+int Explain(std::istream& In, std::ostream& Out) {
+    TSubsetTables Tables;
+    BuildSubsetTables(Tables);
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (IsBlank(Line)) continue;
+        std::istringstream Fields(Line);
+        std::string CurrentText, SolutionText, Extra;
+        Fields >> CurrentText >> SolutionText;
+        const std::optional<TGrid> Current = ReadGridString(CurrentText, "_.0");
+        const std::optional<TGrid> Solution = ReadGridString(SolutionText, "");
+        if (!Current || !Solution || (Fields >> Extra)) {
+            Out << "{\"error\":\"expected a current grid and a complete solution grid of 81 characters\"}" << std::endl;
+            continue;
+        }
+        const std::optional<TExplainedStep> Step = ExplainNextStep(*Current, *Solution, Tables);
+        if (!Step) {
+            Out << "{\"none\":true}" << std::endl;
+            continue;
+        }
+        Out << "{\"deductions\":[";
+        for (const TDeduction& Found : Step->Eliminations) {
+            WriteDeduction(Found, Out);
+            Out << ',';
+        }
+        WriteDeduction(Step->Single, Out);
+        Out << "],\"cell\":" << Step->Cell << ",\"digit\":" << Step->N + 1 << "}\n";
+        Out.flush();  // a caller may walk a puzzle line by line
+    }
+    return 0;
+}
+
 int Generate(const TOptions& Options, std::ostream& Out, std::ostream& Err) {
     const int Level = static_cast<int>(Options.Number("--level", 0, 4, std::nullopt));
     const long long Count = Options.Number("--count", 1, 1000000, 1);
@@ -175,6 +255,10 @@ int RunEngineTool(const std::vector<std::string>& Args, std::istream& In, std::o
         }
         if (Command == "rate") return Rate(TOptions(Args, {"--max-level"}), In, Out);
         if (Command == "hint") return Hint(TOptions(Args, {"--level"}), In, Out);
+        if (Command == "explain") {
+            TOptions(Args, {});  // takes none
+            return Explain(In, Out);
+        }
         if (Command == "generate") return Generate(TOptions(Args, {"--level", "--count", "--seed"}), Out, Err);
         throw TUsageError{"unknown command '" + Command + "'"};
     } catch (const TUsageError& Error) {

@@ -1,8 +1,11 @@
-// TfrmMain: the teaching hint. Each press on the same board climbs one rung of the ladder for
-// the simplest step there is: where to look, the technique, the cell, then the digit placed.
+// TfrmMain: the teaching hint. Each press on the same board and marks climbs one rung of the
+// shortest lesson there is: where to look, the technique, the cell, then the digit placed.
 #include <QAction>
+#include <QStringList>
 #include <QFontMetrics>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "HintLadder.h"
 #include "MainUnit.h"
@@ -13,9 +16,6 @@
 namespace gridlark {
 
 namespace {
-
-/// The rung that places the digit.
-constexpr int PlacingRung = HintLastTextRung + 1;
 
 std::bitset<81> UnitCells(int Unit) {
     std::bitset<81> Cells;
@@ -35,37 +35,53 @@ std::bitset<81> WhereToLook(const TExplainedStep& Step) {
     return Cells;
 }
 
-/// What each rung points at: where to look; the cells that eliminate, or the single's own
-/// place; the cell solved.
+/// What each rung points at: where to look; the cells that eliminate, one elimination a rung,
+/// or the single's own place; the cell solved.
 std::bitset<81> RungCells(const TExplainedStep& Step, int Rung) {
     std::bitset<81> Cells;
-    switch (Rung) {
-        case 1: return WhereToLook(Step);
-        case 2:
-            if (Step.Eliminations.empty()) return WhereToLook(Step);
-            for (const TDeduction& Found : Step.Eliminations)
-                for (const int Cell : Found.Cells) Cells.set(static_cast<std::size_t>(Cell));
-            return Cells;
-        default: Cells.set(static_cast<std::size_t>(Step.Cell)); return Cells;
+    if (Rung == HintFirstTextRung || (Rung < HintLastTextRung(Step) && Step.Eliminations.empty()))
+        return WhereToLook(Step);
+    if (Rung < HintLastTextRung(Step)) {
+        for (const int Cell : Step.Eliminations[static_cast<std::size_t>(Rung - 2)].Cells)
+            Cells.set(static_cast<std::size_t>(Cell));
+        return Cells;
     }
+    Cells.set(static_cast<std::size_t>(Step.Cell));
+    return Cells;
+}
+
+/// A text of the hint in each wording, the full one first.
+template <typename MakeText>
+QStringList Wordings(MakeText Make) {
+    return {Make(THintWording::Full), Make(THintWording::Short)};
 }
 
 }  // namespace
 
+bool TfrmMain::LadderBoardStands() const {
+    return State == Playing && Grids.Current == LadderBoard && Grids.PencilMarks == LadderMarks;
+}
+
 std::bitset<81> TfrmMain::LadderHighlight() const {
-    if (State != Playing || Grids.Current != LadderBoard) return {};
+    if (!LadderBoardStands()) return {};
     return LadderCells;
 }
 
-void TfrmMain::ShowLadder(const QString& Text, const std::bitset<81>& Cells) {
+void TfrmMain::ShowLadder(const QStringList& Texts, const std::bitset<81>& Cells) {
+    const QString Text = Texts.value(0);
     LadderShownText = Text;
     LadderCells = Cells;
     LadderBoard = Grids.Current;
+    LadderMarks = Grids.PencilMarks;
     if (Text.isEmpty()) {
         StatusBar1->clearMessage();
     } else {
+        // The first wording that fits the bar; the last one cut to it only when none does.
         const QFontMetrics Metrics(StatusBar1->font());
-        StatusBar1->showMessage(Metrics.elidedText(Text, Qt::ElideRight, StatusBar1->width() - 16));
+        const int Room = StatusBar1->width() - 16;
+        auto Fits = std::find_if(Texts.begin(), Texts.end(),
+                                 [&](const QString& Form) { return Metrics.horizontalAdvance(Form) <= Room; });
+        StatusBar1->showMessage(Fits != Texts.end() ? *Fits : Metrics.elidedText(Texts.back(), Qt::ElideRight, Room));
     }
     StatusBar1->setToolTip(Text);
     PaintBoard(AutoCheckActive());
@@ -73,7 +89,7 @@ void TfrmMain::ShowLadder(const QString& Text, const std::bitset<81>& Cells) {
 
 void TfrmMain::DropStaleLadder() {
     const bool Shows = !LadderShownText.isEmpty() || LadderCells.any() || LadderStep;
-    if (!Shows || (State == Playing && Grids.Current == LadderBoard)) return;
+    if (!Shows || LadderBoardStands()) return;
     LadderStep.reset();
     LadderRung = 0;
     ShowLadder({}, {});
@@ -82,10 +98,12 @@ void TfrmMain::DropStaleLadder() {
 void TfrmMain::actExplainHintExecute() {
     UpdateUndoEnabled();
     if (!actExplainHint->isEnabled()) return;
-    ++HintsUsed;
-    if (LadderStep && Grids.Current == LadderBoard) {
-        if (++LadderRung < PlacingRung) {
-            ShowLadder(HintLadderText(*LadderStep, LadderRung), RungCells(*LadderStep, LadderRung));
+    if (LadderStep && LadderBoardStands()) {
+        if (++LadderRung <= HintLastTextRung(*LadderStep)) {
+            const TExplainedStep& Step = *LadderStep;
+            const int Rung = LadderRung;
+            ShowLadder(Wordings([&](THintWording Wording) { return HintLadderText(Step, Rung, Wording); }),
+                       RungCells(Step, Rung));
             return;
         }
         const int Col = LadderStep->Col(), Row = LadderStep->Row();
@@ -102,37 +120,35 @@ void TfrmMain::actExplainHintExecute() {
         return;
     }
 
-    // A new step. A wrong digit comes first: the step would rest on it.
+    // A new lesson, counted as one hint however many rungs it climbs. A wrong digit comes
+    // first: the lesson would rest on it.
     LadderStep.reset();
     LadderRung = 0;
     for (int Cell = 0; Cell < 81; ++Cell) {
         const int Col = Cell % 9, Row = Cell / 9;
         if (Grids.Current.IsEmpty(Col, Row) || Grids.Current(Col, Row) == Grids.Solution(Col, Row)) continue;
-        ShowLadder(MsgText(Msg::HintWrongDigit), std::bitset<81>().set(static_cast<std::size_t>(Cell)));
+        ++HintsUsed;
+        ShowLadder({MsgText(Msg::HintWrongDigit)}, std::bitset<81>().set(static_cast<std::size_t>(Cell)));
         DrawWrongDigitOverBoard(Col, Row);
         return;
     }
-    LadderStep = ExplainNextStep(Grids.Current, Grids.Solution, static_cast<TDifficulty>(SelectedDifficulty()),
-                                 SubsetTables);
+    LadderStep = ExplainNextStep(Grids.Current, Grids.Solution, SubsetTables);
     if (!LadderStep) {
-        ShowLadder(MsgText(Msg::HintNone), {});
+        ShowLadder({MsgText(Msg::HintNone)}, {});
         return;
     }
-    // Pencil marks where the player is to look that leave out the right digit would hide the
-    // step: they are named first.
-    const std::bitset<81> Look = WhereToLook(*LadderStep);
-    for (int Cell = 0; Cell < 81; ++Cell) {
-        const int Col = Cell % 9, Row = Cell / 9;
-        if (!Look.test(static_cast<std::size_t>(Cell)) || !Grids.Current.IsEmpty(Col, Row)) continue;
-        bool Marked = false;
-        for (int N = 0; N < 9; ++N) Marked = Marked || Grids.PencilMarks(Col, Row, N);
-        const int Right = Grids.Solution(Col, Row);
-        if (!Marked || Grids.PencilMarks(Col, Row, Right)) continue;
-        ShowLadder(HintMissingMarkText(Cell, Right), std::bitset<81>().set(static_cast<std::size_t>(Cell)));
+    ++HintsUsed;
+    // A pencil mark the lesson relies on that the player's marks lack would hide it: it is
+    // named first (rung 0).
+    if (const std::optional<TRemoval> Missing = FirstMissingMark(*LadderStep, Grids.Current, Grids.PencilMarks)) {
+        ShowLadder(Wordings([&](THintWording Wording) { return HintMissingMarkText(Missing->Cell, Missing->N, Wording); }),
+                   std::bitset<81>().set(static_cast<std::size_t>(Missing->Cell)));
         return;
     }
     LadderRung = HintFirstTextRung;
-    ShowLadder(HintLadderText(*LadderStep, LadderRung), RungCells(*LadderStep, LadderRung));
+    const TExplainedStep& Step = *LadderStep;
+    ShowLadder(Wordings([&](THintWording Wording) { return HintLadderText(Step, HintFirstTextRung, Wording); }),
+               RungCells(Step, HintFirstTextRung));
 }
 
 }  // namespace gridlark

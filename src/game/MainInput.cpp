@@ -175,6 +175,7 @@ void TfrmMain::TogglePencilMark(int Col, int Row, int Value) {
         Mark = Mark ? 0 : 1;
     }
     RecordStep(Before);
+    DropStaleLadder();  // a lesson holds for the marks it was found on
     PaintBoard(AutoCheckActive());
 }
 

@@ -260,12 +260,13 @@ public:
     void actGameMenuKeyExecute();
     void actOptionsMenuKeyExecute();
     void actPlayKeyExecute();
-    /// The teaching hint (MainHintLadder.cpp): each press on the same board climbs one rung for
-    /// the simplest step the solver's ladder finds at the Level menu's level: where to look, the
-    /// technique and its digits, the cell solved, then the digit placed as Hint places it (one
-    /// step of the history). Each rung is told in the status bar and shown on the board. A wrong
-    /// digit on the board is pointed at first, and pencil marks of the place to look that lack
-    /// the right digit are named before the first rung. Single-player games in play only.
+    /// The teaching hint (MainHintLadder.cpp): each press on the same board and marks climbs one
+    /// rung of the shortest lesson (ExplainNextStep, every technique whatever the Level menu
+    /// says): where to look, the technique and its digits, the cell solved, then the digit placed
+    /// as Hint places it (one step of the history). Each rung is told in the status bar and shown
+    /// on the board. A wrong digit on the board is pointed at first, and a pencil mark the lesson
+    /// relies on that the marks lack is named before the first rung. A lesson counts as one hint.
+    /// Single-player games in play only.
     void actExplainHintExecute();
     /// The text the teaching hint shows in the status bar; empty when none is shown.
     QString LadderText() const { return LadderShownText; }
@@ -449,9 +450,12 @@ private:
     void ClearMarksAround(int Col, int Row, int Digit);
 
     // MainHintLadder.cpp.
-    /// Shows Text in the status bar (cut to its width, whole in its tip) and points at Cells on
-    /// the board as it stands; an empty Text clears both.
-    void ShowLadder(const QString& Text, const std::bitset<81>& Cells);
+    /// Shows the first of Texts (one text in its wordings, full first) that fits the status bar
+    /// (the last cut to it when none does; the first whole in its tip) and points at Cells on
+    /// the board and marks as they stand; no text clears both.
+    void ShowLadder(const QStringList& Texts, const std::bitset<81>& Cells);
+    /// The board and marks are those the teaching hint's step was found on, in play.
+    bool LadderBoardStands() const;
     /// Forgets the teaching hint's step and what it shows, when the board has changed under it.
     void DropStaleLadder();
 
@@ -532,11 +536,12 @@ private:
     TfrmLanguage* frmLanguage = nullptr;
     TfrmStatistics* frmStatistics = nullptr;
     std::unique_ptr<TBoardDescriber> BoardDescriber;
-    /// The teaching hint: the cells it points at, on LadderBoard; its text; the step it climbs
-    /// and the rung reached (0: the pencil marks named, before rung 1), kept while the board
-    /// stays LadderBoard.
+    /// The teaching hint: the cells it points at, on LadderBoard with LadderMarks; its text; the
+    /// step it climbs and the rung reached (0: the pencil marks named, before rung 1), kept while
+    /// the board and marks stay as they were.
     std::bitset<81> LadderCells;
     TGrid LadderBoard;
+    TCandidateCube LadderMarks;
     QString LadderShownText;
     std::optional<TExplainedStep> LadderStep;
     int LadderRung = 0;

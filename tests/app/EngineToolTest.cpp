@@ -1,4 +1,4 @@
-// gridlark-engine: its three commands and its argument errors.
+// gridlark-engine: its commands and its argument errors.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -73,6 +73,28 @@ TEST(EngineTool, GenerateIsReproducibleAndRatedAtItsLevel) {
     EXPECT_EQ(Lines(Starts).size(), 3u);
 }
 
+TEST(EngineTool, ExplainWritesEachLessonAsJson) {
+    // The pointing fixture of the teaching hint: a pointing in box 7 leaves r1c2 = 4.
+    const std::string Board = "___8_5__6___3_2_75_3___6________1__7_93_8_61_27163_58_7_4__39683_6___751_1__6_243";
+    const std::string Solution = "142875396869342175537916824658291437493587612271634589724153968386429751915768243";
+    std::string Dotted = Board;
+    for (char& C : Dotted)
+        if (C == '_') C = '.';
+    const TRun Result = RunTool({"explain"}, Board + " " + Solution + "\n" + Dotted + " " + Solution +
+                                                 "\nnot a grid\n" + Solution + " " + Solution + "\n");
+    EXPECT_EQ(Result.Status, 0);
+    const std::string Lesson =
+        "{\"deductions\":[{\"technique\":\"Pointing\",\"digits\":[2],\"cells\":[55,64],\"removes\":[[1,2]],"
+        "\"unit\":24},{\"technique\":\"Naked single\",\"digits\":[4],\"cells\":[1],\"removes\":[]}],"
+        "\"cell\":1,\"digit\":4}";
+    EXPECT_EQ(Lines(Result.Out),
+              (std::vector<std::string>{Lesson, Lesson,
+                                        "{\"error\":\"expected a current grid and a complete solution grid of 81 "
+                                        "characters\"}",
+                                        "{\"none\":true}"}));
+    EXPECT_NE(RunTool({"--help"}).Out.find("explain"), std::string::npos);
+}
+
 TEST(EngineTool, BadArgumentsExitWithTwo) {
     const std::vector<std::vector<std::string>> Cases = {
         {},
@@ -86,6 +108,7 @@ TEST(EngineTool, BadArgumentsExitWithTwo) {
         {"rate", "--level", "2"},
         {"rate", "--max-level"},
         {"hint"},
+        {"explain", "--level", "2"},
     };
     for (const auto& Args : Cases) {
         const TRun Result = RunTool(Args);

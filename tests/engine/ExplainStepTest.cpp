@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "EngineFixtures.h"
@@ -338,70 +339,137 @@ TEST(DeductionReports, LeaveRatingsAndHintsAsTheyWere) {
     EXPECT_FALSE(Sink.Found().empty()) << "the solver passed its deductions on";
 }
 
-/// The cells the hint of Level may reveal on Board: FindHint(Level) through to the end.
-std::vector<int> HintCells(TEngine& Engine, const TGrid& Board, const TGrid& Solution, TDifficulty Level) {
-    Engine.Grids.Current = Board;
-    Engine.Grids.Solution = Solution;
-    TCandidateCube Cube;
-    Engine.Solver.FindHint(Level, false, Cube);
-    std::vector<int> Cells;
-    for (int Cell = 0; Cell < 81; ++Cell)
-        if (Board.IsEmpty(ColOf(Cell), RowOf(Cell)) && Cube.CountAt(ColOf(Cell), RowOf(Cell)) == 1)
-            Cells.push_back(Cell);
-    return Cells;
+using TFlags = std::array<TDigitMask, 81>;
+
+/// What an elimination clears on Cube when its technique holds there, written plainly from the
+/// technique's definition and the deduction's units, digits and (for a subset) cells, whatever
+/// cells it lists otherwise; nothing when it does not hold.
+std::optional<TFlags> PlainClears(const TDeduction& Found, const TCandidateMasks& Cube) {
+    TFlags Clears{};
+    const int N = LowestDigit(Found.Digits);
+    const auto Outside = [](int Unit, int Other) {
+        std::vector<int> Cells;
+        for (int Cell : Units.Cells[Unit])
+            if (!InUnit(Cell, Other)) Cells.push_back(Cell);
+        return Cells;
+    };
+    switch (Found.Step) {
+        case TSolveStep::PointingReduction:
+        case TSolveStep::ClaimingReduction:
+            for (int Cell : PlacesOf(Cube, Found.Unit, N))
+                if (!InUnit(Cell, Found.Across)) return std::nullopt;
+            for (int Cell : Outside(Found.Across, Found.Unit)) Clears[Cell] = Found.Digits;
+            break;
+        case TSolveStep::NakedSubsets:
+        case TSolveStep::IdenticalSubsets: {
+            TDigitMask Union = 0;
+            for (int Cell : Found.Cells) Union |= Cube.Mask[Cell];
+            if ((Union & ~Found.Digits) || static_cast<int>(Found.Cells.size()) != DigitCount(Found.Digits))
+                return std::nullopt;
+            for (int Cell : Units.Cells[Found.Unit])
+                if (std::find(Found.Cells.begin(), Found.Cells.end(), Cell) == Found.Cells.end())
+                    Clears[Cell] = Found.Digits;
+            break;
+        }
+        case TSolveStep::XWing:
+            for (int Line : Found.Lines)
+                for (int Cell : PlacesOf(Cube, Line, N))
+                    if (!InUnit(Cell, Found.Crossings[0]) && !InUnit(Cell, Found.Crossings[1])) return std::nullopt;
+            for (int Cross : Found.Crossings)
+                for (int Cell : Units.Cells[Cross])
+                    if (!InUnit(Cell, Found.Lines[0]) && !InUnit(Cell, Found.Lines[1])) Clears[Cell] = Found.Digits;
+            break;
+        default: return std::nullopt;
+    }
+    for (int Cell = 0; Cell < 81; ++Cell) Clears[Cell] &= Cube.Mask[Cell];
+    return Clears;
 }
 
-/// What is wrong with Step as the explanation of the next step on Board at Level, or "".
-std::string ExplanationFault(TEngine& Engine, const TExplainedStep& Step, const TGrid& Board, const TGrid& Solution,
-                             TDifficulty Level) {
+/// True when Cube holds a single among the empty cells of Board: a cell with one candidate or,
+/// WithHidden, a digit with one place in a unit.
+bool HasSingle(const TGrid& Board, const TCandidateMasks& Cube, bool WithHidden) {
+    for (int Cell = 0; Cell < 81; ++Cell)
+        if (Board.IsEmpty(ColOf(Cell), RowOf(Cell)) && DigitCount(Cube.Mask[Cell]) == 1) return true;
+    for (int Unit = 0; WithHidden && Unit < 27; ++Unit)
+        for (int N = 0; N < 9; ++N)
+            if (const std::vector<int> Places = PlacesOf(Cube, Unit, N);
+                Places.size() == 1 && Board.IsEmpty(ColOf(Places[0]), RowOf(Places[0])))
+                return true;
+    return false;
+}
+
+/// True when Single stands on Cube: its cell's one candidate, or its digit's one place in its unit.
+bool Stands(const TDeduction& Single, const TCandidateMasks& Cube) {
+    const int Cell = Single.Cells.front();
+    if (Single.Step == TSolveStep::NakedSingleScan) return Cube.Mask[Cell] == Single.Digits;
+    return PlacesOf(Cube, Single.Unit, LowestDigit(Single.Digits)) == std::vector<int>{Cell};
+}
+
+bool IsElimination(TSolveStep Step) { return Step != TSolveStep::NakedSingleScan && Step != TSolveStep::HiddenSingles; }
+
+/// What is wrong with Step as the shortest lesson for the next digit on Board, or "": every
+/// elimination holds where it is made and removes all it clears there, the single stands and
+/// places the solution's digit; no elimination can be left out; no lesson of simpler techniques
+/// exists; a lesson of two or more eliminations has no single elimination of the board that
+/// alone leaves a single.
+std::string LessonFault(const TExplainedStep& Step, const TGrid& Board, const TGrid& Solution) {
     std::ostringstream Out;
-    const std::vector<int> Revealable = HintCells(Engine, Board, Solution, Level);
-    if (std::find(Revealable.begin(), Revealable.end(), Step.Cell) == Revealable.end())
-        Out << "the hint cannot reveal the cell; ";
     if (Solution(Step.Col(), Step.Row()) != Step.N) Out << "the digit is not the solution's; ";
     if (Step.Single.Cells != std::vector<int>{Step.Cell} || Step.Single.Digits != DigitBit(Step.N))
         Out << "the single is not the cell's; ";
-    if (Step.Single.Step != TSolveStep::NakedSingleScan && Step.Single.Step != TSolveStep::HiddenSingles)
-        Out << "no single; ";
-
-    // The kept deductions, replayed on the board's candidates, each hold where it is made and
-    // leave the single standing.
-    TCandidateMasks Cube = TWorkGrid(Board).Candidates();
+    if (IsElimination(Step.Single.Step)) Out << "no single; ";
+    const TCandidateMasks Start = TWorkGrid(Board).Candidates();
+    TCandidateMasks Cube = Start;
     for (const TDeduction& Found : Step.Eliminations) {
-        if (Found.Step == TSolveStep::NakedSingleScan || Found.Step == TSolveStep::HiddenSingles)
-            Out << "a single among the eliminations; ";
-        Out << Fault(Found, Cube, &Solution, false);
+        if (!IsElimination(Found.Step)) Out << "a single among the eliminations; ";
+        Out << Fault(Found, Cube, &Solution, true);
         for (const TRemoval& Removal : Found.Removed) Cube.Clear(Removal.Cell, DigitBit(Removal.N));
     }
     Out << Fault(Step.Single, Cube, &Solution, false);
+    if (!Stands(Step.Single, Cube)) Out << "the single does not stand; ";
 
-    // The first step is the ladder's: FindHint's first pass reports the first rung's run.
-    Engine.Grids.Current = Board;
-    TDeductionList FirstRun;
-    Engine.Solver.SetDeductionSink(&FirstRun);
-    TCandidateCube Ignored;
-    Engine.Solver.FindHint(Level, true, Ignored);
-    Engine.Solver.SetDeductionSink(nullptr);
-    const TCandidateMasks Start = TWorkGrid(Board).Candidates();
-    bool BoardSingle = false;
-    for (int Cell = 0; Cell < 81; ++Cell)
-        BoardSingle |= Board.IsEmpty(ColOf(Cell), RowOf(Cell)) && DigitCount(Start.Mask[Cell]) == 1;
-    if (BoardSingle) {
-        if (!Step.Eliminations.empty() || Step.Single.Step != TSolveStep::NakedSingleScan)
-            Out << "a naked single of the board passed over; ";
-    } else if (FirstRun.Found().empty()) {
-        Out << "FindHint found nothing; ";
-    } else {
-        const auto& Run = FirstRun.Found();
-        if (Step.First().Step != Run.front().Step) Out << "the first step is not the first rung's; ";
-        if (std::find(Run.begin(), Run.end(), Step.First()) == Run.end())
-            Out << "the first step is not of the first run; ";
-        if (!Step.FirstNeeded && Step.First() != Run.front()) Out << "an unneeded first step is not the run's first; ";
+    for (std::size_t Left = 0; Left < Step.Eliminations.size(); ++Left) {
+        TCandidateMasks Without = Start;
+        bool Holds = true;
+        for (std::size_t I = 0; I < Step.Eliminations.size() && Holds; ++I) {
+            if (I == Left) continue;
+            const std::optional<TFlags> Clears = PlainClears(Step.Eliminations[I], Without);
+            Holds = Clears && std::any_of(Clears->begin(), Clears->end(), [](TDigitMask M) { return M != 0; });
+            for (int Cell = 0; Holds && Cell < 81; ++Cell) Without.Clear(Cell, (*Clears)[Cell]);
+        }
+        if (Holds && Stands(Step.Single, Without)) Out << "elimination " << Left + 1 << " can be left out; ";
     }
+
+    // The rungs simpler than the lesson's hardest, run until nothing more clears, leave no single.
+    const int Hardest = HardestRank(Step);
+    TCandidateMasks Simpler = Start;
+    for (bool Changed = true; Changed;) {
+        Changed = false;
+        for (const auto& [RungStep, Rung] : Rungs())
+            if (IsElimination(RungStep) && TeachingRank(RungStep) < Hardest)
+                Changed |= Rung(Simpler, TWorkGrid(Board), nullptr);
+    }
+    if (Hardest > 0 && HasSingle(Board, Simpler, Hardest > 1)) Out << "a lesson of simpler techniques exists; ";
+
+    if (Step.Eliminations.size() >= 2)
+        for (const auto& [RungStep, Rung] : Rungs()) {
+            if (!IsElimination(RungStep) || TeachingRank(RungStep) > Hardest) continue;
+            TCandidateMasks Work = Start;
+            TDeductionList Made;
+            Rung(Work, TWorkGrid(Board), &Made);
+            for (const TDeduction& Found : Made.Found()) {
+                const std::optional<TFlags> Clears = PlainClears(Found, Start);
+                if (!Clears) continue;
+                TCandidateMasks Alone = Start;
+                for (int Cell = 0; Cell < 81; ++Cell) Alone.Clear(Cell, (*Clears)[Cell]);
+                if (HasSingle(Board, Alone, true))
+                    Out << DescribeDeduction(Found) << " alone leaves a single; ";
+            }
+        }
     return Out.str();
 }
 
-TEST(ExplainNextStep, FindsTheFirstRungOfEachTechnique) {
+TEST(ExplainNextStep, TeachesEachTechniqueOfTheFixtures) {
     TEngine Engine;
     for (const TExplainFixture& Fixture : ExplainFixtures()) {
         SCOPED_TRACE(Fixture.Name);
@@ -410,104 +478,64 @@ TEST(ExplainNextStep, FindsTheFirstRungOfEachTechnique) {
         StringToGrid(Fixture.Solution, Solution);
         ASSERT_TRUE(IsValidSolution(Solution));
         ASSERT_TRUE(Agrees(Solution, Board));
-        // Below the level the technique is not available and the ladder finds another step, or none.
-        if (Fixture.Level > VeryEasy) {
-            const auto Below =
-                ExplainNextStep(Board, Solution, static_cast<TDifficulty>(Fixture.Level - 1), Engine.Tables);
-            if (Below) {
-                EXPECT_NE(Below->First().Step, Fixture.Technique);
-            }
-        }
-        // The rungs of the higher levels come after it in the ladder: the same step at each.
-        for (int Level = Fixture.Level; Level <= NotRated; ++Level) {
-            const auto Step = ExplainNextStep(Board, Solution, static_cast<TDifficulty>(Level), Engine.Tables);
-            ASSERT_TRUE(Step.has_value()) << "level " << Level;
-            EXPECT_EQ(Step->First().Step, Fixture.Technique) << "level " << Level;
-            std::vector<std::string> Eliminations;
-            for (const TDeduction& Found : Step->Eliminations) Eliminations.push_back(DescribeDeduction(Found));
-            EXPECT_EQ(Eliminations, Fixture.Eliminations) << "level " << Level;
-            EXPECT_EQ(Step->FirstNeeded, Fixture.FirstNeeded) << "level " << Level;
-            EXPECT_EQ(DescribeDeduction(Step->Single), Fixture.Single) << "level " << Level;
-            EXPECT_EQ(CellText(Step->Cell), Fixture.Cell) << "level " << Level;
-            EXPECT_EQ(Step->N + 1, Fixture.Digit) << "level " << Level;
-            EXPECT_EQ(ExplanationFault(Engine, *Step, Board, Solution, static_cast<TDifficulty>(Level)), "")
-                << "level " << Level;
-        }
+        const auto Step = ExplainNextStep(Board, Solution, Engine.Tables);
+        ASSERT_TRUE(Step.has_value());
+        EXPECT_EQ(Step->First().Step, Fixture.Technique);
+        std::vector<std::string> Eliminations;
+        for (const TDeduction& Found : Step->Eliminations) Eliminations.push_back(DescribeDeduction(Found));
+        EXPECT_EQ(Eliminations, Fixture.Eliminations);
+        EXPECT_EQ(DescribeDeduction(Step->Single), Fixture.Single);
+        EXPECT_EQ(CellText(Step->Cell), Fixture.Cell);
+        EXPECT_EQ(Step->N + 1, Fixture.Digit);
+        EXPECT_EQ(LessonFault(*Step, Board, Solution), "");
     }
 }
 
-TEST(ExplainNextStep, TheHintsLadderNeverRunsNakedSubsetsOnACompleteSolution) {
-    TEngine Engine;
-    TGrid Board, Solution;
-    StringToGrid(NakedTripleBoard, Board);
-    const auto& Pair =
-        *std::find_if(ExplainFixtures().begin(), ExplainFixtures().end(),
-                      [](const TExplainFixture& Fixture) { return Fixture.Technique == TSolveStep::IdenticalSubsets; });
-    ASSERT_STREQ(Pair.Board, NakedTripleBoard);
-    StringToGrid(Pair.Solution, Solution);
-    const auto Step = ExplainNextStep(Board, Solution, VeryHard, Engine.Tables);
-    ASSERT_TRUE(Step.has_value());
-    EXPECT_EQ(DescribeDeduction(Step->First()), Pair.Eliminations.front());
-}
-
-TEST(ExplainNextStep, GivesNothingWhenStuckOrWithoutASolution) {
+TEST(ExplainNextStep, GivesNothingWhenNoTechniqueProgressesOrWithoutTheSolution) {
     TEngine Engine;
     TGrid Board, Solution, Empty;
-    // The pointing fixture: no single of any kind, so the lower levels are stuck.
     const TExplainFixture& Pointing = ExplainFixtures()[2];
-    ASSERT_EQ(Pointing.Technique, TSolveStep::PointingReduction);
     StringToGrid(Pointing.Board, Board);
     StringToGrid(Pointing.Solution, Solution);
-    for (TDifficulty Level : {VeryEasy, Easy, Medium}) {
-        EXPECT_FALSE(ExplainNextStep(Board, Solution, Level, Engine.Tables).has_value()) << int(Level);
-        EXPECT_TRUE(HintCells(Engine, Board, Solution, Level).empty()) << int(Level);
-    }
-    EXPECT_FALSE(ExplainNextStep(Board, Empty, VeryHard, Engine.Tables).has_value()) << "no solution";
-    // A solution that is not the board's: the digit found disagrees with it.
+    ASSERT_TRUE(ExplainNextStep(Board, Solution, Engine.Tables).has_value());
+    EXPECT_FALSE(ExplainNextStep(Board, Empty, Engine.Tables).has_value()) << "no solution";
+    // A solution that is not the board's.
     TGrid Other = Solution;
     for (int Col = 0; Col < 9; ++Col)
         for (int Row = 0; Row < 9; ++Row) Other(Col, Row) = static_cast<std::int8_t>((Solution(Col, Row) + 1) % 9);
-    EXPECT_FALSE(ExplainNextStep(Board, Other, VeryHard, Engine.Tables).has_value()) << "another solution";
-    // A full board has no next step.
-    EXPECT_FALSE(ExplainNextStep(Solution, Solution, VeryHard, Engine.Tables).has_value()) << "solved";
+    EXPECT_FALSE(ExplainNextStep(Board, Other, Engine.Tables).has_value()) << "another solution";
+    EXPECT_FALSE(ExplainNextStep(Solution, Solution, Engine.Tables).has_value()) << "solved";
+    // An empty board: no single and nothing any technique can clear.
+    EXPECT_FALSE(ExplainNextStep(Empty, Solution, Engine.Tables).has_value()) << "empty board";
 }
 
-TEST(ExplainNextStep, AgreesWithTheHintAlongGeneratedSolves) {
-    // Every board met on the way through generated puzzles, placing each explained cell in turn,
-    // at every level: a step is explained exactly when the hint has a cell to reveal, and it
-    // holds in every part.
+TEST(ExplainNextStep, TeachesGeneratedPuzzlesToTheirEndWithTheShortestLessons) {
+    // Generated puzzles of each rated level walked from start to end with the lessons alone,
+    // whatever the level: never stuck, and every lesson the shortest (see LessonFault).
     TEngine Engine;
-    std::array<long, 7> Firsts{};
-    long Steps = 0, Unneeded = 0;
-    for (int Level = Hard; Level <= VeryHard; ++Level)
-        for (const auto& [Puzzle, Solution] : Puzzles(Level, 12, 6300 + Level)) {
+    std::array<long, 7> Hardest{};
+    long Steps = 0, Longer = 0;
+    for (int Level = Medium; Level <= VeryHard; ++Level)
+        for (const auto& [Puzzle, Solution] : Puzzles(Level, Level == VeryHard ? 30 : 10, 6300 + Level)) {
             TGrid Board = Puzzle;
-            for (bool Going = true; Going;) {
-                Going = false;
-                for (int HintLevel = VeryEasy; HintLevel <= VeryHard; ++HintLevel) {
-                    const auto Step =
-                        ExplainNextStep(Board, Solution, static_cast<TDifficulty>(HintLevel), Engine.Tables);
-                    const bool CanReveal =
-                        !HintCells(Engine, Board, Solution, static_cast<TDifficulty>(HintLevel)).empty();
-                    ASSERT_EQ(Step.has_value(), CanReveal) << GridToString(Board) << " at " << HintLevel;
-                    if (!Step) continue;
-                    ++Steps;
-                    ++Firsts[static_cast<int>(Step->First().Step)];
-                    Unneeded += !Step->FirstNeeded;
-                    const std::string Fault =
-                        ExplanationFault(Engine, *Step, Board, Solution, static_cast<TDifficulty>(HintLevel));
-                    ASSERT_EQ(Fault, "") << GridToString(Board) << " at " << HintLevel;
-                    if (HintLevel == VeryHard) {
-                        Board(Step->Col(), Step->Row()) = static_cast<std::int8_t>(Step->N);
-                        Going = true;
-                    }
-                }
+            for (int Left = 81; Left > 0; --Left) {
+                if (Board == Solution) break;
+                const auto Step = ExplainNextStep(Board, Solution, Engine.Tables);
+                ASSERT_TRUE(Step.has_value()) << "stuck on " << GridToString(Board);
+                ASSERT_EQ(LessonFault(*Step, Board, Solution), "") << GridToString(Board);
+                ++Steps;
+                ++Hardest[static_cast<std::size_t>(HardestRank(*Step))];
+                Longer += Step->Eliminations.size() >= 2;
+                Board(Step->Col(), Step->Row()) = static_cast<std::int8_t>(Step->N);
             }
+            EXPECT_EQ(Board, Solution);
         }
-    std::cout << "[explain] " << Steps << " steps; first steps by rung:";
-    for (long Count : Firsts) std::cout << " " << Count;
-    std::cout << "; " << Unneeded << " whose single needs no deduction of the first run\n";
-    EXPECT_GT(Firsts[static_cast<int>(TSolveStep::PointingReduction)], 0);
+    std::cout << "[explain] " << Steps << " lessons, " << Longer << " of two or more eliminations; by hardest rank:";
+    for (long Count : Hardest) std::cout << " " << Count;
+    std::cout << "\n";
+    // The subsets look at the board: the naked subsets take part.
+    EXPECT_GT(Hardest[static_cast<std::size_t>(TeachingRank(TSolveStep::NakedSubsets))], 0);
+    EXPECT_GT(Hardest[static_cast<std::size_t>(TeachingRank(TSolveStep::PointingReduction))], 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// The teaching hint in the window: the rungs of each fixture's step in the status bar and on the
-// board, the digit placed as one undo step, a wrong digit and pencil marks that lack the right
-// digit told first, and a changed board starting the ladder again.
+// The teaching hint in the window: the rungs of each fixture's lesson in the status bar and on
+// the board whatever the Level menu says, the digit placed as one undo step and one hint, a wrong
+// digit and the marks the lesson relies on told first, and a changed board or marks starting the
+// ladder again.
 #include <QAction>
 #include <QStatusBar>
 #include <QTest>
 
 #include "ExplainFixtures.h"
+#include "engine/ExplainStep.h"
 #include "MainFixture.h"
 #include "game/HintLadder.h"
 #include "game/MainUnit.h"
@@ -19,10 +21,10 @@ using fixtures::TExplainFixture;
 
 class TExplainHint : public TMainFixture {
 protected:
-    /// The fixture's game at its level.
+    /// The fixture's game with the Level menu at 簡単, below every fixture's technique.
     void StartFixture(const TExplainFixture& Fixture) {
         StartGame(Fixture.Board, Fixture.Solution);
-        Main().SelectDifficulty(Fixture.Level);
+        Main().SelectDifficulty(Easy);
     }
     /// The fixture's cell, "r<row>c<col>" 1-based, as Row * 9 + Col.
     static int FixtureCell(const TExplainFixture& Fixture) {
@@ -42,16 +44,26 @@ protected:
 };
 
 TEST_F(TExplainHint, EachPressClimbsOneRungAndTheLastPlacesTheDigitAsOneUndoStep) {
+    TSubsetTables Tables;
+    BuildSubsetTables(Tables);
     for (const TExplainFixture& Fixture : ExplainFixtures()) {
         SCOPED_TRACE(Fixture.Name);
         StartFixture(Fixture);
         const int Cell = FixtureCell(Fixture);
         const int Col = Cell % 9, Row = Cell / 9;
-        for (int Rung = 1; Rung <= 3; ++Rung) {
+        const auto Lesson = ExplainNextStep(Main().Grids.Current, Main().Grids.Solution, Tables);
+        ASSERT_TRUE(Lesson.has_value());
+        const int Rungs = static_cast<int>(Fixture.Texts.size());
+        for (int Rung = 1; Rung <= Rungs; ++Rung) {
             Press();
             EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[Rung - 1])) << "rung " << Rung;
+            // The bar holds the whole rung, in short words when the full ones do not fit.
             const QStatusBar* Bar = Main().findChild<QStatusBar*>();
-            EXPECT_FALSE(Bar->currentMessage().isEmpty());
+            const QString Short = HintLadderText(*Lesson, Rung, THintWording::Short);
+            EXPECT_TRUE(Bar->currentMessage() == Shown() || Bar->currentMessage() == Short)
+                << Bar->currentMessage().toStdString();
+            EXPECT_LE(Bar->fontMetrics().horizontalAdvance(Bar->currentMessage()), Bar->width())
+                << Bar->currentMessage().toStdString();
             EXPECT_EQ(Bar->toolTip(), Shown()) << "the whole text in the tip";
             EXPECT_TRUE(Main().LadderHighlight().any()) << "rung " << Rung << " points at nothing";
         }
@@ -62,6 +74,7 @@ TEST_F(TExplainHint, EachPressClimbsOneRungAndTheLastPlacesTheDigitAsOneUndoStep
 
         Press();
         EXPECT_EQ(Main().Grids.Current(Col, Row), Fixture.Digit - 1);
+        EXPECT_EQ(Main().HintsUsed, 1) << "a lesson is one hint however many rungs it climbs";
         EXPECT_TRUE(Shown().isEmpty());
         EXPECT_FALSE(Main().LadderHighlight().any());
         EXPECT_EQ(LadderPixels(Cell), 0);
@@ -101,10 +114,39 @@ TEST_F(TExplainHint, AWrongDigitAndMarksWithoutTheRightDigitAreToldFirst) {
     Press();
     EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[0]));
 
+    // A change of marks starts the lesson again, as a change of digits does.
+    Press();
+    EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[1]));
+    Main().TogglePencilMark(Col, Row, Right);
+    EXPECT_TRUE(Shown().isEmpty());
+    Press();
+    EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[0]));
+
     // In a network game there is no teaching hint.
     Main().GameType = Battle;
     Main().UpdateUndoEnabled();
     EXPECT_FALSE(Main().actExplainHint->isEnabled());
+}
+
+TEST_F(TExplainHint, NamesOnlyMarksTheLessonReliesOn) {
+    const TExplainFixture& Fixture = ExplainFixtures()[1];  // a hidden single in row 1
+    ASSERT_STREQ(Fixture.Name, "hidden single");
+    StartFixture(Fixture);
+    const int Cell = FixtureCell(Fixture);
+    // A mark in another cell of the same row that leaves out that cell's digit: the lesson does
+    // not look at it, and naming it would give its digit away.
+    int Other = Cell / 9 * 9;
+    while (Other == Cell || !Main().Grids.Current.IsEmpty(Other % 9, Other / 9)) ++Other;
+    ASSERT_EQ(Other / 9, Cell / 9);
+    const int OtherRight = Main().Grids.Solution(Other % 9, Other / 9);
+    Main().TogglePencilMark(Other % 9, Other / 9, (OtherRight + 1) % 9);
+    Press();
+    EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[0]));
+
+    // A mark in the single's own cell without the digit of the single: named before rung 1.
+    Main().TogglePencilMark(Cell % 9, Cell / 9, (Fixture.Digit) % 9);
+    Press();
+    EXPECT_EQ(Shown(), HintMissingMarkText(Cell, Fixture.Digit - 1));
 }
 
 }  // namespace

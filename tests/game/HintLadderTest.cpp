@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "EngineFixtures.h"
 #include "ExplainFixtures.h"
@@ -22,6 +24,7 @@ using namespace fixtures;
 
 QString Utf8(const char* Text) { return QString::fromUtf8(Text); }
 
+
 TEST(HintLadder, TellsEachTechniqueOfTheFixturesRungByRung) {
     TEngine Engine;
     for (const TExplainFixture& Fixture : ExplainFixtures()) {
@@ -29,13 +32,46 @@ TEST(HintLadder, TellsEachTechniqueOfTheFixturesRungByRung) {
         TGrid Board, Solution;
         StringToGrid(Fixture.Board, Board);
         StringToGrid(Fixture.Solution, Solution);
-        const auto Step = ExplainNextStep(Board, Solution, Fixture.Level, Engine.Tables);
+        const auto Step = ExplainNextStep(Board, Solution, Engine.Tables);
         ASSERT_TRUE(Step.has_value());
-        for (int Rung = HintFirstTextRung; Rung <= HintLastTextRung; ++Rung)
+        ASSERT_EQ(HintLastTextRung(*Step), static_cast<int>(Fixture.Texts.size()));
+        for (int Rung = HintFirstTextRung; Rung <= HintLastTextRung(*Step); ++Rung)
             EXPECT_EQ(HintLadderText(*Step, Rung), Utf8(Fixture.Texts[Rung - 1])) << "rung " << Rung;
+        for (int Rung = HintFirstTextRung; Rung <= HintLastTextRung(*Step); ++Rung)
+            EXPECT_LE(HintLadderText(*Step, Rung, THintWording::Short).size(), HintLadderText(*Step, Rung).size())
+                << "rung " << Rung;
         // Rung 4 places the digit: the window's, with no text here.
-        EXPECT_TRUE(HintLadderText(*Step, HintLastTextRung + 1).isEmpty());
+        EXPECT_TRUE(HintLadderText(*Step, HintLastTextRung(*Step) + 1).isEmpty());
         EXPECT_TRUE(HintLadderText(*Step, HintFirstTextRung - 1).isEmpty());
+    }
+}
+
+TEST(HintLadder, SaysTheSameInShortWords) {
+    // Cells of one row or column together, the places short, an X-wing's corners left to its
+    // lines: every candidate removed and every cell that eliminates is still named.
+    struct TCase {
+        const char* Fixture;
+        int Rung;
+        const char* Short;
+    };
+    const TCase Cases[] = {
+        {"pointing to a hidden single", 2, "ポインティング: 5 (B7,1列) 8,9行1列 → 3,4行1列 から 5 を消去"},
+        {"pointing to a hidden single", 3, "3行2列 は 5 (隠れたシングル,3行)"},
+        {"x-wing", 1, "4列 と 8列"},
+        {"x-wing", 2, "X-Wing: 2 (4列,8列 × 3行,5行) → 3行5,7,9列 5行6,7,9列 から 2 を消去"},
+        {"naked quad on the board", 2,
+         "クアッド: 1,6,8,9 (B1) 1,2行1列 2行2,3列 → 1行3列 から 9、3行1列 から 1,8,9、3行3列 から 8,9 を消去"},
+    };
+    TEngine Engine;
+    for (const TCase& Case : Cases) {
+        const auto& Fixture = *std::find_if(ExplainFixtures().begin(), ExplainFixtures().end(),
+                                            [&](const TExplainFixture& F) { return std::string(F.Name) == Case.Fixture; });
+        TGrid Board, Solution;
+        StringToGrid(Fixture.Board, Board);
+        StringToGrid(Fixture.Solution, Solution);
+        const auto Step = ExplainNextStep(Board, Solution, Engine.Tables);
+        ASSERT_TRUE(Step.has_value());
+        EXPECT_EQ(HintLadderText(*Step, Case.Rung, THintWording::Short), Utf8(Case.Short)) << Case.Fixture;
     }
 }
 

@@ -169,8 +169,36 @@
         <translation>; </translation>
     </message>
     <message>
-        <source> / </source>
-        <translation> / </translation>
+        <source>%1行</source>
+        <translation>r%1</translation>
+    </message>
+    <message>
+        <source>%1列</source>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>B%1</source>
+        <translation>b%1</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%1%2 → %3 を消去</source>
+        <translation>%1%2 → remove %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 に入る数字は 1 つだけ</source>
+        <translation>%1: only one digit fits %2</translation>
     </message>
 </context>
 <context>
