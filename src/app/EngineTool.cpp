@@ -37,8 +37,10 @@ constexpr const char* Usage =
     "                         or {\"none\":true} when no technique makes progress.\n"
     "                         Cells C are 0-80 row by row, digits D 1-9, units U 0-26 (rows,\n"
     "                         columns, boxes; given for singles, pointing, claiming and\n"
-    "                         subsets). The last deduction is the single that places the\n"
-    "                         digit; each removes what it clears after those before it.\n"
+    "                         subsets; an X-Wing gives \"lines\":[U,U], the two lines that\n"
+    "                         hold its digit only at its corners). The last deduction is\n"
+    "                         the single that places the digit; each removes what it\n"
+    "                         clears after those before it.\n"
     "                         Grids: 81 characters, '_', '.' or '0' for an empty cell.\n"
     "  generate --level L [--count N] [--seed S]\n"
     "                         Generate N puzzles (default 1) at level L (0..4), one line\n"
@@ -186,7 +188,8 @@ void WriteDeduction(const TDeduction& Found, std::ostream& Out) {
     for (const TRemoval& Removal : Found.Removed)
         Out << std::exchange(Comma, ",") << '[' << Removal.Cell << ',' << Removal.N + 1 << ']';
     Out << ']';
-    if (Found.Unit >= 0 && Found.Step != TSolveStep::XWing) Out << ",\"unit\":" << Found.Unit;
+    if (Found.Step == TSolveStep::XWing) Out << ",\"lines\":[" << Found.Lines[0] << ',' << Found.Lines[1] << ']';
+    else if (Found.Unit >= 0) Out << ",\"unit\":" << Found.Unit;
     Out << '}';
 }
 
