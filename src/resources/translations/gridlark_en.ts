@@ -916,7 +916,7 @@ They were entered before the steps this game keeps, so rewinding cannot take the
     </message>
     <message>
         <source>&amp;New design</source>
-        <translation>&amp;New design</translation>
+        <translation>New &amp;design</translation>
     </message>
     <message>
         <source>Sol&amp;ve</source>
