@@ -1,6 +1,7 @@
 // TfrmMain: the player's helps, all off until turned on in their dialog: the selected digit
 // emphasised on the board, the digits still to place counted on the number bar, pencil marks
-// filled with every candidate, and a placed digit clearing its marks from its row, column and box.
+// filled with every candidate, and a placed digit clearing its marks from its row, column and box
+// and the marks of its own cell.
 #include <QAction>
 #include <QLabel>
 #include <QPalette>
@@ -112,6 +113,8 @@ void TfrmMain::ClearMarksAround(int Col, int Row, int Digit) {
     if (!Prefs.AutoClearMarks || Digit < 0) return;
     for (const int Peer : Units.Peers[static_cast<std::size_t>(Row * 9 + Col)])
         Grids.PencilMarks(Peer % 9, Peer / 9, Digit) = 0;
+    // The digit's own cell needs its marks no more; they would stand around the digit.
+    for (int N = 0; N < 9; ++N) Grids.PencilMarks(Col, Row, N) = 0;
 }
 
 void TfrmMain::actHelpsExecute() {

@@ -53,7 +53,9 @@ void TfrmMain::actHintExecute() {
     const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
     const TBoardSnapshot Before(Grids);
     Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
+    ClearMarksAround(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second));
     RecordStep(Before);
+    if (Prefs.AutoClearMarks) PaintBoard(AutoCheckActive());  // without the marks it cleared
     DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();

@@ -173,6 +173,63 @@ TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
     EXPECT_FALSE(Main().actFillMarks->isEnabled()) << "marks are for play";
 }
 
+TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
+    StartGame();
+    // Pixels off the background in the outer thirds of a cell, where its marks stand and its
+    // digit does not reach.
+    const auto MarkPixels = [this](int Col, int Row) {
+        const QColor Back = ColorToQColor(Main().Prefs.GridBackground);
+        int Count = 0;
+        for (int Y = Row * 50 + 2; Y < Row * 50 + 48; ++Y)
+            for (int X = Col * 50 + 2; X < Col * 50 + 48; ++X)
+                if (X < Col * 50 + 14 || X >= Col * 50 + 36) Count += Main().Picture().pixelColor(X, Y) != Back;
+        return Count;
+    };
+    const auto EveryMark = [this] {
+        for (int Row = 0; Row < 9; ++Row)
+            for (int Col = 0; Col < 9; ++Col)
+                for (int N = 0; N < 9; ++N) Main().Grids.PencilMarks(Col, Row, N) = Main().Grids.Current.IsEmpty(Col, Row);
+        Main().PaintBoard(false);
+    };
+    // Each way a digit goes in; returns its cell.
+    const struct {
+        const char* Name;
+        std::function<QPoint()> Place;
+    } Ways[] = {
+        {"entered", [this] {
+             ClickEntryButton(SolvedDigit(2, 0));
+             ClickCell(2, 0);
+             return QPoint(2, 0);
+         }},
+        {"revealed by ヒント", [this] {
+             const TGrid Before = Main().Grids.Current;
+             Main().actHint->trigger();
+             for (int Row = 0; Row < 9; ++Row)
+                 for (int Col = 0; Col < 9; ++Col)
+                     if (Main().Grids.Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
+             ADD_FAILURE() << "no digit revealed";
+             return QPoint(2, 0);
+         }},
+    };
+    for (const bool AutoClear : {false, true}) {
+        Main().Prefs.AutoClearMarks = AutoClear;
+        for (const auto& Way : Ways) {
+            SCOPED_TRACE(std::string(Way.Name) + (AutoClear ? ", auto-clear on" : ", off"));
+            EveryMark();
+            const TCandidateCube WithMarks = Main().Grids.PencilMarks;
+            const QPoint Cell = Way.Place();
+            ASSERT_FALSE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+            for (int N = 0; N < 9; ++N)
+                EXPECT_EQ(Main().Grids.PencilMarks(Cell.x(), Cell.y(), N), AutoClear ? 0 : 1) << N;
+            if (AutoClear) EXPECT_EQ(MarkPixels(Cell.x(), Cell.y()), 0) << "only the digit shows";
+            else EXPECT_GT(MarkPixels(Cell.x(), Cell.y()), 50) << "off by default: the marks stay around it";
+            Main().actUndo->trigger();
+            EXPECT_EQ(Main().Grids.PencilMarks, WithMarks) << "one undo step brings the marks back";
+            EXPECT_TRUE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+        }
+    }
+}
+
 TEST_F(THelps, CancelKeepsTheHelpsAndOkKeepsTheColourChosen) {
     Dialogs.Colors = {QColor(10, 20, 30)};
     RunHelps([](TfrmHelps& Dialog) {
