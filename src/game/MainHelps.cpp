@@ -18,21 +18,23 @@ namespace gridlark {
 
 namespace {
 
-/// The count in the corner of an entry button while the number bar counts, made at the first
-/// use; it lets every click through to the button.
+/// The count in the upper right corner of an entry button while the number bar counts, made at
+/// the first use: small and above the caption's line, so that the two never read as one number;
+/// it lets every click through to the button.
 QLabel* CountLabel(QToolButton* Button) {
     if (auto* Label = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"))) return Label;
     auto* Label = new QLabel(Button);
     Label->setObjectName(QStringLiteral("DigitsLeft"));
     Label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    Label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QFont Small = Button->font();
-    Small.setPixelSize(9);
+    Small.setPixelSize(8);
+    Small.setBold(true);  // the strokes of so small a digit need the weight
     Label->setFont(Small);
     QPalette Blue = Label->palette();
     Blue.setColor(QPalette::WindowText, QColor(0x30, 0x50, 0xA0));
     Label->setPalette(Blue);
-    Label->setGeometry(Button->rect().adjusted(0, 0, -3, -2));
+    Label->setGeometry(Button->rect().adjusted(0, 0, -3, 0));
     return Label;
 }
 

@@ -124,6 +124,40 @@ TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the plain button again";
 }
 
+TEST_F(THelps, TheCountStandsInACornerOffTheCaptionsLineAndSmallerThanIt) {
+    StartGame();
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(true); }, true);
+    // The box of the pixels that differ between two pictures of a button.
+    const auto Differing = [](const QImage& A, const QImage& B) {
+        QRect Box;
+        for (int Y = 0; Y < A.height(); ++Y)
+            for (int X = 0; X < A.width(); ++X)
+                if (A.pixel(X, Y) != B.pixel(X, Y)) Box |= QRect(X, Y, 1, 1);
+        return Box;
+    };
+    for (int Digit = 0; Digit < 9; ++Digit) {
+        SCOPED_TRACE(Digit + 1);
+        QToolButton* Button = Main().tbEntry[static_cast<std::size_t>(Digit)];
+        auto* Count = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"));
+        ASSERT_TRUE(Count && Count->isVisible());
+        const QImage Counted = Button->grab().toImage();
+        Count->hide();
+        const QImage Plain = Button->grab().toImage();
+        Button->setText({});
+        const QImage Bare = Button->grab().toImage();
+        Button->setText(QString::number(Digit + 1));
+        Count->show();
+        const QRect Badge = Differing(Counted, Plain), Caption = Differing(Plain, Bare);
+        ASSERT_FALSE(Badge.isEmpty());
+        ASSERT_FALSE(Caption.isEmpty());
+        EXPECT_FALSE(Badge.intersects(Caption.adjusted(-2, -2, 2, 2))) << "clear of the caption";
+        EXPECT_LT(Badge.height(), Caption.height()) << "smaller than the caption";
+        // Off the caption's line, so that the two do not read as one number ("16").
+        const int Shared = std::min(Badge.bottom(), Caption.bottom()) - std::max(Badge.top(), Caption.top()) + 1;
+        EXPECT_LE(Shared, 0) << "rows shared with the caption";
+    }
+}
+
 TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
     StartGame();
     EXPECT_TRUE(Main().actFillMarks->isEnabled());
