@@ -33,6 +33,14 @@ int TGridState::FilledCount() const {
     return Count;
 }
 
+std::vector<int> TGridState::WrongCells() const {
+    std::vector<int> Wrong;
+    for (int Row = 0; Row < 9; ++Row)
+        for (int Col = 0; Col < 9; ++Col)
+            if (!Current.IsEmpty(Col, Row) && Current(Col, Row) != Solution(Col, Row)) Wrong.push_back(Row * 9 + Col);
+    return Wrong;
+}
+
 bool TGridState::CanPlace(int Col, int Row, int N) const {
     if (!Current.IsEmpty(Col, Row)) return false;
     const int Col0 = BoxCol(BoxOf(Col, Row));

@@ -28,6 +28,9 @@ public:
     std::vector<std::string> EmptyCells() const;
     int FilledCount() const;
     int EmptyCount() const { return 81 - FilledCount(); }
+    /// The cells of Current holding a digit other than Solution's, as Row * 9 + Col, rows outer
+    /// and columns inner: the digits a check shows as wrong.
+    std::vector<int> WrongCells() const;
 
     /// True when Current is empty at (Col, Row) and the stored digit N (0..8) occurs nowhere in
     /// the cell's row, column or box of Current.

@@ -1,6 +1,7 @@
 // TfrmMain: the player's helps, all off until turned on in their dialog: the selected digit
 // emphasised on the board, the digits still to place counted on the number bar, pencil marks
-// filled with every candidate, and a placed digit clearing its marks from its row, column and box.
+// filled with every candidate, and a placed digit clearing its marks from its row, column and box
+// and the marks of its own cell.
 #include <QAction>
 #include <QLabel>
 #include <QPalette>
@@ -17,21 +18,23 @@ namespace gridlark {
 
 namespace {
 
-/// The count in the corner of an entry button while the number bar counts, made at the first
-/// use; it lets every click through to the button.
+/// The count in the upper right corner of an entry button while the number bar counts, made at
+/// the first use: small and above the caption's line, so that the two never read as one number;
+/// it lets every click through to the button.
 QLabel* CountLabel(QToolButton* Button) {
     if (auto* Label = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"))) return Label;
     auto* Label = new QLabel(Button);
     Label->setObjectName(QStringLiteral("DigitsLeft"));
     Label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    Label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QFont Small = Button->font();
-    Small.setPixelSize(9);
+    Small.setPixelSize(8);
+    Small.setBold(true);  // the strokes of so small a digit need the weight
     Label->setFont(Small);
     QPalette Blue = Label->palette();
     Blue.setColor(QPalette::WindowText, QColor(0x30, 0x50, 0xA0));
     Label->setPalette(Blue);
-    Label->setGeometry(Button->rect().adjusted(0, 0, -3, -2));
+    Label->setGeometry(Button->rect().adjusted(0, 0, -3, 0));
     return Label;
 }
 
@@ -112,6 +115,8 @@ void TfrmMain::ClearMarksAround(int Col, int Row, int Digit) {
     if (!Prefs.AutoClearMarks || Digit < 0) return;
     for (const int Peer : Units.Peers[static_cast<std::size_t>(Row * 9 + Col)])
         Grids.PencilMarks(Peer % 9, Peer / 9, Digit) = 0;
+    // The digit's own cell needs its marks no more; they would stand around the digit.
+    for (int N = 0; N < 9; ++N) Grids.PencilMarks(Col, Row, N) = 0;
 }
 
 void TfrmMain::actHelpsExecute() {

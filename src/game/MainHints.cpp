@@ -28,17 +28,13 @@ void TfrmMain::actAutoCheckExecute() {
 void TfrmMain::actHintExecute() {
     if (State == Playing) ++HintsUsed;
     using TCell = std::pair<int, int>;
-    std::vector<TCell> Wrong;
-    for (int Row = 0; Row < 9; ++Row)
-        for (int Col = 0; Col < 9; ++Col)
-            if (!Grids.Current.IsEmpty(Col, Row) && Grids.Current(Col, Row) != Grids.Solution(Col, Row))
-                Wrong.emplace_back(Col, Row);
+    const std::vector<int> Wrong = Grids.WrongCells();
 
     PaintBoard(AutoCheckActive());
     if (!Wrong.empty()) {
         // A wrong digit on the board is pointed at; nothing is revealed until it is gone.
-        const TCell Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
-        DrawWrongDigitOverBoard(Cell.first, Cell.second);
+        const int Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
+        DrawWrongDigitOverBoard(Cell % 9, Cell / 9);
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintWrongDigit));
         return;
     }
@@ -57,7 +53,9 @@ void TfrmMain::actHintExecute() {
     const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
     const TBoardSnapshot Before(Grids);
     Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
+    ClearMarksAround(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second));
     RecordStep(Before);
+    if (Prefs.AutoClearMarks) PaintBoard(AutoCheckActive());  // without the marks it cleared
     DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();

@@ -48,13 +48,21 @@ void TfrmMain::actRewindExecute() {
     if (!actRewind->isEnabled()) return;
     ++ChecksUsed;  // it judges the board against the solution, as a check does
     const std::optional<std::size_t> Mistake = MoveHistory.FirstMistake(Grids.Solution);
-    if (!Mistake) {
-        Dialogs.Message(TMsgIcon::Information, MsgText(Msg::NoMistake));
-        return;
+    if (Mistake) {
+        while (MoveHistory.DoneCount() > *Mistake) MoveHistory.Undo(Grids);
+        UpdateUndoEnabled();
+        AfterHistoryMove(false);
     }
-    while (MoveHistory.DoneCount() > *Mistake) MoveHistory.Undo(Grids);
-    UpdateUndoEnabled();
-    AfterHistoryMove(false);
+    // Wrong digits the history does not hold (a game saved without one, a board written by
+    // hand, the oldest steps of a long game left out of its file) cannot be taken back: they
+    // are shown as a check shows them.
+    const std::size_t Unreached = Grids.WrongCells().size();
+    if (Unreached > 0) {
+        PaintBoard(true);
+        Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::WrongBeforeHistory, {QString::number(Unreached)}));
+    } else if (!Mistake) {
+        Dialogs.Message(TMsgIcon::Information, MsgText(Msg::NoMistake));
+    }
 }
 
 void TfrmMain::AfterHistoryMove(bool Completes) {

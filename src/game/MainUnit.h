@@ -446,7 +446,7 @@ private:
     /// The board again, as the state paints it, after a help changed what it emphasises.
     void RepaintForHelps();
     /// With the auto-clear help, Digit (0..8) leaves the marks of every cell that shares a row,
-    /// column or box with (Col, Row).
+    /// column or box with (Col, Row), and (Col, Row) itself loses all its marks.
     void ClearMarksAround(int Col, int Row, int Digit);
 
     // MainHintLadder.cpp.

@@ -49,6 +49,8 @@ inline constexpr const char* UndoCaption = TR_MSG("元に戻す");
 inline constexpr const char* RedoCaption = TR_MSG("やり直し");
 inline constexpr const char* RewindCaption = TR_MSG("間違いまで戻る");
 inline constexpr const char* NoMistake = TR_MSG("間違いはありません");
+inline constexpr const char* WrongBeforeHistory = TR_MSG(
+    "盤面に間違った数字が %d 個あります (チェックと同じ表示です)。\r\n履歴より前に入った数字なので、戻して消すことはできません。");
 
 // The player's helps.
 inline constexpr const char* HelpsCaption = TR_MSG("補助機能の設定");

@@ -124,6 +124,40 @@ TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     EXPECT_EQ(Five->grab().toImage(), Plain) << "turned off, the plain button again";
 }
 
+TEST_F(THelps, TheCountStandsInACornerOffTheCaptionsLineAndSmallerThanIt) {
+    StartGame();
+    RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(true); }, true);
+    // The box of the pixels that differ between two pictures of a button.
+    const auto Differing = [](const QImage& A, const QImage& B) {
+        QRect Box;
+        for (int Y = 0; Y < A.height(); ++Y)
+            for (int X = 0; X < A.width(); ++X)
+                if (A.pixel(X, Y) != B.pixel(X, Y)) Box |= QRect(X, Y, 1, 1);
+        return Box;
+    };
+    for (int Digit = 0; Digit < 9; ++Digit) {
+        SCOPED_TRACE(Digit + 1);
+        QToolButton* Button = Main().tbEntry[static_cast<std::size_t>(Digit)];
+        auto* Count = Button->findChild<QLabel*>(QStringLiteral("DigitsLeft"));
+        ASSERT_TRUE(Count && Count->isVisible());
+        const QImage Counted = Button->grab().toImage();
+        Count->hide();
+        const QImage Plain = Button->grab().toImage();
+        Button->setText({});
+        const QImage Bare = Button->grab().toImage();
+        Button->setText(QString::number(Digit + 1));
+        Count->show();
+        const QRect Badge = Differing(Counted, Plain), Caption = Differing(Plain, Bare);
+        ASSERT_FALSE(Badge.isEmpty());
+        ASSERT_FALSE(Caption.isEmpty());
+        EXPECT_FALSE(Badge.intersects(Caption.adjusted(-2, -2, 2, 2))) << "clear of the caption";
+        EXPECT_LT(Badge.height(), Caption.height()) << "smaller than the caption";
+        // Off the caption's line, so that the two do not read as one number ("16").
+        const int Shared = std::min(Badge.bottom(), Caption.bottom()) - std::max(Badge.top(), Caption.top()) + 1;
+        EXPECT_LE(Shared, 0) << "rows shared with the caption";
+    }
+}
+
 TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
     StartGame();
     EXPECT_TRUE(Main().actFillMarks->isEnabled());
@@ -171,6 +205,63 @@ TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
 
     Main().actNewGrid->trigger();
     EXPECT_FALSE(Main().actFillMarks->isEnabled()) << "marks are for play";
+}
+
+TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
+    StartGame();
+    // Pixels off the background in the outer thirds of a cell, where its marks stand and its
+    // digit does not reach.
+    const auto MarkPixels = [this](int Col, int Row) {
+        const QColor Back = ColorToQColor(Main().Prefs.GridBackground);
+        int Count = 0;
+        for (int Y = Row * 50 + 2; Y < Row * 50 + 48; ++Y)
+            for (int X = Col * 50 + 2; X < Col * 50 + 48; ++X)
+                if (X < Col * 50 + 14 || X >= Col * 50 + 36) Count += Main().Picture().pixelColor(X, Y) != Back;
+        return Count;
+    };
+    const auto EveryMark = [this] {
+        for (int Row = 0; Row < 9; ++Row)
+            for (int Col = 0; Col < 9; ++Col)
+                for (int N = 0; N < 9; ++N) Main().Grids.PencilMarks(Col, Row, N) = Main().Grids.Current.IsEmpty(Col, Row);
+        Main().PaintBoard(false);
+    };
+    // Each way a digit goes in; returns its cell.
+    const struct {
+        const char* Name;
+        std::function<QPoint()> Place;
+    } Ways[] = {
+        {"entered", [this] {
+             ClickEntryButton(SolvedDigit(2, 0));
+             ClickCell(2, 0);
+             return QPoint(2, 0);
+         }},
+        {"revealed by ヒント", [this] {
+             const TGrid Before = Main().Grids.Current;
+             Main().actHint->trigger();
+             for (int Row = 0; Row < 9; ++Row)
+                 for (int Col = 0; Col < 9; ++Col)
+                     if (Main().Grids.Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
+             ADD_FAILURE() << "no digit revealed";
+             return QPoint(2, 0);
+         }},
+    };
+    for (const bool AutoClear : {false, true}) {
+        Main().Prefs.AutoClearMarks = AutoClear;
+        for (const auto& Way : Ways) {
+            SCOPED_TRACE(std::string(Way.Name) + (AutoClear ? ", auto-clear on" : ", off"));
+            EveryMark();
+            const TCandidateCube WithMarks = Main().Grids.PencilMarks;
+            const QPoint Cell = Way.Place();
+            ASSERT_FALSE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+            for (int N = 0; N < 9; ++N)
+                EXPECT_EQ(Main().Grids.PencilMarks(Cell.x(), Cell.y(), N), AutoClear ? 0 : 1) << N;
+            if (AutoClear) EXPECT_EQ(MarkPixels(Cell.x(), Cell.y()), 0) << "only the digit shows";
+            else EXPECT_GT(MarkPixels(Cell.x(), Cell.y()), 50) << "off by default: the marks stay around it";
+            Main().actUndo->trigger();
+            EXPECT_EQ(Main().Grids.PencilMarks, WithMarks) << "one undo step brings the marks back";
+            EXPECT_TRUE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+        }
+    }
 }
 
 TEST_F(THelps, CancelKeepsTheHelpsAndOkKeepsTheColourChosen) {

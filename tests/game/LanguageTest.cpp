@@ -14,8 +14,11 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSet>
+#include <QMap>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -146,6 +149,42 @@ TEST_F(TInterfaceLanguage, ByDefaultShowsTheGamesOwnTextsOnly) {
     for (const QString& Text : Texts)
         if (EnglishOnly.contains(Text)) Translated << Text;
     EXPECT_TRUE(Translated.isEmpty()) << Translated.join(QStringLiteral("\n")).toStdString();
+}
+
+/// The mnemonics that two or more items of one menu share, one line each ("&Game: Alt+N in &New
+/// game, &New design"); the menu bar counts as a menu. WithCommands: the window's own commands
+/// too, whose translated captions are the menu items' in English.
+QStringList SharedMnemonics(TfrmMain& Window, bool WithCommands) {
+    QMap<QString, QStringList> Menus;
+    for (const QToolButton* Button : Window.tbMenu->findChildren<QToolButton*>())
+        Menus[QStringLiteral("menu bar")] << Button->text();
+    for (const QMenu* Menu : Window.findChildren<QMenu*>())
+        for (const QAction* Item : Menu->actions()) Menus[Menu->title()] << Item->text();
+    if (WithCommands)
+        for (const QAction* Command : Window.actions()) Menus[QStringLiteral("commands")] << Command->text();
+    QStringList Shared;
+    for (auto Menu = Menus.cbegin(); Menu != Menus.cend(); ++Menu) {
+        QMap<QKeySequence, QStringList> ByKey;
+        for (const QString& Caption : Menu.value())
+            if (const QKeySequence Key = QKeySequence::mnemonic(Caption); !Key.isEmpty()) ByKey[Key] << Caption;
+        for (auto Key = ByKey.cbegin(); Key != ByKey.cend(); ++Key)
+            if (Key.value().size() > 1)
+                Shared << Menu.key() + QStringLiteral(": ") + Key.key().toString() + QStringLiteral(" in ") +
+                              Key.value().join(QStringLiteral(", "));
+    }
+    return Shared;
+}
+
+TEST_F(TEnglishInterface, NoTwoItemsOfAMenuShareAMnemonic) {
+    ASSERT_EQ(Main().mnuGame->title(), QStringLiteral("&Game"));
+    const QStringList Shared = SharedMnemonics(Main(), true);
+    EXPECT_TRUE(Shared.isEmpty()) << Shared.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TInterfaceLanguage, NoTwoItemsOfAMenuShareAMnemonic) {
+    ASSERT_EQ(Main().mnuGame->title(), QString::fromUtf8("&ゲーム"));
+    const QStringList Shared = SharedMnemonics(Main(), false);
+    EXPECT_TRUE(Shared.isEmpty()) << Shared.join(QStringLiteral("\n")).toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "MainFixture.h"
 #include "game/MainUnit.h"
 
@@ -142,6 +144,68 @@ TEST_F(TUndo, RewindTakesTheBoardBackToJustBeforeTheFirstMistakeAsStepsThatRedoB
     Main().GameType = SinglePlayer;
     Main().actNewGrid->trigger();
     EXPECT_FALSE(Main().actRewind->isEnabled()) << "nor while designing";
+}
+
+TEST_F(TUndo, RewindShowsTheWrongDigitsTheHistoryDoesNotHoldAsACheckDoesAndNeverSaysThereIsNoMistake) {
+    const auto WrongAt = [](int Col) { return (SolvedDigit(Col, 0) + 1) % 9; };
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("before-history.glg"));
+    struct TCase {
+        const char* Name;
+        std::function<void()> Play;
+        int WrongLeft;
+    };
+    const TCase Cases[] = {
+        {"a board written by hand, a right digit since",
+         [&] {
+             StartGame();
+             Main().Grids.Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
+             Main().PlaceDigit(6, 1, SolvedDigit(6, 1));
+         },
+         1},
+        {"a game saved without its steps",
+         [&] {
+             StartGame();
+             Main().PlaceDigit(2, 0, WrongAt(2));
+             Main().PlaceDigit(3, 0, WrongAt(3));
+             Main().SaveGameFile(Path, GameWithScratch);
+             QFile File(Path);
+             ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+             QByteArray Kept;
+             for (const QByteArray& Line : File.readAll().split('\n'))
+                 if (!Line.startsWith("History")) Kept += Line + '\n';
+             File.close();
+             ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             File.write(Kept.chopped(1));
+             File.close();
+             Main().LoadGameFile(Path, true);
+             ASSERT_EQ(Main().State, Playing);
+             ASSERT_FALSE(Main().actUndo->isEnabled()) << "no steps came back";
+         },
+         2},
+        {"a wrong digit older than the steps kept, a mistake among them",
+         [&] {
+             StartGame();
+             Main().Grids.Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
+             Main().PlaceDigit(3, 0, WrongAt(3));
+         },
+         1},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Case.Play();
+        Dialogs.Clear();
+        Main().actRewind->trigger();
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QString::fromUtf8("盤面に間違った数字が %1 個あります (チェックと同じ表示です)。\r\n"
+                                                "履歴より前に入った数字なので、戻して消すことはできません。")
+                                  .arg(Case.WrongLeft)});
+        EXPECT_EQ(Main().Grids.Current(2, 0), WrongAt(2)) << "what no step put there stays";
+        EXPECT_EQ(static_cast<int>(Main().Grids.WrongCells().size()), Case.WrongLeft);
+        const QImage Shown = Main().Picture();
+        Main().actCheck->trigger();
+        EXPECT_TRUE(Shown == Main().Picture()) << "shown as a check shows them";
+    }
 }
 
 TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {

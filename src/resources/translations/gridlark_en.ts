@@ -849,6 +849,12 @@ This version records no games in it.</translation>
         <source>%s に書き込めませんでした: %s</source>
         <translation>Could not write %s: %s</translation>
     </message>
+    <message>
+        <source>盤面に間違った数字が %d 個あります (チェックと同じ表示です)。<byte value="xd"/>
+履歴より前に入った数字なので、戻して消すことはできません。</source>
+        <translation>Wrong digits on the board: %d, shown as Check shows them.<byte value="xd"/>
+They were entered before the steps this game keeps, so rewinding cannot take them back.</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmDailySudoku</name>
@@ -938,7 +944,7 @@ This version records no games in it.</translation>
     </message>
     <message>
         <source>&amp;New design</source>
-        <translation>&amp;New design</translation>
+        <translation>New &amp;design</translation>
     </message>
     <message>
         <source>Sol&amp;ve</source>
