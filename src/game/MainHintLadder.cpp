@@ -109,6 +109,7 @@ void TfrmMain::actExplainHintExecute() {
         const int Col = LadderStep->Col(), Row = LadderStep->Row();
         const TBoardSnapshot Before(Grids);
         Grids.Current(Col, Row) = Grids.Solution(Col, Row);
+        ClearMarksAround(Col, Row, Grids.Current(Col, Row));  // as a digit entered does
         RecordStep(Before);
         LadderStep.reset();
         LadderRung = 0;
@@ -124,12 +125,11 @@ void TfrmMain::actExplainHintExecute() {
     // first: the lesson would rest on it.
     LadderStep.reset();
     LadderRung = 0;
-    for (int Cell = 0; Cell < 81; ++Cell) {
-        const int Col = Cell % 9, Row = Cell / 9;
-        if (Grids.Current.IsEmpty(Col, Row) || Grids.Current(Col, Row) == Grids.Solution(Col, Row)) continue;
+    if (const std::vector<int> Wrong = Grids.WrongCells(); !Wrong.empty()) {
+        const int Cell = Wrong.front();
         ++HintsUsed;
         ShowLadder({MsgText(Msg::HintWrongDigit)}, std::bitset<81>().set(static_cast<std::size_t>(Cell)));
-        DrawWrongDigitOverBoard(Col, Row);
+        DrawWrongDigitOverBoard(Cell % 9, Cell / 9);
         return;
     }
     LadderStep = ExplainNextStep(Grids.Current, Grids.Solution, SubsetTables);

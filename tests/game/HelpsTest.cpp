@@ -244,6 +244,15 @@ TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
              ADD_FAILURE() << "no digit revealed";
              return QPoint(2, 0);
          }},
+        {"placed by 説明付きヒント", [this] {
+             const TGrid Before = Main().Grids.Current;
+             for (int Press = 0; Press < 12 && Main().Grids.Current == Before; ++Press) Main().actExplainHint->trigger();
+             for (int Row = 0; Row < 9; ++Row)
+                 for (int Col = 0; Col < 9; ++Col)
+                     if (Main().Grids.Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
+             ADD_FAILURE() << "no digit placed";
+             return QPoint(2, 0);
+         }},
     };
     for (const bool AutoClear : {false, true}) {
         Main().Prefs.AutoClearMarks = AutoClear;
