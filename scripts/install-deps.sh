@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qtkeychain-qt6-dev libsecret-1-0
   qt6-tools-dev qt6-l10n-tools   # the interface's translation: lupdate, lrelease and their CMake functions
+  qt6-translations-l10n   # Qt's own texts (question buttons, the file dialog) in Japanese
   dbus-daemon gnome-keyring
   libopencv-dev libpng-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-vlgothic

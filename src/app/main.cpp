@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     gridlark::TPreferencesStore Preferences(*Settings, Secrets);
     // Before any window exists: every text is made in the chosen language.
     gridlark::InstallInterfaceLanguage(Preferences.Language());
+    gridlark::InstallQtOwnTexts(Preferences.Language());
     // Opened at the first game recorded or the first look at the statistics, not here.
     gridlark::TGameStatistics Statistics(gridlark::DefaultStatisticsFile());
 

@@ -1,6 +1,7 @@
 #include "InterfaceLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace gridlark {
@@ -36,6 +37,17 @@ bool InstallInterfaceLanguage(TInterfaceLanguage Choice, const QLocale& System) 
     auto* English = new QTranslator(QCoreApplication::instance());
     if (!English->load(EnglishTranslationPath()) || !QCoreApplication::installTranslator(English)) {
         delete English;
+        return false;
+    }
+    return true;
+}
+
+bool InstallQtOwnTexts(TInterfaceLanguage Choice, const QLocale& System) {
+    if (ShowsEnglish(Choice, System)) return false;
+    auto* Japanese = new QTranslator(QCoreApplication::instance());
+    if (!Japanese->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(Japanese)) {
+        delete Japanese;
         return false;
     }
     return true;

@@ -28,6 +28,12 @@ bool ShowsEnglish(TInterfaceLanguage Choice, const QLocale& System);
 /// window is made: texts already shown stay as they are.
 bool InstallInterfaceLanguage(TInterfaceLanguage Choice, const QLocale& System = QLocale::system());
 
+/// Installs Qt's own texts in Japanese (the buttons of questions, the file dialog) when Choice
+/// does not show English on this system, from Qt's catalogue qtbase_ja in Qt's translations
+/// folder (Debian's qt6-translations-l10n); true when it did. Without it Qt's texts stay
+/// English. Call as InstallInterfaceLanguage.
+bool InstallQtOwnTexts(TInterfaceLanguage Choice, const QLocale& System = QLocale::system());
+
 /// The compiled-in English translation (a .qm file among the compiled-in files).
 inline QString EnglishTranslationPath() { return QStringLiteral(":/gridlark/i18n/gridlark_en.qm"); }
 

@@ -126,5 +126,20 @@ TEST(InterfaceLanguage, InstalledTranslationTurnsTheMessageTableIntoEnglish) {
     EXPECT_EQ(MsgText("Permission denied"), QStringLiteral("Permission denied"));
 }
 
+TEST(InterfaceLanguage, QtsOwnTextsFollowTheInterfaceLanguage) {
+    int Argc = 1;
+    char Name[] = "resources_tests";
+    char* Argv[] = {Name, nullptr};
+    QCoreApplication App(Argc, Argv);
+    const auto Yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+
+    EXPECT_FALSE(InstallQtOwnTexts(TInterfaceLanguage::English));
+    EXPECT_FALSE(InstallQtOwnTexts(TInterfaceLanguage::System, QLocale(QStringLiteral("en_US"))));
+    EXPECT_EQ(Yes(), QStringLiteral("&Yes"));
+    ASSERT_TRUE(InstallQtOwnTexts(TInterfaceLanguage::Japanese));
+    EXPECT_TRUE(Yes().contains(QString::fromUtf8("はい"))) << Yes().toStdString();
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "File &name:") != QStringLiteral("File &name:"));
+}
+
 }  // namespace
 }  // namespace gridlark
