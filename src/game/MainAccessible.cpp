@@ -22,6 +22,7 @@ public:
             Content.Digit = Grids.Current(Col, Row);
             const bool Given = Main.State == Designing || !Grids.Start.IsEmpty(Col, Row);
             Content.Kind = Given ? TSpokenCell::Given : TSpokenCell::Entered;
+            Content.Wrong = Main.WrongShown.test(static_cast<std::size_t>(Row * 9 + Col));
             return Content;
         }
         for (int N = 0; N < 9; ++N) Content.Marks[static_cast<std::size_t>(N)] = Grids.PencilMarks(Col, Row, N) != 0;

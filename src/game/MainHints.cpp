@@ -77,6 +77,7 @@ void TfrmMain::DrawWrongDigitOverBoard(int Col, int Row) {
         QPainter Painter(&BoardPicture);
         TBoardPainter(Painter, BoardGeometry(), Prefs).DrawWrongDigit(Col, Row, Grids.Current(Col, Row));
     }
+    WrongShown.set(static_cast<std::size_t>(Row * 9 + Col));
     ShowPicture();
 }
 

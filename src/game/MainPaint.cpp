@@ -37,6 +37,9 @@ void TfrmMain::PaintBoard(bool Check) {
         Board.SetEmphasis(BoardEmphasis());
         Board.PaintBoard(Grids, State, Check);
     }
+    WrongShown.reset();
+    if (Check && State == Playing)
+        for (const int Cell : Grids.WrongCells()) WrongShown.set(static_cast<std::size_t>(Cell));
     ShowPicture();
     UpdateStatusBar();
     QCoreApplication::processEvents();

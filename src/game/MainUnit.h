@@ -133,13 +133,16 @@ public:
     std::int32_t BestTime = -1; ///< record of the grid in whole seconds; -1: none
     QString BestName;           ///< holder of BestTime
     QString LastUserName;       ///< the name a new record is stored under
-    /// The helps asked for in the game in hand, for its statistics: ヒント and 説明付きヒント
-    /// presses count as hints; チェック and 間違いまで戻る presses, and 自動チェック turned on
+    /// The helps asked for in the game in hand, for its statistics: ヒント presses and
+    /// 説明付きヒント lessons count as hints; チェック and 間違いまで戻る presses, and 自動チェック turned on
     /// during the game or on when it starts, as checks. Every new start of play (a new, loaded,
     /// reset or designed game) starts them at 0, a pause keeps them, and a game loaded in play
     /// takes those it was saved with.
     int HintsUsed = 0;
     int ChecksUsed = 0;
+    /// The digits the board shows as wrong now (チェック, 自動チェック, a hint pointing at one),
+    /// Row * 9 + Col; the next painting without the check clears them.
+    std::bitset<81> WrongShown;
     TGridState Grids;
     TGamePrefs Prefs;
     /// The daily puzzle's converter folder, worked out at the first showing.

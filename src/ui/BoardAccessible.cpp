@@ -161,7 +161,10 @@ QString DescribeCell(int Col, int Row, const TSpokenCell& Content) {
     QStringList Parts{TBoardWords::tr("%1 行 %2 列").arg(Row + 1).arg(Col + 1)};
     switch (Content.Kind) {
         case TSpokenCell::Given: Parts << QString::number(Content.Digit + 1) << TBoardWords::tr("問題の数字"); break;
-        case TSpokenCell::Entered: Parts << QString::number(Content.Digit + 1) << TBoardWords::tr("入力した数字"); break;
+        case TSpokenCell::Entered:
+            Parts << QString::number(Content.Digit + 1) << TBoardWords::tr("入力した数字");
+            if (Content.Wrong) Parts << TBoardWords::tr("間違い");
+            break;
         case TSpokenCell::Empty: {
             Parts << TBoardWords::tr("空き");
             QStringList Marks;

@@ -18,10 +18,11 @@ struct TSpokenCell {
     TKind Kind = Empty;
     int Digit = -1;                 ///< 0..8 unless Empty
     std::array<bool, 9> Marks{};    ///< the pencil marks of an empty cell
+    bool Wrong = false;             ///< a digit shown as wrong (チェック, 自動チェック, a hint)
 };
 
-/// "3 行 4 列, 7, 問題の数字", "3 行 4 列, 5, 入力した数字", "3 行 4 列, 空き, 候補 2 5 7" or
-/// "3 行 4 列, 空き" (Col and Row 0..8).
+/// "3 行 4 列, 7, 問題の数字", "3 行 4 列, 5, 入力した数字", "3 行 4 列, 5, 入力した数字, 間違い",
+/// "3 行 4 列, 空き, 候補 2 5 7" or "3 行 4 列, 空き" (Col and Row 0..8).
 QString DescribeCell(int Col, int Row, const TSpokenCell& Content);
 
 /// The window's side: what each cell holds and where the cursor frame is.

@@ -55,6 +55,20 @@ TEST_F(TAccessibleBoard, IsATableOfCellsThatSayWhereTheyAreAndWhatTheyHold) {
     EXPECT_EQ(CellName(0, 0), QString::fromUtf8("1 行 1 列, 空き"));
 }
 
+TEST_F(TAccessibleBoard, AWrongDigitIsNamedWrongWhileTheBoardShowsIt) {
+    StartGame();
+    Main().PlaceDigit(2, 0, (SolvedDigit(2, 0) + 1) % 9);
+    const QString Digit = QString::number((SolvedDigit(2, 0) + 1) % 9 + 1);
+    const QString Plain = QString::fromUtf8("1 行 3 列, %1, 入力した数字").arg(Digit);
+    EXPECT_EQ(CellName(2, 0), Plain) << "not shown as wrong yet";
+    Main().actCheck->trigger();
+    EXPECT_EQ(CellName(2, 0), Plain + QString::fromUtf8(", 間違い"));
+    Main().PlaceDigit(3, 0, SolvedDigit(3, 0));  // the board painted again without the check
+    EXPECT_EQ(CellName(2, 0), Plain);
+    Main().actAutoCheck->trigger();
+    EXPECT_EQ(CellName(2, 0), Plain + QString::fromUtf8(", 間違い"));
+}
+
 TEST_F(TAccessibleBoard, FocusFollowsTheCursorFrame) {
     // (The events that tell a reader of it need a platform bridge, which the offscreen platform
     // has not: they were heard through AT-SPI under Xvfb.)

@@ -35,6 +35,10 @@
         <source>候補 </source>
         <translation>candidates </translation>
     </message>
+    <message>
+        <source>間違い</source>
+        <translation>wrong</translation>
+    </message>
 </context>
 <context>
     <name>ColourThemes</name>
