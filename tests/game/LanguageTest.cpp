@@ -125,7 +125,7 @@ TEST_F(TEnglishInterface, ShowsNoJapaneseAnywhere) {
     QStringList Texts = ShownTexts(&Main()) + PlayAndCollect();
     EXPECT_GT(Texts.size(), 300) << "every dialog was walked";
     EXPECT_TRUE(Texts.contains(QStringLiteral("&Game")));
-    EXPECT_TRUE(Texts.contains(QStringLiteral("row 1, column 3, 2, entered")));
+    EXPECT_TRUE(Texts.contains(QStringLiteral("row 1, column 3, 2, entered, wrong")));
     // Each language in the language dialog is named in itself.
     const QSet<QString> Endonyms{Main().LanguageDialog().rbJapanese->text()};
     QStringList Japanese;
