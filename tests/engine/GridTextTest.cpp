@@ -144,9 +144,9 @@ TEST(GridText, ReadsEveryFormOfTheTable) {
 TEST(GridText, RefusesWithTheFaultAndItsLine) {
     using enum TGridTextFault;
     std::vector<std::string> Misaligned = Rows(Dots);
-    // The paste: the first cell of row 4 typed at the end of row 3.
-    Misaligned[2] = Misaligned[2].substr(0, 8);
-    Misaligned[3] = "." + Misaligned[3];
+    // A cell left out of row 3 and one too many in row 4: 81 cells, but the rows shifted.
+    Misaligned[2].erase(4, 1);
+    Misaligned[3].insert(5, ".");
     std::vector<std::string> Lettered = Rows(Dots);
     Lettered[4] = "4..8x3..1";
     const std::vector<std::string> Nine = Rows(Dots);

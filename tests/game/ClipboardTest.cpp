@@ -42,10 +42,10 @@ QByteArray NineLines(const char* Grid = Puzzle, const QByteArray& End = "\n") {
 }
 
 TEST_F(TClipboard, ARefusedPasteAndARefusedFileGetOneMessageNamingTheLine) {
-    // Row 3 a cell short and row 4 a cell long: once read as the grid shifted by a cell.
+    // Row 3 a cell short and row 4 a cell long: once read as a grid with cells shifted.
     QByteArray Misaligned = NineLines();
-    Misaligned.remove(28, 1);
-    Misaligned.insert(30, '.');
+    Misaligned.remove(24, 1);      // row 3, column 5
+    Misaligned.insert(29 + 5, '.');  // row 4, before column 6
     StartGame();
     const QString Before = Board();
     Dialogs.Clear();
