@@ -10,7 +10,7 @@ namespace {
 /// well-formed UTF-8 sequence stands for itself (it is then no character the reader knows).
 char32_t NextCodePoint(std::string_view Text, std::size_t& Pos) {
     const auto Lead = static_cast<unsigned char>(Text[Pos++]);
-    const std::size_t Length = Lead >= 0xF0 && Lead < 0xF5 ? 4 : Lead >= 0xE0 && Lead < 0xF0 ? 3 : Lead >= 0xC2 && Lead < 0xE0 ? 2 : 1;
+    const std::size_t Length = Lead >= 0xF5 ? 1 : Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 1;
     if (Length == 1 || Pos + Length - 1 > Text.size()) return Lead;
     char32_t Code = Lead & (0x7F >> Length);
     for (std::size_t K = 0; K + 1 < Length; ++K) {
