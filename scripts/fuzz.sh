@@ -14,7 +14,7 @@ fi
 seconds=${1:-25}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(grid_string scratch_data scramble saved_game server_request datagram published_games)
+[ ${#targets[@]} -eq 0 ] && targets=(grid_string grid_text scratch_data scramble saved_game server_request datagram published_games)
 
 scripts/asan-build.sh fuzz_targets
 

@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include <algorithm>
+
 #include "resources/Messages.h"
 
 namespace gridlark {
@@ -13,6 +15,9 @@ int HexDigitValue(char C) {
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     return -1;
 }
+
+/// A character that StringToGrid reads as a cell; it drops every other.
+bool IsGridStringCell(char C) { return C == ' ' || C == '_' || (C >= '0' && C <= '9'); }
 
 std::string NotAnInteger(const std::string& Text) { return "'" + Text + "' is not a valid integer value"; }
 
@@ -51,39 +56,18 @@ std::string SolutionToString(const TGrid& Grid) {
     return Text;
 }
 
-void StringToGrid(const std::string& Text, TGrid& Grid) {
-    std::string Kept;
-    Kept.reserve(81);
-    for (char C : Text)
-        if (C == ' ' || C == '_' || (C >= '0' && C <= '9')) Kept.push_back(C);
-    if (Kept.size() != 81) throw EGridLarkError(Msg::InvalidGridString);
-    for (int K = 0; K < 81; ++K) {
-        const char C = Kept[K];
-        Grid(K % 9, K / 9) = (C >= '1' && C <= '9') ? static_cast<std::int8_t>(C - '1') : EmptyCell;
-    }
+bool IsGridString(std::string_view Text) {
+    return std::count_if(Text.begin(), Text.end(), IsGridStringCell) == 81;
 }
 
-std::optional<TGrid> ReadGridText(std::string_view Text) {
-    TGrid Grid;
-    int Cells = 0;
-    bool LineStart = true;
-    bool Comment = false;
-    for (const char C : Text) {
-        if (C == '\n' || C == '\r') {
-            LineStart = true;
-            Comment = false;
-            continue;
-        }
-        if (LineStart && C == '#') Comment = true;
-        LineStart = false;
-        if (Comment || C == ' ' || C == '\t') continue;
-        const bool Digit = C >= '1' && C <= '9';
-        if ((!Digit && C != '.' && C != '0') || Cells == 81) return std::nullopt;
-        Grid(Cells % 9, Cells / 9) = Digit ? static_cast<std::int8_t>(C - '1') : EmptyCell;
-        ++Cells;
+void StringToGrid(const std::string& Text, TGrid& Grid) {
+    if (!IsGridString(Text)) throw EGridLarkError(Msg::InvalidGridString);
+    int K = 0;
+    for (char C : Text) {
+        if (!IsGridStringCell(C)) continue;
+        Grid(K % 9, K / 9) = (C >= '1' && C <= '9') ? static_cast<std::int8_t>(C - '1') : EmptyCell;
+        ++K;
     }
-    if (Cells != 81) return std::nullopt;
-    return Grid;
 }
 
 std::string ScrambleGridString(const std::string& Key, const std::string& Text) {

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,11 +90,8 @@ std::string SolutionToString(const TGrid& Grid);
 /// string") unless exactly 81 characters remain; Grid is then left as it was.
 void StringToGrid(const std::string& Text, TGrid& Grid);
 
-/// A grid in the common text forms other programs exchange: 81 cells row by row, a digit 1..9
-/// or "." or "0" for an empty cell, on one line or on nine (.sdk); spaces, tabs and line ends
-/// are passed over, and so are whole lines that begin with "#" (comments of .sdk files).
-/// Nothing when any other character is found or the cells are not exactly 81.
-std::optional<TGrid> ReadGridText(std::string_view Text);
+/// Whether StringToGrid reads Text: exactly 81 of its characters are " ", "_" or "0".."9".
+bool IsGridString(std::string_view Text);
 
 /// Scrambles Text with the digits 1..9 of Key (every other key character is ignored): each
 /// character, read as a hexadecimal digit, is xored with the next key digit, cycling through the

@@ -1,5 +1,6 @@
-// TfrmMain: grids through the clipboard, in the text forms other Sudoku programs exchange: one
-// line of 81 characters ("." for an empty cell) and nine lines of nine (.sdk).
+// TfrmMain: grids through the clipboard, in the text forms other Sudoku programs exchange (one
+// line of 81 characters, "." for an empty cell, and nine lines of nine, .sdk, among others), and
+// the message for a text that is no grid, which Load shows too.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +17,21 @@ namespace gridlark {
 QString GridLine(const TGrid& Grid) {
     // The game's own grid string with the "." other programs write for an empty cell.
     return QString::fromStdString(GridToString(Grid)).replace(u'_', u'.');
+}
+
+QString GridTextRefusal(const TGridTextReading& Reading) {
+    const QString Line = QString::number(Reading.Line);
+    const QString Count = QString::number(Reading.Count);
+    QString Reason;
+    switch (Reading.Fault) {
+        case TGridTextFault::RowLength: Reason = FormatMsg(Msg::GridTextRowLength, {Line, Count}); break;
+        case TGridTextFault::NotARow: Reason = FormatMsg(Msg::GridTextNotARow, {Line}); break;
+        case TGridTextFault::ShortGrid: Reason = FormatMsg(Msg::GridTextShortGrid, {Line, Count}); break;
+        case TGridTextFault::NoSinglePuzzle: Reason = FormatMsg(Msg::GridTextNoSinglePuzzle, {Count}); break;
+        case TGridTextFault::None:
+        case TGridTextFault::NoCells: Reason = MsgText(Msg::GridTextNoCells); break;
+    }
+    return FormatMsg(Msg::GridTextRefused, {Reason});
 }
 
 QString GridBlock(const TGrid& Grid) {
@@ -38,16 +54,20 @@ void TfrmMain::actPasteGridExecute() {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     const QString Text = Data ? Data->text() : QString();
     // Never more than a page of text is looked at: a grid takes a few hundred characters.
-    const std::optional<TGrid> Grid =
-        Text.size() <= MaxGridTextLength ? ReadGridText(Text.toStdString()) : std::nullopt;
-    if (!Grid) {
-        Dialogs.Message(TMsgIcon::Error, MsgText(Msg::PasteNotAGrid));
+    if (Text.size() > MaxGridTextLength) {
+        const QString Reason = FormatMsg(Msg::GridTextTooLong, {QString::number(MaxGridTextLength)});
+        Dialogs.Message(TMsgIcon::Error, FormatMsg(Msg::GridTextRefused, {Reason}));
         return;
     }
-    if ((State == Playing || State == Paused) &&
-        Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No)
+    const TGridTextReading Reading = ReadGridText(Text.toStdString());
+    if (!Reading.Grid) {
+        Dialogs.Message(TMsgIcon::Error, GridTextRefusal(Reading));
         return;
-    StartDesignFrom(*Grid);
+    }
+    // A game is replaced as New game replaces it, a design with digits as 編集 empties it.
+    const char* Question = State == Designing ? Msg::ConfirmNewDesign : Msg::ConfirmNewGame;
+    if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Question)) == TAnswer::No) return;
+    StartDesignFrom(*Reading.Grid);
 }
 
 void TfrmMain::StartDesignFrom(const TGrid& Grid) {

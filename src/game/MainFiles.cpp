@@ -9,6 +9,7 @@
 
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/IniFile.h"
 #include "storage/SavedGameFile.h"
 #include "ui/Dialogs.h"
 
@@ -18,6 +19,24 @@ namespace {
 
 /// A grid text for the engine, which reads the 8-bit text of a grid string.
 std::string ToStd(const QString& Text) { return Text.toStdString(); }
+
+/// The suffixes of the grid texts other programs write, which the Load command offers beside .glg.
+bool IsGridTextFile(const QString& FileName) {
+    const QString Suffix = FileName.section(u'.', -1).toLower();
+    return Suffix == QLatin1String("sdk") || Suffix == QLatin1String("ss") || Suffix == QLatin1String("txt");
+}
+
+/// The givens of a text file whose first line (FirstLine) is no grid string: its whole text read
+/// as Paste reads the clipboard. A grid text file that is no grid is refused with Paste's message;
+/// any other file keeps its first line, which then fails as no grid string, and so does a grid
+/// text file with nothing of a grid after a blank first line (it loads nothing).
+QString GridTextStart(const QString& FileName, const QByteArray& Bytes, const QString& FirstLine) {
+    const TGridTextReading Reading = ReadGridText(ToStd(DecodeLegacyText(Bytes)));
+    if (Reading.Grid) return QString::fromStdString(GridToString(*Reading.Grid));
+    if (IsGridTextFile(FileName) && !(FirstLine.isEmpty() && Reading.Fault == TGridTextFault::NoCells))
+        Fail(GridTextRefusal(Reading));
+    return FirstLine;
+}
 
 /// Starts the clock again however the Save command ends, if it ran before.
 class TClockPause {
@@ -98,11 +117,7 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
         if (!Content.Opened)
             Fail(Msg::CannotOpenFile, {FileName, Content.Error});
         Start = FirstLine(Content.Bytes);
-        // A .sdk or .txt file may hold a grid in the forms other programs write.
-        const QString Suffix = FileName.section(u'.', -1).toLower();
-        if (Suffix == QLatin1String("sdk") || Suffix == QLatin1String("txt"))
-            if (const std::optional<TGrid> Grid = ReadGridText(Content.Bytes.toStdString()))
-                Start = QString::fromStdString(GridToString(*Grid));
+        if (!IsGridString(ToStd(Start))) Start = GridTextStart(FileName, Content.Bytes, Start);
     }
     if (Start.isEmpty()) return;
 

@@ -20,6 +20,7 @@
 #include "engine/GameTypes.h"
 #include "engine/GridGenerator.h"
 #include "engine/GridState.h"
+#include "engine/GridText.h"
 #include "engine/MoveHistory.h"
 #include "engine/RandomSource.h"
 #include "engine/SubsetTables.h"
@@ -87,6 +88,8 @@ std::array<int, 9> DigitsLeft(const TGrid& Grid);
 /// each ended by a line feed (the .sdk form).
 QString GridLine(const TGrid& Grid);
 QString GridBlock(const TGrid& Grid);
+/// Why a text is no grid, as Paste and Load show it: the fault with its line, then the forms read.
+QString GridTextRefusal(const TGridTextReading& Reading);
 /// The clock as shown, compared and recorded: its whole seconds, truncated, within 0..2^31 - 1.
 int WholeSeconds(double Seconds);
 /// The clipboard flavour that carries the nine-line form beside the plain one-line text.
@@ -241,8 +244,9 @@ public:
     /// The givens of a game, or the design as it stands, as GridLine text, with GridBlock text
     /// in the SudokuBlockMimeType flavour.
     void actCopyGridExecute();
-    /// A grid in ReadGridText's forms on the clipboard becomes a new design (asking first while a
-    /// game is in play or paused); any other text gets a message and changes nothing.
+    /// A grid in ReadGridText's forms on the clipboard becomes a new design, asking first as New
+    /// game does while a game is in play or paused and as 編集 does over a design with digits;
+    /// any other text gets GridTextRefusal and changes nothing.
     void actPasteGridExecute();
 
     // ---- Printing (MainPrint.cpp) ---------------------------------------------------------------

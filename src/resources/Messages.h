@@ -92,9 +92,17 @@ inline constexpr const char* StatsCsvNotWritten = TR_MSG("%s に書き込めま�
 // Grids through the clipboard.
 inline constexpr const char* CopyGridCaption = TR_MSG("盤面をコピー");
 inline constexpr const char* PasteGridCaption = TR_MSG("盤面を貼り付け");
-inline constexpr const char* PasteNotAGrid = TR_MSG(
-    "クリップボードの内容は盤面として読めません。\r\n81 個のマス (数字 1-9、空きは \".\" か \"0\") を 1 行か 9 "
-    "行で書いたものを貼り付けてください。");
+// Grid texts that Paste and Load refuse: GridTextRefused with one of the reasons after it.
+inline constexpr const char* GridTextRefused = TR_MSG(
+    "盤面として読めません: %s\r\n81 個のマスを 1 行に、または 9 個ずつ 9 行に書いてください (数字は 1-9、空きマスは "
+    "\".\" \"0\" \"_\" \"-\" \"*\" のどれか)。");
+inline constexpr const char* GridTextNoCells = TR_MSG("盤面のマスが見つかりません。");
+inline constexpr const char* GridTextRowLength = TR_MSG("%d 行目のマスが %d 個です (1 行に 9 個、1 行に盤面全部なら 81 個)。");
+inline constexpr const char* GridTextNotARow = TR_MSG("%d 行目は盤面の行として読めません。");
+inline constexpr const char* GridTextShortGrid = TR_MSG("%d 行目からの盤面が %d 行で終わっています (9 行必要です)。");
+inline constexpr const char* GridTextNoSinglePuzzle =
+    TR_MSG("盤面が %d 個あり、空きマスのある問題を 1 つに決められません。");
+inline constexpr const char* GridTextTooLong = TR_MSG("テキストが長すぎます (盤面は %d 文字まで)。");
 inline constexpr const char* InvalidPencilMark = TR_MSG("Invalid n value");
 
 // Hints.
@@ -154,7 +162,7 @@ inline constexpr const char* FileTooLarge =
 // Loading and saving games.
 inline constexpr const char* LoadTitle = TR_MSG("Load grid");
 inline constexpr const char* LoadFilter = TR_MSG("Saved Game/Grid|*.glg");
-inline constexpr const char* LoadFilterGridText = TR_MSG("数独テキスト|*.sdk;*.txt");
+inline constexpr const char* LoadFilterGridText = TR_MSG("数独テキスト|*.sdk;*.ss;*.txt");
 inline constexpr const char* SaveTitle = TR_MSG("Save grid");
 inline constexpr const char* SaveKindDesign = TR_MSG("Grid design");
 inline constexpr const char* SaveKindGame = TR_MSG("Current game (no scratch data)");

@@ -66,37 +66,6 @@ TEST(GridStrings, WritingMarksEmptyCellsByKind) {
     EXPECT_EQ(Grid(0, 1), 5);  // character 9 is (0, 1)
 }
 
-TEST(GridText, ReadsTheCommonFormsOfOtherProgramsAndNothingElse) {
-    const std::string Line = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-    std::string Sdk = "# from a puzzle book\r\n#C another comment\r\n";
-    for (int Row = 0; Row < 9; ++Row) Sdk += Line.substr(static_cast<std::size_t>(Row) * 9, 9) + "\r\n";
-    std::string Zeros = Line;
-    for (char& C : Zeros) C = C == '.' ? '0' : C;
-    TGrid Expected;
-    StringToGrid(Puzzle, Expected);
-    const std::pair<std::string, bool> Cases[] = {
-        {Line, true},
-        {Line + "\n", true},
-        {Sdk, true},
-        {Zeros, true},
-        {" 5 3 . . 7 . . . .\t" + Line.substr(9), true},
-        {Line.substr(0, 80), false},                // a cell short
-        {Line + "1", false},                        // one cell too many
-        {Line.substr(0, 80) + "x", false},          // a letter
-        {Line.substr(0, 80) + "_", false},          // the game's own empty mark belongs to grid strings
-        {"53..7....|6..195...", false},
-        {"", false},
-        {"#" + Line, false},                        // a comment line holds no cells
-    };
-    for (const auto& [Text, Readable] : Cases) {
-        const std::optional<TGrid> Grid = ReadGridText(Text);
-        EXPECT_EQ(Grid.has_value(), Readable) << Text;
-        if (Grid && Readable) {
-            EXPECT_EQ(*Grid, Expected) << Text;
-        }
-    }
-}
-
 TEST(ScratchStrings, RoundTripAndIndexOrder) {
     TGridState State;
     State.PencilMarks(2, 1, 4) = 1;  // row 1, col 2, digit 5

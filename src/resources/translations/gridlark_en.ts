@@ -356,12 +356,6 @@ Do you wish to terminate the current game?</translation>
         <translation>Paste grid</translation>
     </message>
     <message>
-        <source>クリップボードの内容は盤面として読めません。<byte value="xd"/>
-81 個のマス (数字 1-9、空きは &quot;.&quot; か &quot;0&quot;) を 1 行か 9 行で書いたものを貼り付けてください。</source>
-        <translation>The clipboard does not hold a grid.<byte value="xd"/>
-Paste 81 cells (digits 1-9, &quot;.&quot; or &quot;0&quot; for an empty cell) written on 1 line or on 9 lines.</translation>
-    </message>
-    <message>
         <source>Invalid n value</source>
         <translation>Invalid n value</translation>
     </message>
@@ -526,10 +520,6 @@ The game lasted %d seconds.</translation>
     <message>
         <source>Saved Game/Grid|*.glg</source>
         <translation>Saved Game/Grid|*.glg</translation>
-    </message>
-    <message>
-        <source>数独テキスト|*.sdk;*.txt</source>
-        <translation>Sudoku text|*.sdk;*.txt</translation>
     </message>
     <message>
         <source>Save grid</source>
@@ -858,6 +848,40 @@ This version records no games in it.</translation>
 履歴より前に入った数字なので、戻して消すことはできません。</source>
         <translation>Wrong digits on the board: %d, shown as Check shows them.<byte value="xd"/>
 They were entered before the steps this game keeps, so rewinding cannot take them back.</translation>
+    </message>
+    <message>
+        <source>盤面として読めません: %s<byte value="xd"/>
+81 個のマスを 1 行に、または 9 個ずつ 9 行に書いてください (数字は 1-9、空きマスは &quot;.&quot; &quot;0&quot; &quot;_&quot; &quot;-&quot; &quot;*&quot; のどれか)。</source>
+        <translation>This is not a grid: %s<byte value="xd"/>
+Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an empty cell is &quot;.&quot;, &quot;0&quot;, &quot;_&quot;, &quot;-&quot; or &quot;*&quot;).</translation>
+    </message>
+    <message>
+        <source>盤面のマスが見つかりません。</source>
+        <translation>No cells of a grid were found.</translation>
+    </message>
+    <message>
+        <source>%d 行目のマスが %d 個です (1 行に 9 個、1 行に盤面全部なら 81 個)。</source>
+        <translation>Line %d holds %d cells (a row holds 9; a whole grid on one line, 81).</translation>
+    </message>
+    <message>
+        <source>%d 行目は盤面の行として読めません。</source>
+        <translation>Line %d cannot be read as a row of the grid.</translation>
+    </message>
+    <message>
+        <source>%d 行目からの盤面が %d 行で終わっています (9 行必要です)。</source>
+        <translation>The grid from line %d ends after %d rows (it needs 9).</translation>
+    </message>
+    <message>
+        <source>盤面が %d 個あり、空きマスのある問題を 1 つに決められません。</source>
+        <translation>The text holds %d grids, and not exactly one of them has empty cells, so the puzzle cannot be told.</translation>
+    </message>
+    <message>
+        <source>テキストが長すぎます (盤面は %d 文字まで)。</source>
+        <translation>The text is too long (a grid takes at most %d characters).</translation>
+    </message>
+    <message>
+        <source>数独テキスト|*.sdk;*.ss;*.txt</source>
+        <translation>Sudoku text|*.sdk;*.ss;*.txt</translation>
     </message>
 </context>
 <context>
