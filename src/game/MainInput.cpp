@@ -4,7 +4,9 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include "CursorFrame.h"
@@ -244,6 +246,8 @@ void TfrmMain::FormKeyUp(int Key) {
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == Image1) return HandleBoardMouse(Event);
+    if (Event->type() == QEvent::KeyPress && (Watched == mnuGame || Watched == mnuOptions))
+        return HandleMenuKey(Watched, Event);
     if (Event->type() == QEvent::KeyRelease) return HandleKeyRelease(Watched, Event);
     for (QToolButton* Button : tbEntry)
         if (Watched == Button) return HandleEntryButtonMouse(Button, Event);
@@ -277,6 +281,27 @@ bool TfrmMain::HandleEntryButtonMouse(QToolButton* Button, QEvent* Event) {
     const int Digit = DigitOfEntry(Index);
     if (Press) Guarded([this, Digit] { tb1MouseDown(Digit, Qt::RightButton); });
     else Guarded([this, Digit] { tb1MouseUp(Digit, Qt::RightButton); });
+    return true;
+}
+
+bool TfrmMain::HandleMenuKey(QObject* Watched, QEvent* Event) {
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    auto* Menu = static_cast<QMenu*>(Watched);
+    // Right on an item with a submenu opens the submenu.
+    if (Key == Qt::Key_Right && Menu->activeAction() && Menu->activeAction()->menu()) return false;
+    if (Key != Qt::Key_Left && Key != Qt::Key_Right) return false;
+    QMenu* Next = Menu == mnuGame ? mnuOptions : mnuGame;
+    QToolButton* Opener = Next == mnuGame ? tbGame : tbOptions;
+    Menu->close();
+    // Opened once this menu's own loop has ended, on its first item as from the keyboard (Down
+    // in a menu without a current item goes to its first, opening no submenu).
+    QTimer::singleShot(0, this, [Next, Opener] {
+        QTimer::singleShot(0, Next, [Next] {
+            QKeyEvent Down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            if (!Next->activeAction()) QCoreApplication::sendEvent(Next, &Down);
+        });
+        Opener->showMenu();
+    });
     return true;
 }
 

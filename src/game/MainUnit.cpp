@@ -287,6 +287,9 @@ void TfrmMain::BuildToolBars() {
     const auto MenuButton = [this](QMenu* Menu) {
         auto* Button = new QToolButton(tbMenu);
         Button->setText(Menu->title());
+        // Alt+G and Alt+O of the window open the menus; the caption's mnemonic (Alt+G of
+        // "&Game") would be a second shortcut for one key, which Qt answers with nothing.
+        Button->setShortcut(QKeySequence());
         Button->setMenu(Menu);
         Button->setPopupMode(QToolButton::InstantPopup);
         Button->setToolButtonStyle(Qt::ToolButtonTextOnly);

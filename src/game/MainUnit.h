@@ -497,6 +497,9 @@ private:
     bool HandleBoardMouse(QEvent* Event);
     bool HandleEntryButtonMouse(QToolButton* Button, QEvent* Event);
     bool HandleKeyRelease(QObject* Watched, QEvent* Event);
+    /// Left and Right in the open ゲーム or オプション menu move to the other one, as in a menu
+    /// bar; true when the key was taken.
+    bool HandleMenuKey(QObject* Watched, QEvent* Event);
     void SetEntryButtonDown(int Index, bool Down);
     bool EntryButtonDown(int Index) const;
     /// Hint is enabled exactly when FilledCount is not 80.

@@ -6,17 +6,20 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSet>
-#include <QMap>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -185,6 +188,30 @@ TEST_F(TInterfaceLanguage, NoTwoItemsOfAMenuShareAMnemonic) {
     ASSERT_EQ(Main().mnuGame->title(), QString::fromUtf8("&ゲーム"));
     const QStringList Shared = SharedMnemonics(Main(), false);
     EXPECT_TRUE(Shared.isEmpty()) << Shared.join(QStringLiteral("\n")).toStdString();
+}
+
+/// The keys that a button of the window answers through its caption's mnemonic and that a
+/// command of the window takes as its shortcut too: Qt answers such a key with nothing.
+QStringList MnemonicsTakenByShortcuts(TfrmMain& Window) {
+    QStringList Taken;
+    for (const QAbstractButton* Button : Window.findChildren<QAbstractButton*>()) {
+        if (Button->shortcut().isEmpty()) continue;
+        for (const QAction* Command : Window.actions())
+            if (Command->shortcuts().contains(Button->shortcut()))
+                Taken << Button->text() + QStringLiteral(" and ") + Command->text() + QStringLiteral(": ") +
+                             Button->shortcut().toString();
+    }
+    return Taken;
+}
+
+TEST_F(TEnglishInterface, NoMnemonicTakesTheKeyOfAShortcut) {
+    const QStringList Taken = MnemonicsTakenByShortcuts(Main());
+    EXPECT_TRUE(Taken.isEmpty()) << Taken.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TInterfaceLanguage, NoMnemonicTakesTheKeyOfAShortcut) {
+    const QStringList Taken = MnemonicsTakenByShortcuts(Main());
+    EXPECT_TRUE(Taken.isEmpty()) << Taken.join(QStringLiteral("\n")).toStdString();
 }
 
 }  // namespace

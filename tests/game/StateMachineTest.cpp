@@ -417,6 +417,31 @@ TEST_F(TStateMachine, TheMenusAndPauseAreReachableFromTheKeyboard) {
         EXPECT_EQ(Opened, Main().*Row.Menu);
     }
 
+    // Right and Left move between the two menus, as in a menu bar, onto the first item.
+    QList<QWidget*> Visited;
+    QAction* FirstItem = nullptr;
+    QTimer::singleShot(0, &Main(), [&] {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTimer::singleShot(50, &Main(), [&] {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            Visited << Menu;
+            if (!Menu) return;
+            QTest::keyClick(Menu, Qt::Key_Left);
+            QTimer::singleShot(50, &Main(), [&] {
+                auto* Then = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                Visited << Then;
+                if (Then) {
+                    FirstItem = Then->activeAction();
+                    Then->close();
+                }
+            });
+        });
+    });
+    Main().actGameMenuKey->trigger();
+    QTest::qWaitFor([&] { return Visited.size() == 2; }, 2000);
+    EXPECT_EQ(Visited, (QList<QWidget*>{Main().mnuOptions, Main().mnuGame}));
+    EXPECT_EQ(FirstItem, Main().mnuGame->actions().value(0));
+
     // A command chosen in the menu with the arrow keys and Enter: ヒント, its eighth item.
     QString Chosen;
     QTimer::singleShot(0, &Main(), [&Chosen] {
