@@ -31,33 +31,78 @@ bool WriteIfChanged(const QString& FileName, const QByteArray& Content, bool& Ch
     return File.commit();
 }
 
-QByteArray MimeInfo() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + MimeType.toUtf8() + "\">\n"
-           "    <comment>Gridlark saved games</comment>\n"
-           "    <icon name=\"gridlark\"/>\n"
-           "    <glob pattern=\"*.glg\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+/// A compiled-in file; empty when it cannot be read.
+QByteArray ReadResource(const QString& Path) {
+    LoadResources();
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
+QByteArray ReadFile(const QString& FileName) {
+    QFile File(FileName);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+/// The installed desktop entry with its Exec line naming the executable.
 QByteArray DesktopEntry(const QString& ExecutablePath) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=\xE5\x8D\x87\xE7\x9B\xAE\xE4\xB8\xB8\n"  // 升目丸
-           "GenericName=Sudoku\n"
-           "Comment=Sudoku with a human-style solver, five levels, hints and records\n"
-           "Exec=" + DesktopExecLine(ExecutablePath).toUtf8() + "\n"
-           "Icon=gridlark\n"
-           "MimeType=" + MimeType.toUtf8() + ";\n"
-           "Categories=Game;LogicGame;\n"
-           "Terminal=false\n";
+    QByteArrayList Lines = ReadResource(DesktopEntryResourcePath()).split('\n');
+    for (QByteArray& Line : Lines)
+        if (Line.startsWith("Exec=")) Line = "Exec=" + DesktopExecLine(ExecutablePath).toUtf8();
+    return Lines.join('\n');
+}
+
+/// The executable that a desktop entry written by RegisterFileType opens; empty for any other
+/// entry (one the player wrote, or "Exec=gridlark %f" as installed).
+QString EntryProgram(const QByteArray& Entry) {
+    if (!Entry.contains(QByteArray("\nMimeType=" + MimeType.toUtf8() + ';'))) return {};
+    for (const QByteArray& Line : Entry.split('\n'))
+        if (Line.startsWith("Exec=")) return DesktopExecProgram(QString::fromUtf8(Line.mid(5)));
+    return {};
+}
+
+/// The path with links resolved, or made absolute and clean when it does not exist.
+QString ResolvedPath(const QString& Path) {
+    const QFileInfo Info(Path);
+    const QString Canonical = Info.canonicalFilePath();
+    return Canonical.isEmpty() ? QDir::cleanPath(Info.absoluteFilePath()) : Canonical;
+}
+
+/// Removes FileName when it holds Content; false when it does and cannot be removed.
+bool RemoveIfSame(const QString& FileName, const QByteArray& Content, bool& Changed) {
+    if (Content.isEmpty() || ReadFile(FileName) != Content) return true;
+    Changed = true;
+    return QFile::remove(FileName);
 }
 
 void RunIfPresent(const QString& Tool, const QString& Folder) {
     const QString Path = QStandardPaths::findExecutable(Tool);
     if (!Path.isEmpty()) QProcess::startDetached(Path, {Folder});
+}
+
+void RefreshDatabases(const TAssociationTarget& Target, bool MimeChanged, bool DesktopChanged) {
+    if (!Target.RefreshDatabases) return;
+    const QDir Home(Target.DataHome);
+    if (MimeChanged) RunIfPresent(QStringLiteral("update-mime-database"), Home.filePath(QStringLiteral("mime")));
+    if (DesktopChanged) RunIfPresent(QStringLiteral("update-desktop-database"), Home.filePath(QStringLiteral("applications")));
+}
+
+/// An installed program's clean-up of the user's data folder (RegisterFileType).
+bool RemoveOwnCopies(const TAssociationTarget& Target) {
+    const QDir Home(Target.DataHome);
+    bool MimeChanged = false, DesktopChanged = false, IconChanged = false, Ok = true;
+    const QString EntryFile = Home.filePath(QStringLiteral("applications/gridlark.desktop"));
+    const QString Program = EntryProgram(ReadFile(EntryFile));
+    if (!Program.isEmpty() &&
+        (!QFileInfo::exists(Program) || ResolvedPath(Program) == ResolvedPath(Target.ExecutablePath))) {
+        DesktopChanged = true;
+        Ok = QFile::remove(EntryFile);
+    }
+    Ok &= RemoveIfSame(Home.filePath(QStringLiteral("mime/packages/gridlark.xml")),
+                       ReadResource(MimeInfoResourcePath()), MimeChanged);
+    Ok &= RemoveIfSame(Home.filePath(QStringLiteral("icons/hicolor/scalable/apps/gridlark.svg")),
+                       ReadResource(IconResourcePath()), IconChanged);
+    RefreshDatabases(Target, MimeChanged, DesktopChanged);
+    return Ok;
 }
 
 #ifdef Q_OS_WIN
@@ -91,11 +136,55 @@ QString DesktopExecLine(const QString& ExecutablePath) {
     return u'"' + Quoted + QStringLiteral("\" %f");
 }
 
+QString DesktopExecProgram(const QString& ExecLine) {
+    const QString Tail = QStringLiteral("\" %f");
+    if (!ExecLine.startsWith(u'"') || !ExecLine.endsWith(Tail) || ExecLine.size() < 1 + Tail.size()) return {};
+    const QString Quoted = ExecLine.mid(1, ExecLine.size() - 1 - Tail.size());
+    QString Path;
+    for (qsizetype I = 0; I < Quoted.size(); ++I) {
+        if (Quoted.mid(I, 4) == QStringLiteral("\\\\\\\\")) {
+            Path += u'\\';
+            I += 3;
+        } else if (Quoted.mid(I, 2) == QStringLiteral("\\\\") && I + 2 < Quoted.size()) {
+            Path += Quoted[I + 2];
+            I += 2;
+        } else if (Quoted.mid(I, 2) == QStringLiteral("%%")) {
+            Path += u'%';
+            ++I;
+        } else {
+            Path += Quoted[I];
+        }
+    }
+    // Whatever DesktopExecLine would not have written is refused.
+    return QDir::isAbsolutePath(Path) && DesktopExecLine(Path) == ExecLine ? Path : QString();
+}
+
 TAssociationTarget DefaultAssociationTarget() {
     TAssociationTarget Target;
     Target.ExecutablePath = QCoreApplication::applicationFilePath();
     Target.DataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString DataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    for (const QString& Folder : DataDirs.split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(Folder)) Target.DataDirs << Folder;
+    if (Target.DataDirs.isEmpty()) Target.DataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
     return Target;
+}
+
+bool InstalledSystemWide(const TAssociationTarget& Target) {
+    if (Target.ExecutablePath.isEmpty()) return false;
+    const QString Program = ResolvedPath(Target.ExecutablePath);
+    for (const QString& Folder : Target.DataDirs) {
+        const QString Share = ResolvedPath(Folder);
+        const QString Prefix = QFileInfo(Share).path();
+        if (QFileInfo(Share).fileName() != QStringLiteral("share") || Prefix == QStringLiteral("/") ||
+            !Program.startsWith(Prefix + u'/'))
+            continue;
+        const QDir Data(Share);
+        if (QFileInfo::exists(Data.filePath(QStringLiteral("applications/gridlark.desktop"))) &&
+            QFileInfo::exists(Data.filePath(QStringLiteral("mime/packages/gridlark.xml"))))
+            return true;
+    }
+    return false;
 }
 
 bool RegisterFileType(const TAssociationTarget& Target) {
@@ -103,22 +192,18 @@ bool RegisterFileType(const TAssociationTarget& Target) {
     return RegisterWithWindows(Target);
 #else
     if (Target.ExecutablePath.isEmpty() || Target.DataHome.isEmpty()) return false;
-    LoadResources();
-    QFile Icon(IconResourcePath());
-    const QByteArray IconData = Icon.open(QIODevice::ReadOnly) ? Icon.readAll() : QByteArray();
+    if (InstalledSystemWide(Target)) return RemoveOwnCopies(Target);
+    const QByteArray MimeData = ReadResource(MimeInfoResourcePath());
+    const QByteArray IconData = ReadResource(IconResourcePath());
+    if (MimeData.isEmpty() || IconData.isEmpty()) return false;
     const QDir Home(Target.DataHome);
     bool MimeChanged = false, DesktopChanged = false, IconChanged = false;
     const bool Ok =
-        WriteIfChanged(Home.filePath(QStringLiteral("mime/packages/gridlark.xml")), MimeInfo(), MimeChanged) &&
+        WriteIfChanged(Home.filePath(QStringLiteral("mime/packages/gridlark.xml")), MimeData, MimeChanged) &&
         WriteIfChanged(Home.filePath(QStringLiteral("applications/gridlark.desktop")),
                        DesktopEntry(Target.ExecutablePath), DesktopChanged) &&
-        !IconData.isEmpty() &&
         WriteIfChanged(Home.filePath(QStringLiteral("icons/hicolor/scalable/apps/gridlark.svg")), IconData, IconChanged);
-    if (Target.RefreshDatabases) {
-        if (MimeChanged) RunIfPresent(QStringLiteral("update-mime-database"), Home.filePath(QStringLiteral("mime")));
-        if (DesktopChanged)
-            RunIfPresent(QStringLiteral("update-desktop-database"), Home.filePath(QStringLiteral("applications")));
-    }
+    RefreshDatabases(Target, MimeChanged, DesktopChanged);
     return Ok;
 #endif
 }
