@@ -1,5 +1,6 @@
-// TCursorFrame: the keyboard cursor over the board, a black frame three pixels wide drawn inside
-// its own bounds. It lies on top of the board and swallows the mouse over its cell.
+// TCursorFrame: the keyboard cursor over the board, a frame three pixels wide drawn inside its
+// own bounds, black unless told otherwise. It lies on top of the board and swallows the mouse
+// over its cell.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,8 @@ class TCursorFrame final : public QWidget {
 
 public:
     explicit TCursorFrame(QWidget* Parent = nullptr);
+    void SetColour(const QColor& NewColour);
+    QColor Colour() const { return FrameColour; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -18,6 +21,9 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    QColor FrameColour = Qt::black;
 };
 
 }  // namespace gridlark

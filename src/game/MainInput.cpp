@@ -13,6 +13,7 @@
 #include "MainUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "netplay/PieceRules.h"
+#include "storage/ColourThemes.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -95,7 +96,7 @@ int TfrmMain::SelectedToolDigit() const {
     return -1;
 }
 
-void TfrmMain::ApplyInputMode() {
+void TfrmMain::ApplyInputMode(bool KeepCursor) {
     switch (Prefs.GuiSystem) {
         case NumberThenCells:
             shpCursor->hide();
@@ -113,8 +114,11 @@ void TfrmMain::ApplyInputMode() {
                 Button->setCheckable(false);
                 Button->setDown(false);
             }
-            CursorCol = 0;
-            CursorRow = 0;
+            if (!KeepCursor) {
+                CursorCol = 0;
+                CursorRow = 0;
+            }
+            shpCursor->SetColour(ColorToQColor(CursorFrameColour(Prefs.GridBackground)));
             shpCursor->resize(CellWidth, CellHeight);
             shpCursor->show();
             shpCursor->raise();

@@ -12,14 +12,16 @@
 namespace gridlark {
 
 void TfrmMain::actSetPreferencesExecute() {
+    const auto StyleBefore = Prefs.GuiSystem;
     if (!frmPrefs->Execute(Prefs)) return;
     // Wrong digits stay marked only where auto-check would mark them now.
     PaintBoard(State == Playing && AutoCheckActive());
     QPalette Palette = panClient->palette();
     Palette.setColor(QPalette::Window, ColorToQColor(Prefs.GridBorder));
     panClient->setPalette(Palette);
-    // Even with an unchanged style: digit 1 is selected again, or the cursor goes home.
-    ApplyInputMode();
+    // Even with an unchanged style digit 1 is selected again; the cursor frame stays where the
+    // player left it unless the style has just become cell then number.
+    ApplyInputMode(StyleBefore == Prefs.GuiSystem);
 }
 
 void TfrmMain::actNetworkSettingsExecute() {

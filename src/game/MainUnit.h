@@ -312,8 +312,9 @@ public:
     QString StatusText(int Index) const;
 
     // ---- Input (MainInput.cpp) -----------------------------------------------------------------
-    /// Sets up the entry buttons and the cursor frame for Prefs.GuiSystem.
-    void ApplyInputMode();
+    /// Sets up the entry buttons and the cursor frame for Prefs.GuiSystem: the frame in a colour
+    /// that stands out from the board, at the top-left cell unless KeepCursor.
+    void ApplyInputMode(bool KeepCursor = false);
     /// The digit (0..8) of the first of tb1..tb9 that is down; -1 when none is.
     int SelectedToolDigit() const;
     /// True while the cursor frame shows (the cell-then-number style).

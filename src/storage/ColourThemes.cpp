@@ -62,4 +62,11 @@ double ContrastRatio(TColor First, TColor Second) {
     return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
 }
 
+TColor CursorFrameColour(TColor Background) {
+    constexpr TColor Black = 0x00000000, White = 0x00FFFFFF;
+    constexpr double NonTextContrast = 3.0;  // what a control's outline needs against what is next to it
+    const bool Explicit = (static_cast<std::uint32_t>(Background) >> 24) == 0;
+    return Explicit && ContrastRatio(Black, Background) < NonTextContrast ? White : Black;
+}
+
 }  // namespace gridlark

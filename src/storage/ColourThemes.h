@@ -34,4 +34,9 @@ int MatchingColourTheme(const TGamePrefs& Prefs);
 /// The contrast ratio of two explicit colours (1 to 21), by the relative luminance of sRGB.
 double ContrastRatio(TColor First, TColor Second);
 
+/// The colour of the keyboard's cursor frame over a board of Background: black, as the game
+/// has it, unless black falls short of 3:1 against an explicit Background (a dark board); white
+/// then.
+TColor CursorFrameColour(TColor Background);
+
 }  // namespace gridlark

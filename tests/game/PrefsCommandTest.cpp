@@ -81,7 +81,7 @@ TEST_F(TPrefsCommand, OkBringsTheNewColoursToBoardAndBorder) {
     EXPECT_EQ(SampleBackground, Background);
 }
 
-TEST_F(TPrefsCommand, OkReappliesTheInputStyleEvenUnchanged) {
+TEST_F(TPrefsCommand, OkReappliesTheInputStyleEvenUnchangedKeepingTheCursorFrame) {
     struct TRow {
         const char* Name;
         std::uint8_t Style;           ///< in force before the command
@@ -89,24 +89,26 @@ TEST_F(TPrefsCommand, OkReappliesTheInputStyleEvenUnchanged) {
         int Pick;                     ///< style picked in the dialog; -1 keeps it
         std::uint8_t Stored;
         int Digit;                    ///< selected entry digit afterwards; -1 none
-        bool CursorHome;              ///< the cursor shown on the top-left cell
+        bool CursorShown;
+        QPoint Cursor;                ///< the cell the shown cursor frame is on
     };
     const TRow Rows[] = {
         {"number then cells: digit 1 again", NumberThenCells,
-         [this] { ClickEntryButton(4); }, -1, NumberThenCells, 0, false},
-        {"cell then number: cursor home again", CellThenNumber,
+         [this] { ClickEntryButton(4); }, -1, NumberThenCells, 0, false, {}},
+        // Saving other settings does not take a keyboard player's place away.
+        {"cell then number: the cursor frame stays", CellThenNumber,
          [this] {
              Main().CursorCol = 5;
              Main().CursorRow = 7;
              Main().PlaceCursor();
-         }, -1, CellThenNumber, -1, true},
+         }, -1, CellThenNumber, -1, true, {5, 7}},
         {"switched to cell then number", NumberThenCells,
-         [this] { ClickEntryButton(4); }, CellThenNumber, CellThenNumber, -1, true},
+         [this] { ClickEntryButton(4); }, CellThenNumber, CellThenNumber, -1, true, {0, 0}},
         {"switched to number then cells", CellThenNumber,
-         [this] { PressKey(Qt::Key_Down); }, NumberThenCells, NumberThenCells, 0, false},
+         [this] { PressKey(Qt::Key_Down); }, NumberThenCells, NumberThenCells, 0, false, {}},
         // A style this version does not know shows no selection; Ok stores 255, which changes
         // nothing on the tool bar.
-        {"unknown style", 9, [this] { ClickEntryButton(4); }, -1, 255, 4, false},
+        {"unknown style", 9, [this] { ClickEntryButton(4); }, -1, 255, 4, false, {}},
     };
     for (const TRow& Row : Rows) {
         StartGame();
@@ -120,12 +122,24 @@ TEST_F(TPrefsCommand, OkReappliesTheInputStyleEvenUnchanged) {
         }, true);
         EXPECT_EQ(Main().Prefs.GuiSystem, Row.Stored) << Row.Name;
         EXPECT_EQ(Main().SelectedToolDigit(), Row.Digit) << Row.Name;
-        EXPECT_EQ(Main().shpCursor->isVisible(), Row.CursorHome) << Row.Name;
-        if (Row.CursorHome) {
-            EXPECT_EQ(QPoint(Main().CursorCol, Main().CursorRow), QPoint(0, 0)) << Row.Name;
-            EXPECT_EQ(Main().shpCursor->pos(), QPoint(0, 0)) << Row.Name;
+        EXPECT_EQ(Main().shpCursor->isVisible(), Row.CursorShown) << Row.Name;
+        if (Row.CursorShown) {
+            EXPECT_EQ(QPoint(Main().CursorCol, Main().CursorRow), Row.Cursor) << Row.Name;
+            EXPECT_EQ(Main().shpCursor->pos(), Row.Cursor * 50) << Row.Name;
         }
     }
+}
+
+TEST_F(TPrefsCommand, TheCursorFrameStandsOutFromADarkBoard) {
+    StartGame();
+    Main().Prefs.GuiSystem = CellThenNumber;
+    Main().ApplyInputMode();
+    const auto FramePixel = [this] { return Main().shpCursor->grab().toImage().pixelColor(1, 1); };
+    EXPECT_EQ(FramePixel(), QColor(Qt::black)) << "black on the game's own colours";
+    const QColor Dark(0x1E, 0x22, 0x28);
+    Dialogs.Colors = {Dark};
+    RunPreferences([](TfrmPrefs& Dialog) { Dialog.btnGridBackground->click(); }, true);
+    EXPECT_EQ(FramePixel(), QColor(Qt::white));
 }
 
 TEST_F(TPrefsCommand, OkRepaintsWithCheckOnlyWhilePlayingWithAutoCheck) {

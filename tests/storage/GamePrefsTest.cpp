@@ -76,5 +76,17 @@ TEST(ColourThemes, DigitsStandOutFromTheBackgroundOfTheDarkAndHighContrastSets) 
     }
 }
 
+TEST(ColourThemes, TheCursorFrameStandsOutFromTheBoardOfEverySet) {
+    for (const TColourTheme& Theme : ColourThemes()) {
+        SCOPED_TRACE(Theme.Name);
+        EXPECT_GE(ContrastRatio(CursorFrameColour(Theme.GridBackground), Theme.GridBackground), 3.0);
+    }
+    // Black, as the game has it, wherever black stands out; a system colour keeps black.
+    EXPECT_EQ(CursorFrameColour(TGamePrefs{}.GridBackground), 0x00000000);
+    EXPECT_EQ(CursorFrameColour(ButtonFaceColor), 0x00000000);
+    EXPECT_EQ(CursorFrameColour(0x005A5A5A), 0x00000000);  // 3.04:1 against black
+    EXPECT_EQ(CursorFrameColour(0x00595959), 0x00FFFFFF);  // 2.998:1
+}
+
 }  // namespace
 }  // namespace gridlark
