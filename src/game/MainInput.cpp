@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -321,8 +322,27 @@ bool TfrmMain::HandleKeyRelease(QObject* Watched, QEvent* Event) {
     LastKeyReceiver = Widget;
     if (Climbing) return false;
     const int Code = VirtualKey(*Key);
+    if (Code != 0 && (Key->modifiers() & Qt::ControlModifier)) {
+        if (EntryIndexOfKey(Code) >= 0) Guarded([this, Code] { MarkFromKeyboard(DigitOfEntry(EntryIndexOfKey(Code))); });
+        return false;
+    }
     if (Code != 0) Guarded([this, Code] { FormKeyUp(Code); });
     return false;
+}
+
+void TfrmMain::MarkFromKeyboard(int Digit) {
+    int Col = CursorCol, Row = CursorRow;
+    if (!CursorShown()) {
+        // Number then cells has no frame: the cell under the mouse pointer, if any.
+        const QPoint Pointer = Image1->mapFromGlobal(QCursor::pos());
+        if (!Image1->rect().contains(Pointer)) return;
+        Col = Pointer.x() / CellWidth;
+        Row = Pointer.y() / CellHeight;
+        if (Col > 8 || Row > 8) return;
+    }
+    if (State != Playing || !Grids.Current.IsEmpty(Col, Row)) return;
+    TogglePencilMark(Col, Row, Digit);
+    AnnounceCursor();  // the reader says the cell again, with its marks
 }
 
 }  // namespace gridlark

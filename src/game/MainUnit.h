@@ -326,6 +326,10 @@ public:
     /// The right-button action: erases while designing, toggles (or with -1 clears) pencil marks
     /// while playing.
     void TogglePencilMark(int Col, int Row, int Value);
+    /// Ctrl+1..9 set or clear that pencil mark, Ctrl+0 and Ctrl+Delete clear every mark (Digit
+    /// -1), in the empty cell under the cursor frame, or without a frame (number then cells)
+    /// under the mouse pointer; while playing only.
+    void MarkFromKeyboard(int Digit);
     /// A left click on the board at Pos (picture coordinates).
     void Image1Click(const QPoint& Pos);
     /// Any button released over the board at Pos.

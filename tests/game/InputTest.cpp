@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -228,6 +229,32 @@ TEST_F(TInput, CellThenNumberPencilMarksGoThroughTheButtonsRightButton) {
     EXPECT_FALSE(Mark(3, 0, 2));
     EXPECT_TRUE(Mark(FreeCol, FreeRow, 2));
     EXPECT_EQ(QPoint(Main().CursorCol, Main().CursorRow), QPoint(FreeCol, FreeRow));
+}
+
+TEST_F(TInput, CtrlAndADigitSetOrClearAPencilMarkFromTheKeyboard) {
+    StartGame();
+    UseStyle(CellThenNumber);
+    ClickCell(FreeCol, FreeRow);
+    const auto Ctrl = [this](Qt::Key Key) { QTest::keyClick(&Main(), Key, Qt::ControlModifier); };
+    Ctrl(Qt::Key_5);
+    Ctrl(Qt::Key_2);
+    EXPECT_TRUE(Mark(FreeCol, FreeRow, 4));
+    EXPECT_TRUE(Mark(FreeCol, FreeRow, 1));
+    EXPECT_EQ(At(FreeCol, FreeRow), EmptyCell) << "a mark, not a digit";
+    Ctrl(Qt::Key_5);
+    EXPECT_FALSE(Mark(FreeCol, FreeRow, 4)) << "the same keys clear it";
+    Ctrl(Qt::Key_0);
+    EXPECT_FALSE(Mark(FreeCol, FreeRow, 1)) << "Ctrl+0 clears every mark";
+    Ctrl(Qt::Key_7);
+    Ctrl(Qt::Key_Delete);
+    EXPECT_FALSE(Mark(FreeCol, FreeRow, 6)) << "and so does Ctrl+Delete";
+    Main().actUndo->trigger();
+    EXPECT_TRUE(Mark(FreeCol, FreeRow, 6)) << "one undo step each";
+
+    // Number then cells: the keys never select a digit of the number bar.
+    UseStyle(NumberThenCells);
+    Ctrl(Qt::Key_4);
+    EXPECT_EQ(Main().SelectedToolDigit(), 0);
 }
 
 TEST_F(TInput, KeysOutsidePlayStillSelectAndMoveButChangeNoGrid) {
