@@ -299,6 +299,10 @@ void TfrmMain::BuildToolBars() {
     };
     tbGame = MenuButton(mnuGame);
     tbOptions = MenuButton(mnuOptions);
+    // A closed menu gives the focus back to the window; a screen reader is told that the cell
+    // under the cursor frame has it again, once the window has taken it.
+    for (QMenu* Menu : {mnuGame, mnuOptions})
+        connect(Menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { AnnounceCursor(); }); });
 
     tbNumbers = new QToolBar(this);
     tbNumbers->setGeometry(0, MenuBarHeight, ClientWidth, NumberBarHeight);
