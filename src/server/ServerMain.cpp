@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include "DailyPuzzle.h"
 #include "GameStoreFactory.h"
@@ -33,9 +34,29 @@ void ServeUntilSignalled(THttpServer& Server) {
 #endif
 }
 
+
+/// True when the command line asks only for the help or the version text.
+bool OnlyAsksForText(int argc, char** argv) {
+    for (int Index = 1; Index < argc; ++Index) {
+        const std::string_view Argument = argv[Index];
+        if (Argument == "--help" || Argument == "-h" || Argument == "-?" || Argument == "--version" || Argument == "-v")
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (OnlyAsksForText(argc, argv)) {
+        // No platform is set up for a text, so none of its start-up warnings (a missing
+        // XDG_RUNTIME_DIR under su or a service) comes before it.
+        QCoreApplication App(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("gridlark-server"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(GRIDLARK_VERSION));
+        TServerOptions::Parse(QCoreApplication::arguments());  // prints the text and exits
+        return 0;
+    }
     // The daily picture needs fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);

@@ -97,5 +97,20 @@ TEST(ServerProgram, RefusesABadCommandLine) {
     }
 }
 
+TEST(ServerProgram, PrintsItsHelpAndVersionAloneWithoutAUserSession) {
+    // As under su - or a service: no runtime folder of the user's own.
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const QString& Option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess Server;
+        Server.setProcessEnvironment(Environment);
+        Server.start(Program, {Option});
+        ASSERT_TRUE(Server.waitForFinished(20000)) << Option.toStdString();
+        EXPECT_EQ(Server.exitCode(), 0) << Option.toStdString();
+        EXPECT_EQ(Server.readAllStandardError(), QByteArray()) << Option.toStdString();
+        EXPECT_TRUE(Server.readAllStandardOutput().contains("gridlark-server")) << Option.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace gridlark::test
