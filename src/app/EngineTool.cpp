@@ -131,30 +131,39 @@ int Rate(const TOptions& Options, std::istream& In, std::ostream& Out) {
     return 0;
 }
 
-int Hint(const TOptions& Options, std::istream& In, std::ostream& Out) {
-    const auto Level = static_cast<TDifficulty>(Options.Number("--level", 0, 5, std::nullopt));
-    TEngine Engine;
+/// Calls Each(Current, Solution) with the two words of every line of In that is not blank;
+/// both are empty for a line of other than two words.
+template <typename TEach>
+void ForEachGridPair(std::istream& In, TEach Each) {
     std::string Line;
     while (std::getline(In, Line)) {
         if (IsBlank(Line)) continue;
         std::istringstream Fields(Line);
         std::string CurrentText, SolutionText, Extra;
         Fields >> CurrentText >> SolutionText;
+        if (SolutionText.empty() || (Fields >> Extra)) CurrentText.clear(), SolutionText.clear();
+        Each(CurrentText, SolutionText);
+    }
+}
+
+int Hint(const TOptions& Options, std::istream& In, std::ostream& Out) {
+    const auto Level = static_cast<TDifficulty>(Options.Number("--level", 0, 5, std::nullopt));
+    TEngine Engine;
+    ForEachGridPair(In, [&](const std::string& CurrentText, const std::string& SolutionText) {
         try {
-            if (SolutionText.empty() || (Fields >> Extra))
-                throw EGridLarkError("expected a current grid string and a solution grid string");
+            if (SolutionText.empty()) throw EGridLarkError("expected a current grid string and a solution grid string");
             StringToGrid(CurrentText, Engine.Grids.Current);
             StringToGrid(SolutionText, Engine.Grids.Solution);
         } catch (const EGridLarkError& Error) {
             Out << "error " << Error.what() << '\n';
-            continue;
+            return;
         }
         TCandidateCube Cube;
         Engine.Solver.FindHint(Level, true, Cube);
         TGridState Marks;
         Marks.PencilMarks = Cube;
         Out << Marks.ScratchToString() << '\n';
-    }
+    });
     return 0;
 }
 
@@ -196,22 +205,17 @@ void WriteDeduction(const TDeduction& Found, std::ostream& Out) {
 int Explain(std::istream& In, std::ostream& Out) {
     TSubsetTables Tables;
     BuildSubsetTables(Tables);
-    std::string Line;
-    while (std::getline(In, Line)) {
-        if (IsBlank(Line)) continue;
-        std::istringstream Fields(Line);
-        std::string CurrentText, SolutionText, Extra;
-        Fields >> CurrentText >> SolutionText;
+    ForEachGridPair(In, [&](const std::string& CurrentText, const std::string& SolutionText) {
         const std::optional<TGrid> Current = ReadGridString(CurrentText, "_.0");
         const std::optional<TGrid> Solution = ReadGridString(SolutionText, "");
-        if (!Current || !Solution || (Fields >> Extra)) {
+        if (!Current || !Solution) {
             Out << "{\"error\":\"expected a current grid and a complete solution grid of 81 characters\"}" << std::endl;
-            continue;
+            return;
         }
         const std::optional<TExplainedStep> Step = ExplainNextStep(*Current, *Solution, Tables);
         if (!Step) {
             Out << "{\"none\":true}" << std::endl;
-            continue;
+            return;
         }
         Out << "{\"deductions\":[";
         for (const TDeduction& Found : Step->Eliminations) {
@@ -221,7 +225,7 @@ int Explain(std::istream& In, std::ostream& Out) {
         WriteDeduction(Step->Single, Out);
         Out << "],\"cell\":" << Step->Cell << ",\"digit\":" << Step->N + 1 << "}\n";
         Out.flush();  // a caller may walk a puzzle line by line
-    }
+    });
     return 0;
 }
 

@@ -14,15 +14,6 @@ namespace {
 
 class TClipboard : public TMainFixture {
 protected:
-    QTemporaryDir Dir;
-
-    QString Write(const char* Name, const QByteArray& Text) {
-        const QString Path = Dir.filePath(QString::fromLatin1(Name));
-        QFile File(Path);
-        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Text);
-        return Path;
-    }
     void Paste(const QString& Text) {
         QGuiApplication::clipboard()->setText(Text);
         QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 #include "MainFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,14 @@ void TMainFixture::ClickEntryButton(int Index, Qt::MouseButton Button) {
 void TMainFixture::PressKey(Qt::Key Key, bool Keypad) {
     const Qt::KeyboardModifiers Modifiers = Keypad ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(&Main(), Key, Modifiers);
+}
+
+QString TMainFixture::Write(const char* Name, const QByteArray& Text) {
+    const QString Path = Dir.filePath(QString::fromLatin1(Name));
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Text);
+    return Path;
 }
 
 void TMainFixture::Click(QWidget* Widget) { QTest::mouseClick(Widget, Qt::LeftButton, {}, Widget->rect().center()); }

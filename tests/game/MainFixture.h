@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,10 @@ protected:
 
     TfrmMain& Main() { return *Window; }
 
+    /// A file of the test's own folder (Dir) holding Text; its path.
+    QString Write(const char* Name, const QByteArray& Text);
+
+    QTemporaryDir Dir;
     TSeededRandom Random{Seed};
     TScriptedDialogs Dialogs;
     std::unique_ptr<TfrmMain> Window;

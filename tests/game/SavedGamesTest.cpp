@@ -23,15 +23,6 @@ QString Record(int Seconds, const QString& Name) {
 
 class TSavedGames : public TMainFixture {
 protected:
-    QTemporaryDir Dir;
-
-    QString Write(const char* Name, const QByteArray& Text) {
-        const QString Path = Dir.filePath(QString::fromLatin1(Name));
-        QFile File(Path);
-        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Text);
-        return Path;
-    }
     QByteArray Read(const QString& Path) {
         QFile File(Path);
         return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();

@@ -438,7 +438,7 @@ TEST_F(TStateMachine, TheMenusAndPauseAreReachableFromTheKeyboard) {
         });
     });
     Main().actGameMenuKey->trigger();
-    QTest::qWaitFor([&] { return Visited.size() == 2; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Visited.size() == 2; }, 2000));
     EXPECT_EQ(Visited, (QList<QWidget*>{Main().mnuOptions, Main().mnuGame}));
     EXPECT_EQ(FirstItem, Main().mnuGame->actions().value(0));
 
