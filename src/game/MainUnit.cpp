@@ -25,6 +25,7 @@
 #include "GameCompleteUnit.h"
 #include "HelpsPrefsUnit.h"
 #include "LanguageUnit.h"
+#include "ManualUnit.h"
 #include "SetupPrefsUnit.h"
 #include "StatisticsUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
@@ -182,6 +183,7 @@ void TfrmMain::BuildActions() {
     actHelps = NewAction(tr("Helps"), {}, &TfrmMain::actHelpsExecute);
     actLanguage = NewAction(tr("Language"), {}, &TfrmMain::actLanguageExecute);
     actStatistics = NewAction(tr("Statistics"), {}, &TfrmMain::actStatisticsExecute);
+    actManual = NewAction(tr("Help"), QKeySequence(Qt::Key_F1), &TfrmMain::actManualExecute);
     // Keys for what has none, so that the game can be played without a mouse: F10 or Alt+G
     // opens the game menu, Alt+O the options menu (their captions' mnemonics are not keys of a
     // Latin keyboard), and the Pause key or Ctrl+Shift+P presses 中断.
@@ -201,6 +203,10 @@ void TfrmMain::BuildActions() {
 
 void TfrmMain::actGameMenuKeyExecute() { tbGame->showMenu(); }
 void TfrmMain::actOptionsMenuKeyExecute() { tbOptions->showMenu(); }
+void TfrmMain::actManualExecute() {
+    if (!frmManual) frmManual = new TfrmManual(this);
+    frmManual->Execute();
+}
 void TfrmMain::actPlayKeyExecute() {
     if (actPlay->isEnabled()) actPlay->trigger();
 }
@@ -255,6 +261,8 @@ void TfrmMain::BuildMenus() {
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actHelps, MsgText(Msg::HelpsCaption))->setObjectName(QStringLiteral("mnuHelps"));
     AddMenuItem(mnuGame, actStatistics, MsgText(Msg::StatsCaption))->setObjectName(QStringLiteral("mnuStatistics"));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, actManual, tr("&ヘルプ"))->setObjectName(QStringLiteral("mnuManual"));
 
     mnuOptions = new QMenu(tr("&オプション"), this);
     mnuLevel = mnuOptions->addMenu(tr("&レベル"));

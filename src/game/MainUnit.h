@@ -50,6 +50,7 @@ class TfrmDailySudoku;
 class TfrmGameComplete;
 class TfrmHelps;
 class TfrmLanguage;
+class TfrmManual;
 class TfrmMultiplayerSetup;
 class TfrmNetworkPrefs;
 class TfrmPublished;
@@ -226,6 +227,10 @@ public:
     /// The helps dialog; Ok applies the helps at once.
     void actHelpsExecute();
 
+    /// The player's manual (F1): its window is made at the first opening and stays open beside the
+    /// game until closed.
+    void actManualExecute();
+
     /// 言語 / Language: the interface language for the next start, kept in the preferences
     /// store at once (MainPrefs.cpp).
     void actLanguageExecute();
@@ -360,6 +365,8 @@ public:
     TfrmHelps& HelpsDialog() const { return *frmHelps; }
     TfrmLanguage& LanguageDialog() const { return *frmLanguage; }
     TfrmStatistics& StatisticsDialog() const { return *frmStatistics; }
+    /// The manual's window; null until the manual is first opened.
+    TfrmManual* ManualWindow() const { return frmManual; }
 
     // ---- Controls ------------------------------------------------------------------------------
     QAction* actGenerateGrid = nullptr;
@@ -392,6 +399,7 @@ public:
     QAction* actLanguage = nullptr;  ///< disabled without a preferences store to keep the choice in
     QAction* actNetworkSettings = nullptr;
     QAction* actStatistics = nullptr;
+    QAction* actManual = nullptr;  ///< F1: the player's manual
 
     QMenu* mnuGame = nullptr;
     QMenu* mnuOptions = nullptr;
@@ -550,6 +558,7 @@ private:
     TfrmHelps* frmHelps = nullptr;
     TfrmLanguage* frmLanguage = nullptr;
     TfrmStatistics* frmStatistics = nullptr;
+    TfrmManual* frmManual = nullptr;  ///< made at the first opening
     std::unique_ptr<TBoardDescriber> BoardDescriber;
     /// The teaching hint: the cells it points at, on LadderBoard with LadderMarks; its text; the
     /// step it climbs and the rung reached (0: the pencil marks named, before rung 1), kept while

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <QCoreApplication>
 #include <QtCore/qglobal.h>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -10,6 +11,12 @@ namespace gridlark {
 void LoadResources() {
     static const bool Loaded = (InitCompiledResources(), true);
     (void)Loaded;
+}
+
+QString ManualResourcePath() {
+    LoadResources();
+    //: The player's manual among the compiled-in files: manual.en.md is the English one.
+    return QStringLiteral(":/gridlark/") + QCoreApplication::translate("Manual", "manual.ja.md");
 }
 
 }  // namespace gridlark

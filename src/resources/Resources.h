@@ -1,5 +1,6 @@
-// The files compiled into the program: its icon, and its desktop entry and saved-game type, which
-// the package installs and the per-user file association writes.
+// The files compiled into the program: its icon, its desktop entry and saved-game type, which
+// the package installs and the per-user file association writes, and the player's manual
+// (docs/manual.*.md), which the package installs too.
 #pragma once
 
 #include <QString>
@@ -17,5 +18,9 @@ inline QString DesktopEntryResourcePath() { return QStringLiteral(":/gridlark/gr
 
 /// The shared-MIME-info type of saved games ("*.glg").
 inline QString MimeInfoResourcePath() { return QStringLiteral(":/gridlark/gridlark-mime.xml"); }
+
+/// The player's manual (Markdown) in the interface language: the file's name is itself a text
+/// of the translation, so the installed English translation names the English manual.
+QString ManualResourcePath();
 
 }  // namespace gridlark

@@ -27,8 +27,13 @@ for file in usr/games/gridlark usr/bin/gridlark-server usr/bin/Scangrid usr/bin/
     usr/share/man/man6/gridlark.6.gz usr/share/man/man1/gridlark-server.1.gz usr/share/man/man1/Scangrid.1.gz \
     usr/share/man/man1/gridlark-engine.1.gz \
     usr/lib/systemd/system/gridlark-server.service \
-    usr/share/doc/gridlark/copyright usr/share/doc/gridlark/changelog.gz; do
+    usr/share/doc/gridlark/copyright usr/share/doc/gridlark/changelog.gz \
+    usr/share/doc/gridlark/manual.ja.md.gz usr/share/doc/gridlark/manual.en.md.gz; do
   [ -e "$root/$file" ] || fail "missing /$file"
+done
+# The player's manual is the one the game shows.
+for manual in manual.ja.md manual.en.md; do
+  zcat "$root/usr/share/doc/gridlark/$manual.gz" | cmp -s - "$source/docs/$manual" || fail "$manual is not docs/$manual"
 done
 [ -L "$root/usr/games/gridlark" ] || fail "/usr/games/gridlark is no link to the program folder"
 # The game finds its converter in DailySudoku/ beside its own file, links resolved.

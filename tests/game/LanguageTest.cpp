@@ -28,6 +28,7 @@
 #include "MainFixture.h"
 #include "TranslationCatalogue.h"
 #include "game/LanguageUnit.h"
+#include "game/ManualUnit.h"
 #include "netplay/OtherPlayerProgressUnit.h"
 #include "print/BatchProgress.h"
 #include "resources/InterfaceLanguage.h"
@@ -98,6 +99,8 @@ protected:
         Texts << Board->child(80)->text(QAccessible::Name);
         Main().actSolve->trigger();
         Texts << ShownTexts(&Main());
+        Main().actManual->trigger();
+        Texts << ShownTexts(Main().ManualWindow());
         TBatchProgress Progress(9, 2, &Main());
         Texts << ShownTexts(&Progress);
         TGrid Start{};

@@ -357,6 +357,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
         {M.actPasteGrid, "Paste grid", QKeySequence(Qt::CTRL | Qt::Key_V)},
         {M.actHelps, "Helps", {}},
         {M.actStatistics, "Statistics", {}},
+        {M.actManual, "Help", QKeySequence(Qt::Key_F1)},
     };
     for (const TRow& Row : Rows) {
         EXPECT_EQ(Row.Action->text(), QString::fromLatin1(Row.Caption));
@@ -376,7 +377,7 @@ TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
     EXPECT_EQ(Game.join(QLatin1Char(' ')),
               QString::fromUtf8("&新規 &編集 - &解答 - &ロード &セーブ - Daily Sudoku Published Games - &ヒント &チェック "
                                 "&自動チェック リセット - &印刷 &終了 - 元に戻す やり直し 間違いまで戻る - すべての候補をメモ 説明付きヒント - "
-                                "盤面をコピー 盤面を貼り付け - 補助機能の設定 統計"));
+                                "盤面をコピー 盤面を貼り付け - 補助機能の設定 統計 - &ヘルプ"));
     QStringList Options;
     for (const QAction* Item : M.mnuOptions->actions())
         Options << (Item->isSeparator() ? QStringLiteral("-") : Item->text());

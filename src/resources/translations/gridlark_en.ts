@@ -206,6 +206,14 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>manual.ja.md</source>
+        <extracomment>The player&apos;s manual among the compiled-in files: manual.en.md is the English one.</extracomment>
+        <translation>manual.en.md</translation>
+    </message>
+</context>
+<context>
     <name>Msg</name>
     <message>
         <source>升目丸</source>
@@ -1193,6 +1201,25 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;ヘルプ</source>
+        <translation>H&amp;elp</translation>
+    </message>
+</context>
+<context>
+    <name>gridlark::TfrmManual</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
