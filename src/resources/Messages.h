@@ -72,6 +72,15 @@ inline constexpr const char* StatsNewerFile =
     TR_MSG("統計ファイル %s は新しい版の升目丸で作られています。\r\nこの版ではゲームを統計に記録しません。");
 inline constexpr const char* StatsNotWritten = TR_MSG("ゲームを統計に記録できませんでした: %s");
 inline constexpr const char* StatsNotRead = TR_MSG("統計を読めませんでした: %s");
+// Why the statistics file could not be written or read: the %s of StatsNotWritten and StatsNotRead.
+inline constexpr const char* StatsFileReadOnly = TR_MSG("ファイル %s は読み取り専用です");
+inline constexpr const char* StatsFolderNotMade = TR_MSG("フォルダ %s を作れません");
+inline constexpr const char* StatsFolderReadOnly = TR_MSG("フォルダ %s に書き込めません");
+inline constexpr const char* StatsFileNotOpened = TR_MSG("ファイル %s を開けません");
+inline constexpr const char* StatsFileBusy = TR_MSG("ファイル %s はほかのプログラムが使用中です");
+inline constexpr const char* StatsDiskFull = TR_MSG("ディスクがいっぱいです");
+inline constexpr const char* StatsDiskError = TR_MSG("ファイル %s の読み書きでエラーが起きました");
+inline constexpr const char* StatsDatabaseError = TR_MSG("データベースのエラーです (%s)");
 inline constexpr const char* StatsPlayed = TR_MSG("プレイ数");
 inline constexpr const char* StatsSolved = TR_MSG("解いた数");
 inline constexpr const char* StatsUnaided = TR_MSG("ヘルプなし");
