@@ -43,7 +43,14 @@ public:
     QPushButton* btnExport = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    /// Each column as wide as its header and figures need, and the table's least width their
+    /// sum; the room the table has beyond that shared among the columns.
+    void FitColumns();
+
     TDialogs& Dialogs;
     QList<TGameRecord> Games;
 };

@@ -92,6 +92,10 @@ inline constexpr const char* StatsLongestStreak = TR_MSG("最長連続");
 inline constexpr const char* StatsAllLevels = TR_MSG("全レベル");
 inline constexpr const char* StatsChartTitle = TR_MSG("解いた時間の推移");
 inline constexpr const char* StatsNoSolves = TR_MSG("まだ解いたゲームがありません");
+// A level in the chart's description for screen readers: the level, its solves, best and latest time.
+inline constexpr const char* StatsChartLevel = TR_MSG("%s: 解いたゲーム %s, ベスト %s, 最新 %s");
+inline constexpr const char* StatsTableName = TR_MSG("レベルごとの成績");
+inline constexpr const char* StatsNoTime = TR_MSG("なし");
 inline constexpr const char* StatsExport = TR_MSG("CSV出力...");
 inline constexpr const char* StatsClose = TR_MSG("閉じる");
 inline constexpr const char* StatsExportTitle = TR_MSG("統計をCSVで保存");

@@ -915,6 +915,18 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
         <source>データベースのエラーです (%s)</source>
         <translation>a database error occurred (%s)</translation>
     </message>
+    <message>
+        <source>%s: 解いたゲーム %s, ベスト %s, 最新 %s</source>
+        <translation>%s: %s solved, best %s, latest %s</translation>
+    </message>
+    <message>
+        <source>レベルごとの成績</source>
+        <translation>Results per level</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmDailySudoku</name>
