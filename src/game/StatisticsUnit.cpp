@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "StatisticsChart.h"
@@ -41,8 +43,12 @@ TfrmStatistics::TfrmStatistics(TDialogs& Dialogs, QWidget* Parent) : QDialog(Par
                                            MsgText(Msg::StatsStreak), MsgText(Msg::StatsLongestStreak)});
     tblSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblSummary->setSelectionMode(QAbstractItemView::NoSelection);
-    tblSummary->setFocusPolicy(Qt::NoFocus);
-    tblSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The arrows walk the cells, each named for a screen reader; Tab goes on to the chart.
+    tblSummary->setFocusPolicy(Qt::StrongFocus);
+    tblSummary->setTabKeyNavigation(false);
+    tblSummary->setAccessibleName(MsgText(Msg::StatsTableName));
+    // Widths set by FitColumns: each column shows its whole header in every language.
+    tblSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Rows of one height, whatever font a level's name falls back to.
     tblSummary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblSummary->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -85,6 +91,11 @@ void TfrmStatistics::ShowGames(const QList<TGameRecord>& NewGames, const QDate& 
         for (int Column = 0; Column < ColumnCount; ++Column) {
             auto* Item = new QTableWidgetItem(Cells[Column]);
             Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Read as "簡単, ベスト, 3:20": the row's level, the column's header, the figure.
+            const QString Spoken = Cells[Column] == QLatin1String("-") ? MsgText(Msg::StatsNoTime) : Cells[Column];
+            Item->setData(Qt::AccessibleTextRole,
+                          QStringList{LevelName(Summary.Level), tblSummary->horizontalHeaderItem(Column)->text(), Spoken}
+                              .join(QStringLiteral(", ")));
             tblSummary->setItem(Row, Column, Item);
         }
     }
@@ -92,7 +103,31 @@ void TfrmStatistics::ShowGames(const QList<TGameRecord>& NewGames, const QDate& 
     int Height = tblSummary->horizontalHeader()->sizeHint().height() + 2 * tblSummary->frameWidth();
     Height += tblSummary->rowCount() * tblSummary->verticalHeader()->defaultSectionSize();
     tblSummary->setFixedHeight(Height);
+    FitColumns();
     chtTimes->SetGames(Games);
+}
+
+void TfrmStatistics::FitColumns() {
+    QHeaderView* Header = tblSummary->horizontalHeader();
+    const QAbstractItemView* Cells = tblSummary;  // where the figures' widths are public
+    std::array<int, ColumnCount> Widths{};
+    int Needed = 0;
+    for (int Column = 0; Column < ColumnCount; ++Column) {
+        Widths[static_cast<std::size_t>(Column)] = std::max(Header->sectionSizeHint(Column), Cells->sizeHintForColumn(Column));
+        Needed += Widths[static_cast<std::size_t>(Column)];
+    }
+    const int Frame = 2 * tblSummary->frameWidth() + tblSummary->verticalHeader()->sizeHint().width();
+    // The dialog grows to the table's width; what room is left is shared out.
+    tblSummary->setMinimumWidth(Frame + Needed);
+    const int Room = std::max(0, tblSummary->width() - Frame - Needed);
+    for (int Column = 0; Column < ColumnCount; ++Column)
+        Header->resizeSection(Column, Widths[static_cast<std::size_t>(Column)] + Room / ColumnCount +
+                                          (Column < Room % ColumnCount ? 1 : 0));
+}
+
+void TfrmStatistics::resizeEvent(QResizeEvent* Event) {
+    QDialog::resizeEvent(Event);
+    FitColumns();
 }
 
 void TfrmStatistics::Execute(const QList<TGameRecord>& NewGames, const QDate& Today) {

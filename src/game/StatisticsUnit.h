@@ -1,6 +1,8 @@
 // TfrmStatistics: the player's statistics. A table of the figures of each level (games played,
 // solved, solved without help, best, median and latest time, current and longest run of days
-// with a solve), a chart of the solve times over time, and the games exported as CSV.
+// with a solve), a chart of the solve times over time, and the games exported as CSV. The
+// table takes the focus and each cell is named for screen readers by its level, its column and
+// its figure; its columns are as wide as their headers in the interface language.
 #pragma once
 
 #include <QDate>
@@ -43,7 +45,14 @@ public:
     QPushButton* btnExport = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    /// Each column as wide as its header and figures need, and the table's least width their
+    /// sum; the room the table has beyond that shared among the columns.
+    void FitColumns();
+
     TDialogs& Dialogs;
     QList<TGameRecord> Games;
 };

@@ -72,6 +72,15 @@ inline constexpr const char* StatsNewerFile =
     TR_MSG("統計ファイル %s は新しい版の升目丸で作られています。\r\nこの版ではゲームを統計に記録しません。");
 inline constexpr const char* StatsNotWritten = TR_MSG("ゲームを統計に記録できませんでした: %s");
 inline constexpr const char* StatsNotRead = TR_MSG("統計を読めませんでした: %s");
+// Why the statistics file could not be written or read: the %s of StatsNotWritten and StatsNotRead.
+inline constexpr const char* StatsFileReadOnly = TR_MSG("ファイル %s は読み取り専用です");
+inline constexpr const char* StatsFolderNotMade = TR_MSG("フォルダ %s を作れません");
+inline constexpr const char* StatsFolderReadOnly = TR_MSG("フォルダ %s に書き込めません");
+inline constexpr const char* StatsFileNotOpened = TR_MSG("ファイル %s を開けません");
+inline constexpr const char* StatsFileBusy = TR_MSG("ファイル %s はほかのプログラムが使用中です");
+inline constexpr const char* StatsDiskFull = TR_MSG("ディスクがいっぱいです");
+inline constexpr const char* StatsDiskError = TR_MSG("ファイル %s の読み書きでエラーが起きました");
+inline constexpr const char* StatsDatabaseError = TR_MSG("データベースのエラーです (%s)");
 inline constexpr const char* StatsPlayed = TR_MSG("プレイ数");
 inline constexpr const char* StatsSolved = TR_MSG("解いた数");
 inline constexpr const char* StatsUnaided = TR_MSG("ヘルプなし");
@@ -83,6 +92,10 @@ inline constexpr const char* StatsLongestStreak = TR_MSG("最長連続");
 inline constexpr const char* StatsAllLevels = TR_MSG("全レベル");
 inline constexpr const char* StatsChartTitle = TR_MSG("解いた時間の推移");
 inline constexpr const char* StatsNoSolves = TR_MSG("まだ解いたゲームがありません");
+// A level in the chart's description for screen readers: the level, its solves, best and latest time.
+inline constexpr const char* StatsChartLevel = TR_MSG("%s: 解いたゲーム %s, ベスト %s, 最新 %s");
+inline constexpr const char* StatsTableName = TR_MSG("レベルごとの成績");
+inline constexpr const char* StatsNoTime = TR_MSG("なし");
 inline constexpr const char* StatsExport = TR_MSG("CSV出力...");
 inline constexpr const char* StatsClose = TR_MSG("閉じる");
 inline constexpr const char* StatsExportTitle = TR_MSG("統計をCSVで保存");

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <algorithm>
@@ -28,18 +29,32 @@ constexpr int SchemaVersion = 1;
 
 std::atomic<int> NextConnection{0};
 
-/// SQLite's primary result codes that mean the file is no (sound) database.
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
+/// SQLite's primary result codes.
+enum TSqliteCode {
+    SqlitePerm = 3,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoErr = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteAuth = 23,
+    SqliteNotADatabase = 26,
+};
 
-bool MeansBroken(const QSqlError& Error) {
+/// The primary result code of Error; 0 when it has none.
+int PrimaryCode(const QSqlError& Error) {
     bool Ok = false;
     const int Code = Error.nativeErrorCode().toInt(&Ok) & 0xFF;  // extended codes keep the primary in the low byte
-    return Ok && (Code == SqliteCorrupt || Code == SqliteNotADatabase);
+    return Ok ? Code : 0;
 }
 
-/// An error on one line, for a message box.
-QString Reason(const QSqlError& Error) { return OneLine(Error.text()); }
+/// Whether Error means the file is no (sound) database.
+bool MeansBroken(const QSqlError& Error) {
+    const int Code = PrimaryCode(Error);
+    return Code == SqliteCorrupt || Code == SqliteNotADatabase;
+}
 
 /// The files SQLite keeps beside a database while it writes.
 const char* const Companions[] = {"-journal", "-wal", "-shm"};
@@ -162,28 +177,57 @@ void TGameStatistics::Close() {
     QSqlDatabase::removeDatabase(Connection);
 }
 
+QString TGameStatistics::Cause(const QSqlError& Error) const {
+    const QFileInfo Info(File);
+    const QString Path = QDir::toNativeSeparators(Info.absoluteFilePath());
+    const QString Folder = QDir::toNativeSeparators(Info.absolutePath());
+    const int Code = PrimaryCode(Error);
+    switch (Code) {
+        case SqliteFull: return MsgText(Msg::StatsDiskFull);
+        case SqliteBusy:
+        case SqliteLocked: return FormatMsg(Msg::StatsFileBusy, {Path});
+        case SqlitePerm:
+        case SqliteAuth:
+        case SqliteReadOnly:
+        case SqliteCantOpen:
+        case SqliteIoErr:
+            // SQLite says what it could not do; the file and its folder say why, tried as this
+            // process is allowed (permission bits alone do not tell what root may do).
+            if (!QFileInfo(Info.absolutePath()).isDir()) return FormatMsg(Msg::StatsFolderNotMade, {Folder});
+            if (Info.exists() && !QFile(File).open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+                return FormatMsg(Msg::StatsFileReadOnly, {Path});
+            if (!QTemporaryFile(Info.absolutePath() + QStringLiteral("/XXXXXX.probe")).open())
+                return FormatMsg(Msg::StatsFolderReadOnly, {Folder});
+            if (Code == SqliteCantOpen) return FormatMsg(Msg::StatsFileNotOpened, {Path});
+            if (Code == SqliteIoErr) return FormatMsg(Msg::StatsDiskError, {Path});
+            return FormatMsg(Msg::StatsFileReadOnly, {Path});
+        default: return FormatMsg(Msg::StatsDatabaseError, {OneLine(Error.text())});
+    }
+}
+
 TGameStatistics::TOpenResult TGameStatistics::TryOpen() {
     Close();
-    QDir().mkpath(QFileInfo(File).absolutePath());  // a folder that cannot be made fails the open
+    const QString Folder = QFileInfo(File).absolutePath();
+    if (!QDir().mkpath(Folder)) return {TOpen::Failed, FormatMsg(Msg::StatsFolderNotMade, {QDir::toNativeSeparators(Folder)})};
     QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
-    if (!Db.isValid()) return {TOpen::Failed, Reason(Db.lastError())};
+    if (!Db.isValid()) return {TOpen::Failed, Cause(Db.lastError())};
     Db.setDatabaseName(File);
     // Another copy of the game may be writing: wait for it a little rather than fail.
     Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-    if (!Db.open()) return {TOpen::Failed, Reason(Db.lastError())};
+    if (!Db.open()) return {TOpen::Failed, Cause(Db.lastError())};
     // SQLite reads a file lazily: the check makes garbage or a truncated file show now.
     QSqlQuery Check(Db);
     if (!Check.exec(QStringLiteral("PRAGMA quick_check")))
-        return {MeansBroken(Check.lastError()) ? TOpen::Broken : TOpen::Failed, Reason(Check.lastError())};
+        return {MeansBroken(Check.lastError()) ? TOpen::Broken : TOpen::Failed, Cause(Check.lastError())};
     if (!Check.next() || Check.value(0).toString() != QLatin1String("ok")) return {TOpen::Broken, QString()};
     QSqlQuery Version(Db);
     if (!Version.exec(QStringLiteral("PRAGMA user_version")) || !Version.next())
-        return {MeansBroken(Version.lastError()) ? TOpen::Broken : TOpen::Failed, Reason(Version.lastError())};
+        return {MeansBroken(Version.lastError()) ? TOpen::Broken : TOpen::Failed, Cause(Version.lastError())};
     const int Found = Version.value(0).toInt();
     if (Found > SchemaVersion) return {TOpen::Newer, QString()};
     if (Found == SchemaVersion) return {TOpen::Ready, QString()};
     // A new file: the table and the version in one transaction.
-    if (!Db.transaction()) return {TOpen::Failed, Reason(Db.lastError())};
+    if (!Db.transaction()) return {TOpen::Failed, Cause(Db.lastError())};
     QSqlQuery Create(Db);
     const bool Made =
         Create.exec(QStringLiteral(
@@ -195,7 +239,7 @@ TGameStatistics::TOpenResult TGameStatistics::TryOpen() {
     if (!Made || !Db.commit()) {
         const QSqlError Error = Made ? Db.lastError() : Create.lastError();
         Db.rollback();
-        return {MeansBroken(Error) ? TOpen::Broken : TOpen::Failed, Reason(Error)};
+        return {MeansBroken(Error) ? TOpen::Broken : TOpen::Failed, Cause(Error)};
     }
     return {TOpen::Ready, QString()};
 }
@@ -279,7 +323,7 @@ bool TGameStatistics::Record(const TGameRecord& Game) {
         // A file that went bad since it was opened goes aside as one found bad at the opening.
         if (Error && MeansBroken(*Error) && MoveAside() && EnsureOpen(Problem)) Error = Insert(Game);
         if (!Error) return true;
-        Problem = Reason(*Error);
+        Problem = Cause(*Error);
     }
     if (!Problem.isEmpty()) Notice(FormatMsg(Msg::StatsNotWritten, {Problem}));
     return false;
@@ -299,7 +343,7 @@ QList<TGameRecord> TGameStatistics::Games() {
     if (MeansBroken(*Error)) {
         if (MoveAside()) EnsureOpen(Problem);
     } else {
-        Notice(FormatMsg(Msg::StatsNotRead, {Reason(*Error)}));
+        Notice(FormatMsg(Msg::StatsNotRead, {Cause(*Error)}));
     }
     return Games;
 }

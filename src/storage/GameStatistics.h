@@ -96,13 +96,17 @@ private:
     enum class TOpen { Ready, Failed, Broken, Newer };
     struct TOpenResult {
         TOpen Outcome;
-        QString Reason;  ///< why it failed, when SQLite said
+        QString Reason;  ///< why it failed (Cause), when known
     };
     /// Opens the file when it is not open, moving a broken one aside; false when it cannot be
     /// used, with Problem set when a notice is still due.
     bool EnsureOpen(QString& Problem);
     TOpenResult TryOpen();
     void Close();
+    /// Why Error kept the file from being used, in the interface language: the file or folder
+    /// and what is wrong with it, from SQLite's code and the file's state; SQLite's own text
+    /// only when its code tells nothing more.
+    QString Cause(const QSqlError& Error) const;
     /// Renames the file and its journal aside and leaves the notice; false when that failed.
     bool MoveAside();
     /// One game in one transaction; the error when it failed.

@@ -2,21 +2,31 @@
 // in a temporary folder as the player ends them, the helps counted, a broken or unwritable file
 // told once while the game goes on, and the 統計 dialog over a fixture file: its table, its
 // chart and its CSV export.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 
 #include "MainFixture.h"
 #include "game/StatisticsChart.h"
 #include "game/StatisticsUnit.h"
+#include "resources/InterfaceLanguage.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "storage/GameStatistics.h"
@@ -194,7 +204,9 @@ TEST_F(TStatistics, AFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
     Main().findChild<QAction*>(QStringLiteral("mnuSolve"))->trigger();
     EXPECT_EQ(Main().State, Finished);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(FormatMsg(Msg::StatsNotWritten, {QString()})));
+    // Said in the interface language: the folder that could not be made, not SQLite's English.
+    const QString Cause = FormatMsg(Msg::StatsFolderNotMade, {QDir::toNativeSeparators(Blocker + QStringLiteral("/GridLark"))});
+    EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), FormatMsg(Msg::StatsNotWritten, {Cause}).toStdString());
     // The window works on: the grid starts again.
     Main().actReset->trigger();
     EXPECT_EQ(Main().State, Playing);
@@ -278,6 +290,132 @@ TEST_F(TStatisticsDialog, TheChartHasASeriesPerLevelWithItsSolves) {
     });
 }
 
+TEST_F(TStatisticsDialog, AScreenReaderReachesTheTableAndTheChartAndHearsWhatTheyHold) {
+    RunStatistics([](TfrmStatistics& Dialog) {
+        QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(Dialog.tblSummary);
+        ASSERT_NE(Table, nullptr);
+        EXPECT_EQ(Table->role(), QAccessible::Table);
+        EXPECT_EQ(Table->text(QAccessible::Name), MsgText(Msg::StatsTableName));
+        EXPECT_TRUE(Table->state().focusable);
+        ASSERT_NE(Table->tableInterface(), nullptr);
+        const struct {
+            int Row, Column;
+            const char* Name;
+        } Cells[] = {
+            {Easy, TfrmStatistics::colBest, "簡単, ベスト, 3:20"},
+            {Easy, TfrmStatistics::colPlayed, "簡単, プレイ数, 5"},
+            {VeryEasy, TfrmStatistics::colLatest, "楽勝, 最新, なし"},
+            {6, TfrmStatistics::colLongest, "全レベル, 最長連続, 6"},
+        };
+        for (const auto& Cell : Cells) {
+            QAccessibleInterface* Item = Table->tableInterface()->cellAt(Cell.Row, Cell.Column);
+            ASSERT_NE(Item, nullptr) << Cell.Name;
+            EXPECT_EQ(Item->text(QAccessible::Name).toStdString(), Cell.Name);
+        }
+
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Dialog.chtTimes);
+        ASSERT_NE(Chart, nullptr);
+        EXPECT_EQ(Chart->role(), QAccessible::Chart);
+        EXPECT_EQ(Chart->text(QAccessible::Name), MsgText(Msg::StatsChartTitle));
+        EXPECT_TRUE(Chart->state().focusable);
+        const QString Described = QStringList{FormatMsg(Msg::StatsChartLevel, {QStringLiteral("簡単"), QStringLiteral("4"),
+                                                                                QStringLiteral("3:20"), QStringLiteral("4:10")}),
+                                              FormatMsg(Msg::StatsChartLevel, {QStringLiteral("難しい"), QStringLiteral("2"),
+                                                                                QStringLiteral("21:40"), QStringLiteral("21:40")}),
+                                              FormatMsg(Msg::StatsChartLevel, {QStringLiteral("不明"), QStringLiteral("1"),
+                                                                                QStringLiteral("1:01:40"), QStringLiteral("1:01:40")})}
+                                      .join(QStringLiteral("; "));
+        EXPECT_EQ(Chart->text(QAccessible::Description).toStdString(), Described.toStdString());
+
+        // Tab: from the table, whose arrows walk its cells, on to the chart.
+        Dialog.tblSummary->setFocus();
+        ASSERT_EQ(Dialog.focusWidget(), Dialog.tblSummary);
+        QTest::keyClick(Dialog.tblSummary, Qt::Key_Tab);
+        EXPECT_EQ(Dialog.focusWidget(), Dialog.chtTimes);
+    });
+}
+
+TEST_F(TStatisticsDialog, TheTableShowsEveryHeaderWholeInEachLanguageAtTheDefaultSize) {
+    for (const bool English : {false, true}) {
+        SCOPED_TRACE(English ? "English" : "Japanese");
+        QTranslator Translator;
+        if (English) {
+            ASSERT_TRUE(Translator.load(EnglishTranslationPath()));
+            QCoreApplication::installTranslator(&Translator);
+        }
+        TfrmStatistics Dialog(Dialogs);
+        Dialog.ShowGames(Fixture, QDate::currentDate());
+        Dialog.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::removeTranslator(&Translator);
+
+        const QTableWidget& Table = *Dialog.tblSummary;
+        const QHeaderView& Header = *Table.horizontalHeader();
+        const int Margins = 2 * Header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &Header);
+        for (int Column = 0; Column < TfrmStatistics::ColumnCount; ++Column) {
+            const QString Text = Table.horizontalHeaderItem(Column)->text();
+            EXPECT_GE(Header.sectionSize(Column), Header.fontMetrics().horizontalAdvance(Text) + Margins)
+                << Text.toStdString();
+            for (int Row = 0; Row < Table.rowCount(); ++Row)
+                EXPECT_GE(Header.sectionSize(Column), Table.fontMetrics().horizontalAdvance(Table.item(Row, Column)->text()))
+                    << Text.toStdString() << " row " << Row;
+        }
+        EXPECT_EQ(Table.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the table";
+        EXPECT_LE(Header.length() + Table.verticalHeader()->width(), Table.viewport()->width() + Table.verticalHeader()->width());
+        EXPECT_TRUE(Dialog.rect().contains(Table.geometry())) << "the table is wider than the dialog";
+        if (English) EXPECT_EQ(Table.horizontalHeaderItem(TfrmStatistics::colLongest)->text(), QStringLiteral("Longest streak"));
+    }
+}
+
+/// The chart's layout over games played close together: the time axis is labelled with their
+/// day, and no dot hides another.
+TEST(StatisticsChart, GamesOfOneDayAreLabelledAndSpreadApart) {
+    const QDateTime Ten(QDate(2026, 12, 17), QTime(10, 0));
+    struct TRow {
+        const char* Name;
+        int Games, SecondsApart;
+    };
+    const TRow Rows[] = {
+        {"one game", 1, 0},
+        {"fifteen games in one second", 15, 0},
+        {"fifteen games two minutes apart", 15, 120},
+        {"fifteen games half an hour apart", 15, 1800},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        QList<TGameRecord> Games;
+        for (int Index = 0; Index < Row.Games; ++Index) {
+            TGameRecord Game;
+            Game.PlayedAt = Ten.addSecs(static_cast<qint64>(Index) * Row.SecondsApart).toUTC();
+            Game.Level = Index % 3;
+            Game.StartGrid = QString::fromLatin1(Puzzle);
+            Game.Seconds = 60 + Index * 37 % 200;
+            Games << Game;
+        }
+        TStatisticsChart Chart;
+        Chart.SetGames(Games);
+        const QRect Area(0, 0, 600, 260);
+        const TChartLayout Layout = Chart.Layout(Area, Chart.fontMetrics());
+        EXPECT_GE(Layout.Ticks.size(), 2u) << "the time axis has labels";
+        for (const auto& [X, Label] : Layout.Ticks) {
+            EXPECT_TRUE(Label.startsWith(QStringLiteral("12/17 "))) << Label.toStdString();
+            EXPECT_TRUE(Layout.Plot.left() <= X && X <= Layout.Plot.right()) << Label.toStdString();
+        }
+        // Every dot in the order of its game: none closer than a marker to the one before.
+        std::vector<std::pair<QDateTime, double>> Dots;
+        ASSERT_EQ(Layout.Dots.size(), Chart.Series().size());
+        for (std::size_t Series = 0; Series < Layout.Dots.size(); ++Series)
+            for (int Index = 0; Index < Layout.Dots[Series].size(); ++Index)
+                Dots.emplace_back(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Chart.Series()[Series].Points[Index].x())),
+                                  Layout.Dots[Series][Index].x());
+        ASSERT_EQ(Dots.size(), static_cast<std::size_t>(Row.Games));
+        std::stable_sort(Dots.begin(), Dots.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+        for (std::size_t Index = 1; Index < Dots.size(); ++Index)
+            EXPECT_GE(Dots[Index].second - Dots[Index - 1].second, 6.0) << "dot " << Index;
+        for (const auto& [At, X] : Dots) EXPECT_TRUE(Layout.Plot.left() <= X && X <= Layout.Plot.right());
+    }
+}
+
 TEST_F(TStatisticsDialog, ExportWritesEveryGameAsCsv) {
     const QString Csv = Dir.filePath(QStringLiteral("games.csv"));
     Dialogs.FileName = Csv;
@@ -297,3 +435,4 @@ TEST_F(TStatisticsDialog, ExportWritesEveryGameAsCsv) {
 
 }  // namespace
 }  // namespace gridlark::test
+

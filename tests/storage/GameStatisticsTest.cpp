@@ -11,7 +11,12 @@
 #include <QVariant>
 
 #include <ctime>
+#include <functional>
 #include <vector>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "SamplePuzzle.h"
 #include "engine/Grid.h"
@@ -310,6 +315,89 @@ TEST_F(TStatisticsStore, AFileThatCannotBeWrittenIsReportedAndTheCallReturns) {
     EXPECT_TRUE(Store.Games().isEmpty());
     EXPECT_TRUE(Store.TakeNotice().startsWith(FormatMsg(Msg::StatsNotRead, {QString()})));
     EXPECT_EQ(Read(Blocker), QByteArray("not a folder"));
+}
+
+/// For the life of the guard, file permissions bind this thread even when it runs as root: the
+/// capabilities that override them leave its effective set, and come back afterwards.
+class TPermissionsBind {
+public:
+    TPermissionsBind() {
+        if (geteuid() != 0 || syscall(SYS_capget, &Header, Saved) != 0) return;
+        __user_cap_data_struct Lowered[2] = {Saved[0], Saved[1]};
+        for (const int Capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            Lowered[Capability / 32].effective &= ~(1u << (Capability % 32));
+        Lowered_ = syscall(SYS_capset, &Header, Lowered) == 0;
+    }
+    ~TPermissionsBind() {
+        if (Lowered_) syscall(SYS_capset, &Header, Saved);
+    }
+    TPermissionsBind(const TPermissionsBind&) = delete;
+    TPermissionsBind& operator=(const TPermissionsBind&) = delete;
+
+    bool Binds() const { return geteuid() != 0 || Lowered_; }
+
+private:
+    __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct Saved[2]{};
+    bool Lowered_ = false;
+};
+
+TEST_F(TStatisticsStore, WhyAGameCouldNotBeWrittenIsSaidInTheInterfaceLanguage) {
+    const QString Folder = QFileInfo(FilePath()).absolutePath();
+    struct TRow {
+        const char* Name;
+        std::function<void()> Prepare;  ///< makes the fault; the folder is empty at the start
+        const char* Cause;              ///< the message of the cause, filled with the file or the folder
+        bool OfFolder;
+        std::function<void()> Undo;
+    };
+    QSqlDatabase Holder;
+    const TRow Rows[] = {
+        {"a read-only file", [&] {
+             MakeFile(0);
+             ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+         }, Msg::StatsFileReadOnly, false, [&] { QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a plain file where the folder should be", [&] {
+             QDir(Folder).removeRecursively();
+             Write(Folder, "not a folder");
+         }, Msg::StatsFolderNotMade, true, [&] { QFile::remove(Folder); }},
+        {"a folder that cannot be written", [&] {
+             ASSERT_TRUE(QFile::setPermissions(Folder, QFile::ReadOwner | QFile::ExeOwner));
+         }, Msg::StatsFolderReadOnly, true, [&] {
+             QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+        {"another program writing in the file", [&] {
+             MakeFile(0);
+             Holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+             Holder.setDatabaseName(FilePath());
+             ASSERT_TRUE(Holder.open());
+             ASSERT_TRUE(QSqlQuery(Holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+         }, Msg::StatsFileBusy, false, [&] {
+             Holder.close();
+             Holder = QSqlDatabase();
+             QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+         }},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        QDir(Folder).removeRecursively();
+        QDir().mkpath(Folder);
+        Row.Prepare();
+        QString Notice;
+        {
+            const TPermissionsBind Bind;
+            if (!Bind.Binds()) {
+                Row.Undo();
+                GTEST_SKIP() << "root's capabilities cannot be lowered here";
+            }
+            TGameStatistics Store(FilePath());
+            EXPECT_FALSE(Store.Record(Game("2026-12-17 10:00", 99)));
+            Notice = Store.TakeNotice();
+        }
+        Row.Undo();
+        const QString Where = QDir::toNativeSeparators(Row.OfFolder ? Folder : FilePath());
+        EXPECT_EQ(Notice.toStdString(), FormatMsg(Msg::StatsNotWritten, {FormatMsg(Row.Cause, {Where})}).toStdString());
+    }
 }
 
 TEST_F(TStatisticsStore, AFileOfANewerSchemaIsLeftAsItIs) {

@@ -891,6 +891,50 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
         <source>数独テキスト|*.sdk;*.ss;*.txt</source>
         <translation>Sudoku text|*.sdk;*.ss;*.txt</translation>
     </message>
+    <message>
+        <source>ファイル %s は読み取り専用です</source>
+        <translation>the file %s is read-only</translation>
+    </message>
+    <message>
+        <source>フォルダ %s を作れません</source>
+        <translation>the folder %s cannot be created</translation>
+    </message>
+    <message>
+        <source>フォルダ %s に書き込めません</source>
+        <translation>the folder %s cannot be written to</translation>
+    </message>
+    <message>
+        <source>ファイル %s を開けません</source>
+        <translation>the file %s cannot be opened</translation>
+    </message>
+    <message>
+        <source>ファイル %s はほかのプログラムが使用中です</source>
+        <translation>the file %s is in use by another program</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ファイル %s の読み書きでエラーが起きました</source>
+        <translation>an error occurred while reading or writing the file %s</translation>
+    </message>
+    <message>
+        <source>データベースのエラーです (%s)</source>
+        <translation>a database error occurred (%s)</translation>
+    </message>
+    <message>
+        <source>%s: 解いたゲーム %s, ベスト %s, 最新 %s</source>
+        <translation>%s: %s solved, best %s, latest %s</translation>
+    </message>
+    <message>
+        <source>レベルごとの成績</source>
+        <translation>Results per level</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmDailySudoku</name>
