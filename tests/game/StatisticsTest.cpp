@@ -363,7 +363,9 @@ TEST_F(TStatisticsDialog, TheTableShowsEveryHeaderWholeInEachLanguageAtTheDefaul
         EXPECT_EQ(Table.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the table";
         EXPECT_LE(Header.length() + Table.verticalHeader()->width(), Table.viewport()->width() + Table.verticalHeader()->width());
         EXPECT_TRUE(Dialog.rect().contains(Table.geometry())) << "the table is wider than the dialog";
-        if (English) EXPECT_EQ(Table.horizontalHeaderItem(TfrmStatistics::colLongest)->text(), QStringLiteral("Longest streak"));
+        if (English) {
+            EXPECT_EQ(Table.horizontalHeaderItem(TfrmStatistics::colLongest)->text(), QStringLiteral("Longest streak"));
+        }
     }
 }
 
