@@ -60,7 +60,7 @@ std::vector<std::pair<double, QString>> DateTicks(double First, double Last) {
         QDateTime Tick(Start.date(), QTime(Start.time().hour() / Step * Step, 0));
         for (; Tick.toMSecsSinceEpoch() <= Last; Tick = Tick.addSecs(Step * 3600))
             if (Tick.toMSecsSinceEpoch() >= First)
-                Ticks.emplace_back(Tick.toMSecsSinceEpoch(), Tick.toString(QStringLiteral("MM/dd HH:mm")));
+                Ticks.emplace_back(Tick.toMSecsSinceEpoch(), Tick.toString(MsgText(Msg::StatsChartHour)));
         return Ticks;
     }
     int Step = 365;
@@ -70,7 +70,7 @@ std::vector<std::pair<double, QString>> DateTicks(double First, double Last) {
             break;
         }
     for (QDate Day = Start.date().addDays(1); QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch() <= Last; Day = Day.addDays(Step))
-        Ticks.emplace_back(QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch(), Day.toString(QStringLiteral("yyyy/MM/dd")));
+        Ticks.emplace_back(QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch(), Day.toString(MsgText(Msg::StatsChartDay)));
     return Ticks;
 }
 

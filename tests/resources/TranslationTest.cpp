@@ -118,10 +118,9 @@ TEST(InterfaceLanguage, InstalledTranslationTurnsTheMessageTableIntoEnglish) {
     ASSERT_TRUE(InstallInterfaceLanguage(TInterfaceLanguage::System, QLocale(QStringLiteral("en_US"))));
     EXPECT_EQ(MsgText(Msg::AppTitle), QStringLiteral("GridLark"));
     EXPECT_EQ(FormatMsg(Msg::DesignValid, {MsgText(Msg::DifficultyHard)}),
-              QStringLiteral("The grid has been validated.\r\nThe puzzle has been classified as Hard"));
+              QStringLiteral("The grid has been validated.\r\nThe puzzle has been rated Hard."));
     EXPECT_EQ(FormatMsg(Msg::SolvedNoRecord, {QStringLiteral("75"), QStringLiteral("61"), QStringLiteral("Ann")}),
-              QStringLiteral("Congratulations you solved it! You did not beat\r\nthe best time. You took 75 seconds. "
-                             "The current\r\nbest time is 61 seconds by Ann."));
+              QStringLiteral("Congratulations, you solved it!\r\nYou took 75 seconds. The best time\r\nis 61 seconds by Ann."));
     // A text of no catalogue (a reason from the system, a name) passes as it stands.
     EXPECT_EQ(MsgText("Permission denied"), QStringLiteral("Permission denied"));
 }
