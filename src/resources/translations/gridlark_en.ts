@@ -439,7 +439,7 @@ The game lasted %d seconds.</translation>
         <source>The game is a draw. %d players scored %s points<byte value="xd"/>
 %s The game lasted %d seconds.</source>
         <translation>The game is a draw. %d players scored %s points:<byte value="xd"/>
-%s. The game lasted %d seconds.</translation>
+%sThe game lasted %d seconds.</translation>
     </message>
     <message>
         <source>Unknown</source>
