@@ -179,7 +179,11 @@ TEST(EnglishCatalogue, ItemsThatOpenADialogEndWithAnEllipsis) {
         {"gridlark::TfrmMain", "Published Games"}, {"gridlark::TfrmMain", "Multiplayer"},
         // Buttons of dialogs.
         {"Msg", "強調の色..."},                  {"Msg", "CSV出力..."},
-        {"gridlark::TfrmPrint", "Setup"},
+        {"gridlark::TfrmPrint", "Setup"},        {"gridlark::TfrmPrefs", "背景"},
+        {"gridlark::TfrmPrefs", "グリッド背景"}, {"gridlark::TfrmPrefs", "メイングリッド線"},
+        {"gridlark::TfrmPrefs", "インナーグリッド線"}, {"gridlark::TfrmPrefs", "最初の数字"},
+        {"gridlark::TfrmPrefs", "数字"},         {"gridlark::TfrmPrefs", "不正解の数字"},
+        {"gridlark::TfrmPrefs", "ヒント"},
     };
     const std::vector<TEntry> Entries = ReadCatalogue(QStringLiteral(GRIDLARK_TS_FILE));
     for (const TItem& Item : Items) {

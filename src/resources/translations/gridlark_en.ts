@@ -1381,7 +1381,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>背景</source>
-        <translation>Border</translation>
+        <translation>Border…</translation>
     </message>
     <message>
         <source>Grid border</source>
@@ -1389,7 +1389,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>グリッド背景</source>
-        <translation>Grid background</translation>
+        <translation>Grid background…</translation>
     </message>
     <message>
         <source>Grid background</source>
@@ -1397,7 +1397,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>メイングリッド線</source>
-        <translation>Main grid lines</translation>
+        <translation>Main grid lines…</translation>
     </message>
     <message>
         <source>Main grid lines</source>
@@ -1405,7 +1405,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>インナーグリッド線</source>
-        <translation>Inner grid lines</translation>
+        <translation>Inner grid lines…</translation>
     </message>
     <message>
         <source>Inner grid lines</source>
@@ -1413,7 +1413,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>最初の数字</source>
-        <translation>Given digits</translation>
+        <translation>Given digits…</translation>
     </message>
     <message>
         <source>Starting Numbers</source>
@@ -1421,7 +1421,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>数字</source>
-        <translation>Digits</translation>
+        <translation>Digits…</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -1429,7 +1429,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>不正解の数字</source>
-        <translation>Wrong digits</translation>
+        <translation>Wrong digits…</translation>
     </message>
     <message>
         <source>Incorrect</source>
@@ -1437,7 +1437,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>ヒント</source>
-        <translation>Hints</translation>
+        <translation>Hints…</translation>
     </message>
     <message>
         <source>Hints</source>
