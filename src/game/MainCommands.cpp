@@ -25,8 +25,8 @@ struct TCaption {
 };
 /// The caption of 中断 (tbPlay) is the same in every state; a translation may say what pressing
 /// it does: start or resume play, or pause it.
-constexpr TCaption PlayButtonStarts = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: starts or resumes play");
-constexpr TCaption PlayButtonPauses = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: pauses play");
+constexpr TCaption PlayButtonToStart = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: starts or resumes play");
+constexpr TCaption PlayButtonToPause = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: pauses play");
 
 /// What a state entry switches, in the order it switches it.
 struct TStateEntry {
@@ -47,7 +47,7 @@ constexpr TStateEntry StateEntries[] = {
 }  // namespace
 
 QString TfrmMain::PlayButtonCaption(TGameState InState) {
-    const TCaption& Caption = StateEntries[InState].PlayButtonPauses ? PlayButtonPauses : PlayButtonStarts;
+    const TCaption& Caption = StateEntries[InState].PlayButtonPauses ? PlayButtonToPause : PlayButtonToStart;
     return tr(Caption.Source, Caption.Comment);
 }
 
