@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 #include <optional>
 
@@ -17,22 +18,38 @@ namespace gridlark {
 
 namespace {
 
+/// A caption and the note that tells apart its translations.
+struct TCaption {
+    const char* Source;
+    const char* Comment;
+};
+/// The caption of 中断 (tbPlay) is the same in every state; a translation may say what pressing
+/// it does: start or resume play, or pause it.
+constexpr TCaption PlayButtonToStart = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: starts or resumes play");
+constexpr TCaption PlayButtonToPause = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: pauses play");
+
 /// What a state entry switches, in the order it switches it.
 struct TStateEntry {
     TGameState State;
     bool Solve, Check, Hint, Reset, Play;
     const char* PlayCaption;
+    bool PlayButtonPauses;  ///< tbPlay shows the caption that pauses play
     bool PausedShown, TimerRunning;
 };
 
 constexpr TStateEntry StateEntries[] = {
-    {Designing, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false},
-    {Playing, true, true, true, true, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Pause"), false, true},
-    {Paused, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), true, true},
-    {Finished, false, false, false, true, false, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false},
+    {Designing, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false, false},
+    {Playing, true, true, true, true, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Pause"), true, false, true},
+    {Paused, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, true, true},
+    {Finished, false, false, false, true, false, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false, false},
 };
 
 }  // namespace
+
+QString TfrmMain::PlayButtonCaption(TGameState InState) {
+    const TCaption& Caption = StateEntries[InState].PlayButtonPauses ? PlayButtonToPause : PlayButtonToStart;
+    return tr(Caption.Source, Caption.Comment);
+}
 
 void TfrmMain::EnterDesigning() { EnterState(Designing); }
 void TfrmMain::EnterPlaying() { EnterState(Playing); }
@@ -56,6 +73,7 @@ void TfrmMain::EnterState(TGameState NewState) {
     actReset->setEnabled(Entry.Reset);
     actPlay->setEnabled(Entry.Play);
     actPlay->setText(tr(Entry.PlayCaption));
+    tbPlay->setText(PlayButtonCaption(NewState));
     panPaused->setVisible(Entry.PausedShown);
     if (Entry.PausedShown) panPaused->raise();
     if (!Entry.TimerRunning) Timer1->stop();

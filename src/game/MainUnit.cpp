@@ -260,7 +260,7 @@ void TfrmMain::BuildMenus() {
     AddMenuItem(mnuGame, actPasteGrid, MsgText(Msg::PasteGridCaption))->setObjectName(QStringLiteral("mnuPasteGrid"));
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actHelps, MsgText(Msg::HelpsCaption))->setObjectName(QStringLiteral("mnuHelps"));
-    AddMenuItem(mnuGame, actStatistics, MsgText(Msg::StatsCaption))->setObjectName(QStringLiteral("mnuStatistics"));
+    AddMenuItem(mnuGame, actStatistics, tr("統計"))->setObjectName(QStringLiteral("mnuStatistics"));
     mnuGame->addSeparator();
     AddMenuItem(mnuGame, actManual, tr("&ヘルプ"))->setObjectName(QStringLiteral("mnuManual"));
 
@@ -283,7 +283,7 @@ void TfrmMain::BuildMenus() {
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actMulti, actMulti->text())->setObjectName(QStringLiteral("mnuMulti"));
     mnuOptions->addSeparator();
-    AddMenuItem(mnuOptions, actNetworkSettings, MsgText(Msg::NetworkTitle))->setObjectName(QStringLiteral("mnuNetworkSettings"));
+    AddMenuItem(mnuOptions, actNetworkSettings, tr("ネットワーク設定"))->setObjectName(QStringLiteral("mnuNetworkSettings"));
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actLanguage, tr("言語 / Language..."))->setObjectName(QStringLiteral("mnuLanguage"));
 }
@@ -331,7 +331,7 @@ void TfrmMain::BuildToolBars() {
         return Button;
     };
     tbNumbers->addWidget(Gap(5, tbNumbers));
-    tbPlay = NumberButton(tr("中断"));  // keeps its caption whatever actPlay says
+    tbPlay = NumberButton(PlayButtonCaption(State));  // its own caption, not actPlay's
     tbPlay->setObjectName(QStringLiteral("tbPlay"));
     connect(tbPlay, &QToolButton::clicked, actPlay, [this] { actPlay->trigger(); });
     connect(actPlay, &QAction::changed, tbPlay, [this] { tbPlay->setEnabled(actPlay->isEnabled()); });

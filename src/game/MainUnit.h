@@ -485,6 +485,9 @@ private:
 
     // MainCommands.cpp.
     void EnterState(TGameState NewState);
+    /// The caption of tbPlay in InState: "中断" in every state as the game has it; a translation
+    /// may name what pressing it does there (English: "Play", or "Pause" while playing).
+    static QString PlayButtonCaption(TGameState InState);
     /// Play while designing: validates and rates the design, then starts it.
     void StartDesign(bool FromDaily);
 

@@ -69,7 +69,7 @@ std::vector<std::pair<double, QString>> DateTicks(double First, double Last) {
         QDateTime Tick(Start.date(), QTime(0, 0).addSecs(FromMidnight / Step * Step * 60));
         for (; Tick.toMSecsSinceEpoch() <= Last; Tick = Tick.addSecs(Step * 60))
             if (Tick.toMSecsSinceEpoch() >= First)
-                Ticks.emplace_back(Tick.toMSecsSinceEpoch(), Tick.toString(QStringLiteral("MM/dd HH:mm")));
+                Ticks.emplace_back(Tick.toMSecsSinceEpoch(), Tick.toString(MsgText(Msg::StatsChartHour)));
         return Ticks;
     }
     int Step = 365;
@@ -79,7 +79,7 @@ std::vector<std::pair<double, QString>> DateTicks(double First, double Last) {
             break;
         }
     for (QDate Day = Start.date().addDays(1); QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch() <= Last; Day = Day.addDays(Step))
-        Ticks.emplace_back(QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch(), Day.toString(QStringLiteral("yyyy/MM/dd")));
+        Ticks.emplace_back(QDateTime(Day, QTime(0, 0)).toMSecsSinceEpoch(), Day.toString(MsgText(Msg::StatsChartDay)));
     return Ticks;
 }
 

@@ -202,7 +202,7 @@ void TfrmPublished::QueryGames(TDifficulty Level) {
     try {
         Answer = Client.Get(QueryGamesUrl(PublishUrl, Level));
     } catch (const EGridLarkError& Error) {
-        Fail(MsgText(Msg::DownloadFailed) + u':' + QString::fromUtf8(Error.what()));
+        Fail(Msg::DownloadFailed, {QString::fromUtf8(Error.what())});
     }
     ParseGames(Answer, Level);
 }

@@ -91,6 +91,9 @@ inline constexpr const char* StatsStreak = TR_MSG("連続日数");
 inline constexpr const char* StatsLongestStreak = TR_MSG("最長連続");
 inline constexpr const char* StatsAllLevels = TR_MSG("全レベル");
 inline constexpr const char* StatsChartTitle = TR_MSG("解いた時間の推移");
+// The dates under the chart, as QDate::toString formats: a day, and an hour of a day.
+inline constexpr const char* StatsChartDay = TR_MSG("yyyy/MM/dd");
+inline constexpr const char* StatsChartHour = TR_MSG("MM/dd HH:mm");
 inline constexpr const char* StatsNoSolves = TR_MSG("まだ解いたゲームがありません");
 // A level in the chart's description for screen readers: the level, its solves, best and latest time.
 inline constexpr const char* StatsChartLevel = TR_MSG("%s: 解いたゲーム %s, ベスト %s, 最新 %s");
@@ -199,7 +202,7 @@ inline constexpr const char* NotAnInteger = TR_MSG("'%s' is not a valid integer 
 inline constexpr const char* XmlParseError = TR_MSG("%s (line %d, column %d)");
 
 // Published games.
-inline constexpr const char* DownloadFailed = TR_MSG("ダウンロードに失敗しました");
+inline constexpr const char* DownloadFailed = TR_MSG("ダウンロードに失敗しました:%s");  // the reason
 inline constexpr const char* NoGridlarkElement =
     TR_MSG("Error parsing published sudokus - main gridlark element not found");
 

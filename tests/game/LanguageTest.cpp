@@ -14,10 +14,14 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -26,9 +30,11 @@
 #include <QTreeWidget>
 
 #include "MainFixture.h"
+#include "PdfPages.h"
 #include "TranslationCatalogue.h"
 #include "game/LanguageUnit.h"
 #include "game/ManualUnit.h"
+#include "game/StatisticsChart.h"
 #include "netplay/OtherPlayerProgressUnit.h"
 #include "print/BatchProgress.h"
 #include "resources/InterfaceLanguage.h"
@@ -155,6 +161,115 @@ TEST_F(TInterfaceLanguage, ByDefaultShowsTheGamesOwnTextsOnly) {
     for (const QString& Text : Texts)
         if (EnglishOnly.contains(Text)) Translated << Text;
     EXPECT_TRUE(Translated.isEmpty()) << Translated.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TEnglishInterface, EveryMessageEndsItsLastSentence) {
+    PlayAndCollect();
+    const QStringList Said = Dialogs.MessageTexts() + Dialogs.QuestionTexts();
+    ASSERT_FALSE(Said.isEmpty());
+    static const QRegularExpression Stop(QStringLiteral("[.!?]$"));
+    QStringList Open;
+    for (const QString& Text : Said)
+        if (!Text.contains(Stop)) Open << Text;
+    EXPECT_TRUE(Open.isEmpty()) << Open.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TEnglishInterface, EachMenuItemReadsAsTheCommandItGives) {
+    QSet<QString> Commands;
+    // Compared without their mnemonics, which a menu chooses among its own items.
+    for (const QAction* Command : Main().actions()) Commands << QString(Command->text()).remove(u'&');
+    QStringList Unlike;
+    for (const QMenu* Menu : {Main().mnuGame, Main().mnuOptions})
+        for (const QAction* Item : Menu->actions()) {
+            const QString Caption = Item->text().section(u'\t', 0, 0).remove(u'&');  // without the shortcut
+            if (!Item->isSeparator() && !Item->menu() && !Commands.contains(Caption)) Unlike << Caption;
+        }
+    EXPECT_TRUE(Unlike.isEmpty()) << Unlike.join(QStringLiteral("\n")).toStdString();
+}
+
+/// 中断 through a game: the design started, paused, resumed, given up, and a new design; what
+/// the button reads and what a screen reader names it at each step ("caption / name").
+QStringList PlayButtonThroughAGame(TfrmMain& Window) {
+    QStringList Read;
+    const auto Note = [&Read, &Window] {
+        Read << Window.tbPlay->text() + QStringLiteral(" / ") +
+                    QAccessible::queryAccessibleInterface(Window.tbPlay)->text(QAccessible::Name);
+    };
+    StringToGrid(Puzzle, Window.Grids.Current);
+    Note();
+    for (QAction* Step : {Window.actPlay, Window.actPlay, Window.actPlay, Window.actSolve, Window.actNewGrid}) {
+        Step->trigger();
+        Note();
+    }
+    return Read;
+}
+
+TEST_F(TEnglishInterface, PlayButtonSaysWhatPressingItDoes) {
+    const QStringList Expected{QStringLiteral("Play / Play"),   QStringLiteral("Pause / Pause"),
+                               QStringLiteral("Play / Play"),   QStringLiteral("Pause / Pause"),
+                               QStringLiteral("Play / Play"),   QStringLiteral("Play / Play")};
+    EXPECT_EQ(PlayButtonThroughAGame(Main()), Expected);
+}
+
+TEST_F(TInterfaceLanguage, PlayButtonReadsChuudanThroughout) {
+    const QString Chuudan = QString::fromUtf8("中断 / 中断");
+    EXPECT_EQ(PlayButtonThroughAGame(Main()), QStringList(6, Chuudan));
+}
+
+/// Games that ended at the given local times, each solved in a minute.
+QList<TGameRecord> GamesEndedAt(const std::vector<QDateTime>& Times) {
+    QList<TGameRecord> Games;
+    for (const QDateTime& At : Times) Games.append({At, Easy, QString::fromLatin1(Puzzle), 60});
+    return Games;
+}
+
+/// The dates under the statistics chart: for games over several weeks (days) and over one day
+/// (hours), the form each language writes and the form it must not.
+struct TChartDates {
+    const char* Name;
+    QList<TGameRecord> Games;
+    const char* English;
+    const char* Japanese;
+};
+const TChartDates ChartDates[] = {
+    {"days",
+     GamesEndedAt({QDateTime(QDate(2024, 5, 1), QTime(12, 0)), QDateTime(QDate(2024, 5, 9), QTime(12, 0)),
+                   QDateTime(QDate(2024, 5, 20), QTime(12, 0))}),
+     "\\b\\d{1,2} May 2024\\b", "\\b2024/05/\\d\\d\\b"},
+    {"hours",
+     GamesEndedAt({QDateTime(QDate(2024, 5, 3), QTime(9, 0)), QDateTime(QDate(2024, 5, 3), QTime(15, 0))}),
+     "\\b3 May \\d\\d:00\\b", "\\b05/03 \\d\\d:00\\b"},
+};
+
+/// The text of the chart of Games drawn into a PDF.
+QString ChartText(const QList<TGameRecord>& Games) {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("chart.pdf"));
+    {
+        QPdfWriter Pdf(File);
+        Pdf.setResolution(96);
+        TStatisticsChart Chart;
+        Chart.SetGames(Games);
+        QPainter Painter(&Pdf);
+        Chart.Draw(Painter, QRect(QPoint(0, 0), Chart.sizeHint()));
+    }
+    return PdfPageText(File, 1);
+}
+
+TEST_F(TEnglishInterface, ChartDatesAreEnglish) {
+    for (const TChartDates& Row : ChartDates) {
+        const QString Text = ChartText(Row.Games);
+        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromLatin1(Row.English)))) << Row.Name << "\n" << Text.toStdString();
+        EXPECT_FALSE(Text.contains(QRegularExpression(QStringLiteral("\\d/\\d")))) << Row.Name << "\n" << Text.toStdString();
+    }
+}
+
+TEST_F(TInterfaceLanguage, ChartDatesAreTheGamesOwn) {
+    for (const TChartDates& Row : ChartDates) {
+        const QString Text = ChartText(Row.Games);
+        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromLatin1(Row.Japanese)))) << Row.Name << "\n" << Text.toStdString();
+        EXPECT_FALSE(Text.contains(QStringLiteral("May"))) << Row.Name << "\n" << Text.toStdString();
+    }
 }
 
 /// The mnemonics that two or more items of one menu share, one line each ("&Game: Alt+N in &New

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>候補 </source>
-        <translation>candidates </translation>
+        <translation>pencil marks </translation>
     </message>
     <message>
         <source>間違い</source>
@@ -59,7 +59,7 @@
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -221,15 +221,15 @@
     </message>
     <message>
         <source>This is not a valid grid string</source>
-        <translation>This is not a valid grid string</translation>
+        <translation>This is not a valid grid string.</translation>
     </message>
     <message>
         <source>This is not a valid scratch data string</source>
-        <translation>This is not a valid scratch data string</translation>
+        <translation>This is not a valid pencil-mark string.</translation>
     </message>
     <message>
         <source>楽勝</source>
-        <translation>Very Easy</translation>
+        <translation>Very easy</translation>
     </message>
     <message>
         <source>簡単</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>超難しい</source>
-        <translation>Very Hard</translation>
+        <translation>Very hard</translation>
     </message>
     <message>
         <source>不明</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>Invalid difficulty detected</source>
-        <translation>Invalid difficulty detected</translation>
+        <translation>The difficulty level is not valid.</translation>
     </message>
     <message>
         <source>グリッドが見つかりませんでした</source>
-        <translation>No grid was found</translation>
+        <translation>No grid was found.</translation>
     </message>
     <message>
         <source>読み込み中</source>
-        <translation>Loading</translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>Generating</source>
@@ -281,19 +281,19 @@
     </message>
     <message>
         <source>このグリッドが有効かどうか決めれませんでした</source>
-        <translation>Could not decide whether this grid is valid</translation>
+        <translation>Could not decide whether this grid is valid.</translation>
     </message>
     <message>
         <source>グリッドは有効と確認しました.<byte value="xd"/>
 パズルは %sとして分類されました</source>
         <translation>The grid has been validated.<byte value="xd"/>
-The puzzle has been classified as %s</translation>
+The puzzle has been rated %s.</translation>
     </message>
     <message>
         <source>You are currently in the middle of a multi-player game.<byte value="xd"/>
 Do you wish to terminate the current game?</source>
-        <translation>You are currently in the middle of a multi-player game.<byte value="xd"/>
-Do you wish to terminate the current game?</translation>
+        <translation>You are in the middle of a multiplayer game.<byte value="xd"/>
+Do you want to end it?</translation>
     </message>
     <message>
         <source>一時停止</source>
@@ -309,15 +309,15 @@ Do you wish to terminate the current game?</translation>
     </message>
     <message>
         <source>間違いまで戻る</source>
-        <translation>Back to the first mistake</translation>
+        <translation>Rewind to the first mistake</translation>
     </message>
     <message>
         <source>間違いはありません</source>
-        <translation>There is no mistake</translation>
+        <translation>There are no mistakes.</translation>
     </message>
     <message>
         <source>補助機能の設定</source>
-        <translation>Playing aids...</translation>
+        <translation>Playing aids…</translation>
     </message>
     <message>
         <source>補助機能</source>
@@ -329,7 +329,7 @@ Do you wish to terminate the current game?</translation>
     </message>
     <message>
         <source>強調の色...</source>
-        <translation>Emphasis colour...</translation>
+        <translation>Emphasis colour…</translation>
     </message>
     <message>
         <source>残りの数を表示</source>
@@ -365,19 +365,19 @@ Do you wish to terminate the current game?</translation>
     </message>
     <message>
         <source>Invalid n value</source>
-        <translation>Invalid n value</translation>
+        <translation>A pencil mark must be a digit from 1 to 9.</translation>
     </message>
     <message>
         <source>ヒント: 正しくない数字はハイライトで記入されています</source>
-        <translation>Hint: the incorrect digits are highlighted</translation>
+        <translation>Hint: the wrong digits are highlighted.</translation>
     </message>
     <message>
         <source>現在ヒントは与えられません</source>
-        <translation>No hint can be given at the moment</translation>
+        <translation>No hint can be given at the moment.</translation>
     </message>
     <message>
         <source>ヒント: １つだけ教えてあげます</source>
-        <translation>Hint: here is one digit</translation>
+        <translation>Hint: here is one digit.</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -389,7 +389,7 @@ Do you wish to terminate the current game?</translation>
     </message>
     <message>
         <source>Best Time</source>
-        <translation>Best Time</translation>
+        <translation>Best time</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -409,13 +409,13 @@ Do you wish to terminate the current game?</translation>
     </message>
     <message>
         <source>ゲームが終了しました</source>
-        <translation>The game is over</translation>
+        <translation>Game over</translation>
     </message>
     <message>
         <source>Congratulations you solved it!<byte value="xd"/>
  %d 秒かかりました。次回も頑張って下さい！</source>
-        <translation>Congratulations you solved it!<byte value="xd"/>
- You took %d seconds. Good luck next time!</translation>
+        <translation>Congratulations, you solved it!<byte value="xd"/>
+You took %d seconds. Keep it up!</translation>
     </message>
     <message>
         <source>Congratulations you solved it in record time!<byte value="xd"/>
@@ -423,31 +423,31 @@ You took %d seconds. The previous best time<byte value="xd"/>
 was %d seconds by %s.<byte value="xd"/>
 <byte value="xd"/>
 お名前を記述して下さい</source>
-        <translation>Congratulations you solved it in record time!<byte value="xd"/>
+        <translation>Congratulations, you solved it in record time!<byte value="xd"/>
 You took %d seconds. The previous best time<byte value="xd"/>
 was %d seconds by %s.<byte value="xd"/>
 <byte value="xd"/>
-Please enter your name</translation>
+Please enter your name.</translation>
     </message>
     <message>
         <source>Congratulations you solved it! ベストタイムには<byte value="xd"/>
 及びませんでした。あなたは %d 秒かかりました. The current<byte value="xd"/>
 best time is %d seconds by %s.</source>
-        <translation>Congratulations you solved it! You did not beat<byte value="xd"/>
-the best time. You took %d seconds. The current<byte value="xd"/>
-best time is %d seconds by %s.</translation>
+        <translation>Congratulations, you solved it!<byte value="xd"/>
+You took %d seconds. The best time<byte value="xd"/>
+is %d seconds by %s.</translation>
     </message>
     <message>
         <source>The game is complete. %s wins with %s points.<byte value="xd"/>
 The game lasted %d seconds.</source>
-        <translation>The game is complete. %s wins with %s points.<byte value="xd"/>
+        <translation>The game is over. %s wins with %s points.<byte value="xd"/>
 The game lasted %d seconds.</translation>
     </message>
     <message>
         <source>The game is a draw. %d players scored %s points<byte value="xd"/>
 %s The game lasted %d seconds.</source>
-        <translation>The game is a draw. %d players scored %s points<byte value="xd"/>
-%s The game lasted %d seconds.</translation>
+        <translation>The game is a draw. %d players scored %s points:<byte value="xd"/>
+%sThe game lasted %d seconds.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -455,39 +455,39 @@ The game lasted %d seconds.</translation>
     </message>
     <message>
         <source>%s は終了しました. ゲームを続けますか?</source>
-        <translation>%s has finished. Do you want to go on with the game?</translation>
+        <translation>%s has finished. Do you want to carry on playing?</translation>
     </message>
     <message>
         <source>ホスト情報がありません</source>
-        <translation>There is no information from the host</translation>
+        <translation>The host sent no game information.</translation>
     </message>
     <message>
         <source>Network play needs a free UDP port from %d to %d, and other programs hold every one of them</source>
-        <translation>Network play needs a free UDP port from %d to %d, and other programs hold every one of them</translation>
+        <translation>Network play needs a free UDP port from %d to %d, and other programs hold every one of them.</translation>
     </message>
     <message>
         <source>７人までしかプレーできません</source>
-        <translation>At most 7 players can play</translation>
+        <translation>At most 7 players can play.</translation>
     </message>
     <message>
         <source>何も記述されませんでした</source>
-        <translation>Nothing was entered</translation>
+        <translation>No name was entered.</translation>
     </message>
     <message>
         <source>ゲームはホストによって終了しました</source>
-        <translation>The host ended the game</translation>
+        <translation>The host ended the game.</translation>
     </message>
     <message>
         <source>ゲームは時間通り開始できませんでした</source>
-        <translation>The game could not start in time</translation>
+        <translation>The game could not start in time.</translation>
     </message>
     <message>
         <source>ゲームタイプが選択されていません</source>
-        <translation>No game type is selected</translation>
+        <translation>Select a game type.</translation>
     </message>
     <message>
         <source>参加者を待っています</source>
-        <translation>Waiting for players</translation>
+        <translation>Waiting for players…</translation>
     </message>
     <message>
         <source>ゲームは%d秒後に開始されます</source>
@@ -495,15 +495,15 @@ The game lasted %d seconds.</translation>
     </message>
     <message>
         <source>ホスト %s が見つかりませんでした</source>
-        <translation>The host %s was not found</translation>
+        <translation>The host %s was not found.</translation>
     </message>
     <message>
         <source>Unable to write to %s: %s</source>
-        <translation>Unable to write to %s: %s</translation>
+        <translation>Could not write %s: %s</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%s&quot;. %s</source>
-        <translation>Cannot open file &quot;%s&quot;. %s</translation>
+        <translation>The file &quot;%s&quot; cannot be opened. %s</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is a folder; give the name of a file.</source>
@@ -515,23 +515,23 @@ The game lasted %d seconds.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%s&quot;. It is no ordinary file.</source>
-        <translation>Cannot open file &quot;%s&quot;. It is no ordinary file.</translation>
+        <translation>The file &quot;%s&quot; cannot be opened. It is no ordinary file.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%s&quot;. It is larger than 1 MiB, too large for a saved game.</source>
-        <translation>Cannot open file &quot;%s&quot;. It is larger than 1 MiB, too large for a saved game.</translation>
+        <translation>The file &quot;%s&quot; cannot be opened. It is larger than 1 MiB, too large for a saved game.</translation>
     </message>
     <message>
         <source>Load grid</source>
-        <translation>Load grid</translation>
+        <translation>Load a game or grid</translation>
     </message>
     <message>
         <source>Saved Game/Grid|*.glg</source>
-        <translation>Saved Game/Grid|*.glg</translation>
+        <translation>Saved game or grid|*.glg</translation>
     </message>
     <message>
         <source>Save grid</source>
-        <translation>Save grid</translation>
+        <translation>Save the game or grid</translation>
     </message>
     <message>
         <source>Grid design</source>
@@ -539,29 +539,29 @@ The game lasted %d seconds.</translation>
     </message>
     <message>
         <source>Current game (no scratch data)</source>
-        <translation>Current game (no scratch data)</translation>
+        <translation>Current game (without pencil marks)</translation>
     </message>
     <message>
         <source>Current game (with scratch data)</source>
-        <translation>Current game (with scratch data)</translation>
+        <translation>Current game (with pencil marks)</translation>
     </message>
     <message>
         <source>グリッドのデザインはロードされました. You may continue<byte value="xd"/>
 designing or press play to begin the game</source>
-        <translation>The grid design has been loaded. You may continue<byte value="xd"/>
-designing or press play to begin the game</translation>
+        <translation>The grid design has been loaded. You can go on<byte value="xd"/>
+designing it, or press Play to start the game.</translation>
     </message>
     <message>
         <source>ロードが終わりました。OKボタンを押せばゲームはRetryされます</source>
-        <translation>The game has been loaded. Press OK to retry the game</translation>
+        <translation>The game has been loaded. Press OK to go on playing.</translation>
     </message>
     <message>
         <source>ロードが終了しました<byte value="xd"/>
 The current record is %d seconds by %s.<byte value="xd"/>
 OKボタンを押せばゲームはRetryされます</source>
-        <translation>The game has been loaded<byte value="xd"/>
+        <translation>The game has been loaded.<byte value="xd"/>
 The current record is %d seconds by %s.<byte value="xd"/>
-Press OK to retry the game</translation>
+Press OK to play it from the start.</translation>
     </message>
     <message>
         <source>The server answered HTTP %d %s</source>
@@ -569,7 +569,7 @@ Press OK to retry the game</translation>
     </message>
     <message>
         <source>No answer within %s seconds</source>
-        <translation>No answer within %s seconds</translation>
+        <translation>No answer came within %s seconds</translation>
     </message>
     <message>
         <source>The answer is larger than %d bytes</source>
@@ -581,33 +581,29 @@ Press OK to retry the game</translation>
     </message>
     <message>
         <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>&apos;%s&apos; is not a valid integer value</translation>
+        <translation>&quot;%s&quot; is not a whole number</translation>
     </message>
     <message>
         <source>%s (line %d, column %d)</source>
         <translation>%s (line %d, column %d)</translation>
     </message>
     <message>
-        <source>ダウンロードに失敗しました</source>
-        <translation>The download failed</translation>
-    </message>
-    <message>
         <source>Error parsing published sudokus - main gridlark element not found</source>
-        <translation>Error parsing published sudokus - main gridlark element not found</translation>
+        <translation>The list of published games has no gridlark element</translation>
     </message>
     <message>
         <source>グリッドエラーが発生しました</source>
-        <translation>A grid error occurred</translation>
+        <translation>The grid could not be published</translation>
     </message>
     <message>
         <source>The answer needs two lines, rank and total, but has %d</source>
-        <translation>The answer needs two lines, rank and total, but has %d</translation>
+        <translation>The server&apos;s answer should have two lines, the rank and the total, but has %d</translation>
     </message>
     <message>
         <source>グリッド の発行に成功しました。 あなたが<byte value="xd"/>
 このグリッドで遊ぶ最初の人です</source>
         <translation>The grid has been published. You are<byte value="xd"/>
-the first to play this grid</translation>
+the first to play it.</translation>
     </message>
     <message>
         <source>グリッド の発行に成功しました。あなたのランキングは %d人/%d人中です。</source>
@@ -615,19 +611,19 @@ the first to play this grid</translation>
     </message>
     <message>
         <source>Unable to download the daily sudoku image</source>
-        <translation>Unable to download the daily sudoku image</translation>
+        <translation>The daily puzzle&apos;s picture could not be downloaded</translation>
     </message>
     <message>
         <source>Unable to run Scangrid.exe to extract the grid from the image</source>
-        <translation>Unable to run Scangrid.exe to extract the grid from the image</translation>
+        <translation>Scangrid, which reads the grid from the picture, could not be started</translation>
     </message>
     <message>
         <source>Unable to find the output from Scangrid.exe</source>
-        <translation>Unable to find the output from Scangrid.exe</translation>
+        <translation>Scangrid left no grid file.</translation>
     </message>
     <message>
         <source>Error while loading grid file</source>
-        <translation>Error while loading grid file</translation>
+        <translation>The daily puzzle&apos;s grid file could not be loaded</translation>
     </message>
     <message>
         <source>The file is larger than %d bytes</source>
@@ -635,7 +631,7 @@ the first to play this grid</translation>
     </message>
     <message>
         <source>パズルは %sとして分類されました</source>
-        <translation>The puzzle has been classified as %s</translation>
+        <translation>The puzzle has been rated %s.</translation>
     </message>
     <message>
         <source>ネットワーク設定</source>
@@ -643,11 +639,11 @@ the first to play this grid</translation>
     </message>
     <message>
         <source>公開ゲーム・発行のアドレス</source>
-        <translation>Address of the published games and publishing</translation>
+        <translation>address of the published games and publishing</translation>
     </message>
     <message>
         <source>デイリー問題の画像のアドレス</source>
-        <translation>Address of the daily puzzle&apos;s picture</translation>
+        <translation>address of the daily puzzle&apos;s picture</translation>
     </message>
     <message>
         <source>%sを入力して下さい。</source>
@@ -691,7 +687,7 @@ If you answer &quot;No&quot;, the password is used this time only and not kept.<
     </message>
     <message>
         <source>ゲームが終了しました。続けますか?</source>
-        <translation>The game is over. Continue?</translation>
+        <translation>Printing new puzzles ends the game in progress. Continue?</translation>
     </message>
     <message>
         <source>印刷</source>
@@ -749,11 +745,11 @@ Check the printer, or the folder and name of the PDF file.</translation>
     </message>
     <message>
         <source>%d / %d ページを印刷しています</source>
-        <translation>Printing page %d of %d</translation>
+        <translation>Printing page %d of %d…</translation>
     </message>
     <message>
         <source>このページを印刷してから中止します</source>
-        <translation>Stopping after this page</translation>
+        <translation>Stopping after this page…</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -825,7 +821,7 @@ This version records no games in it.</translation>
     </message>
     <message>
         <source>解いた時間の推移</source>
-        <translation>Solve times over time</translation>
+        <translation>Solving times</translation>
     </message>
     <message>
         <source>まだ解いたゲームがありません</source>
@@ -833,7 +829,7 @@ This version records no games in it.</translation>
     </message>
     <message>
         <source>CSV出力...</source>
-        <translation>Export CSV...</translation>
+        <translation>Export CSV…</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -935,16 +931,28 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
         <source>なし</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MM/dd HH:mm</source>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>ダウンロードに失敗しました:%s</source>
+        <translation>The download failed: %s</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmDailySudoku</name>
     <message>
         <source>Daily Sudoku</source>
-        <translation>Daily Sudoku</translation>
+        <translation>Daily sudoku</translation>
     </message>
     <message>
         <source>The daily sudoku was download successfully   from</source>
-        <translation>The daily sudoku was download successfully   from</translation>
+        <translation>The daily puzzle was downloaded from</translation>
     </message>
     <message>
         <source>and has been validated.</source>
@@ -952,7 +960,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>The puzzle has been categorised as </source>
-        <translation>The puzzle has been categorised as </translation>
+        <translation>The puzzle has been rated </translation>
     </message>
     <message>
         <source>The daily puzzle is made by GridLark.</source>
@@ -967,7 +975,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     <name>gridlark::TfrmEnterName</name>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -979,7 +987,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>名前を入力して下さい</source>
-        <translation>Please enter your name</translation>
+        <translation>Please enter your name.</translation>
     </message>
 </context>
 <context>
@@ -1028,15 +1036,15 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Sol&amp;ve</source>
-        <translation>Sol&amp;ve</translation>
+        <translation>S&amp;olve</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation>&amp;Load</translation>
+        <translation>&amp;Load…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Save</translation>
+        <translation>&amp;Save…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -1044,7 +1052,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Chec&amp;k</source>
-        <translation>Chec&amp;k</translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>&amp;Auto check</source>
@@ -1056,7 +1064,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Print</translation>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1068,23 +1076,23 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Preferences</translation>
+        <translation>Preferences…</translation>
     </message>
     <message>
         <source>Daily Sudoku</source>
-        <translation>Daily Sudoku</translation>
+        <translation>Daily sudoku</translation>
     </message>
     <message>
         <source>Published Games</source>
-        <translation>Published Games</translation>
+        <translation>Published games…</translation>
     </message>
     <message>
         <source>Multiplayer</source>
-        <translation>Multiplayer</translation>
+        <translation>Multiplayer…</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation>Network settings</translation>
+        <translation>Network settings…</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1100,7 +1108,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Fill in all candidates</source>
-        <translation>Fill in all candidates</translation>
+        <translation>Pencil in all candidates</translation>
     </message>
     <message>
         <source>Explained hint</source>
@@ -1116,7 +1124,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Helps</source>
-        <translation>Helps</translation>
+        <translation>Playing aids…</translation>
     </message>
     <message>
         <source>Game menu</source>
@@ -1148,11 +1156,11 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>&amp;ロード</source>
-        <translation>&amp;Load</translation>
+        <translation>&amp;Load…</translation>
     </message>
     <message>
         <source>&amp;セーブ</source>
-        <translation>&amp;Save</translation>
+        <translation>&amp;Save…</translation>
     </message>
     <message>
         <source>&amp;ヒント</source>
@@ -1172,7 +1180,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>&amp;印刷</source>
-        <translation>&amp;Print</translation>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
         <source>&amp;終了</source>
@@ -1188,7 +1196,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>&amp;楽勝</source>
-        <translation>&amp;Very Easy</translation>
+        <translation>&amp;Very easy</translation>
     </message>
     <message>
         <source>&amp;簡単</source>
@@ -1204,15 +1212,11 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>&amp;超難しい</source>
-        <translation>Very Har&amp;d</translation>
+        <translation>Very har&amp;d</translation>
     </message>
     <message>
         <source>設定</source>
-        <translation>Preferences</translation>
-    </message>
-    <message>
-        <source>中断</source>
-        <translation>Pause</translation>
+        <translation>Preferences…</translation>
     </message>
     <message>
         <source>消去</source>
@@ -1228,15 +1232,15 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Best Time : n/a</source>
-        <translation>Best Time : n/a</translation>
+        <translation>Best time: n/a</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Language…</translation>
     </message>
     <message>
         <source>言語 / Language...</source>
-        <translation>Language...</translation>
+        <translation>Language…</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1244,7 +1248,25 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Statistics</source>
-        <translation>Statistics</translation>
+        <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <comment>tbPlay: starts or resumes play</comment>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <comment>tbPlay: pauses play</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>ネットワーク設定</source>
+        <translation>Network settings…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1278,7 +1300,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Add the addresses of the host player below or &apos;host&apos; to host a new game</source>
-        <translation>Add the addresses of the host player below or &apos;host&apos; to host a new game</translation>
+        <translation>Add the host player&apos;s address below, or add &quot;host&quot; to host a new game.</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1326,7 +1348,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>WAITING FOR GAME TO BEGIN</source>
-        <translation>WAITING FOR GAME TO BEGIN</translation>
+        <translation>Waiting for the game to begin…</translation>
     </message>
     <message>
         <source>複数プレイヤー設定</source>
@@ -1365,7 +1387,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1400,7 +1422,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     <name>gridlark::TfrmOtherPlayerProgress</name>
     <message>
         <source>Player...</source>
-        <translation>Player...</translation>
+        <translation>Player…</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1452,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>背景</source>
-        <translation>Border</translation>
+        <translation>Border…</translation>
     </message>
     <message>
         <source>Grid border</source>
@@ -1438,7 +1460,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>グリッド背景</source>
-        <translation>Grid background</translation>
+        <translation>Grid background…</translation>
     </message>
     <message>
         <source>Grid background</source>
@@ -1446,7 +1468,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>メイングリッド線</source>
-        <translation>Main grid lines</translation>
+        <translation>Main grid lines…</translation>
     </message>
     <message>
         <source>Main grid lines</source>
@@ -1454,7 +1476,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>インナーグリッド線</source>
-        <translation>Inner grid lines</translation>
+        <translation>Inner grid lines…</translation>
     </message>
     <message>
         <source>Inner grid lines</source>
@@ -1462,31 +1484,31 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>最初の数字</source>
-        <translation>Starting numbers</translation>
+        <translation>Given digits…</translation>
     </message>
     <message>
         <source>Starting Numbers</source>
-        <translation>Starting Numbers</translation>
+        <translation>Given digits</translation>
     </message>
     <message>
         <source>数字</source>
-        <translation>Numbers</translation>
+        <translation>Digits…</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation>Numbers</translation>
+        <translation>Digits</translation>
     </message>
     <message>
         <source>不正解の数字</source>
-        <translation>Incorrect numbers</translation>
+        <translation>Wrong digits…</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation>Incorrect</translation>
+        <translation>Wrong digits</translation>
     </message>
     <message>
         <source>ヒント</source>
-        <translation>Hints</translation>
+        <translation>Hints…</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -1502,15 +1524,15 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Select number then cells</source>
-        <translation>Select number then cells</translation>
+        <translation>Select a digit, then cells</translation>
     </message>
     <message>
         <source>Select cell then number</source>
-        <translation>Select cell then number</translation>
+        <translation>Select a cell, then a digit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1545,7 +1567,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1553,26 +1575,26 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>Setup…</translation>
     </message>
 </context>
 <context>
     <name>gridlark::TfrmPublished</name>
     <message>
         <source>Published Games</source>
-        <translation>Published Games</translation>
+        <translation>Published games</translation>
     </message>
     <message>
         <source>Select Difficulty level</source>
-        <translation>Select Difficulty level</translation>
+        <translation>Difficulty level:</translation>
     </message>
     <message>
         <source>Please select a difficulty level...</source>
-        <translation>Please select a difficulty level...</translation>
+        <translation>Select a level…</translation>
     </message>
     <message>
         <source>Very Easy</source>
-        <translation>Very Easy</translation>
+        <translation>Very easy</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -1588,7 +1610,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Very Hard</source>
-        <translation>Very Hard</translation>
+        <translation>Very hard</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1600,7 +1622,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source> secs</source>
-        <translation> secs</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1608,15 +1630,15 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Best Time</source>
-        <translation>Best Time</translation>
+        <translation>Best time</translation>
     </message>
     <message>
         <source>Best Player</source>
-        <translation>Best Player</translation>
+        <translation>Best player</translation>
     </message>
     <message>
         <source>Times Played</source>
-        <translation>Times Played</translation>
+        <translation>Times played</translation>
     </message>
     <message>
         <source>公開ゲーム</source>
@@ -1627,11 +1649,11 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     <name>gridlark::TfrmSetupHosting</name>
     <message>
         <source>Waiting for additional players to arrive...</source>
-        <translation>Waiting for additional players to arrive...</translation>
+        <translation>Waiting for more players to join…</translation>
     </message>
     <message>
         <source>Generating game grid...</source>
-        <translation>Generating game grid...</translation>
+        <translation>Making the puzzle…</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1647,7 +1669,7 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
     </message>
     <message>
         <source>Select your game type...</source>
-        <translation>Select your game type...</translation>
+        <translation>Select a game type…</translation>
     </message>
     <message>
         <source>Sudoku battle</source>
