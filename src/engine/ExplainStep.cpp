@@ -172,26 +172,38 @@ TDeduction HiddenSingle(int Unit, int Cell, int N, const TCandidateMasks& Cube) 
     return Single;
 }
 
-/// The first single of Cube among the empty cells of Board: a naked single in cell order, else
-/// (WithHidden) a hidden single in the order of the hidden-single rung (digit by digit: rows,
-/// columns, boxes).
-std::optional<TDeduction> FirstSingle(const TWorkGrid& Board, const TCandidateMasks& Cube, bool WithHidden) {
+/// Calls Visit with every single of Cube among the empty cells of Board until it returns true:
+/// the naked singles in cell order, then (WithHidden) the hidden singles of the other cells in
+/// the order of the hidden-single rung (digit by digit: rows, columns, boxes).
+template <typename TVisit>
+void ForEachSingle(const TWorkGrid& Board, const TCandidateMasks& Cube, bool WithHidden, TVisit Visit) {
     for (int Cell = 0; Cell < 81; ++Cell)
         if (Board.IsEmpty(Cell) && DigitCount(Cube.Mask[Cell]) == 1) {
             TDeduction Single;
             Single.Cells = {Cell};
             Single.Digits = Cube.Mask[Cell];
-            return Single;
+            if (Visit(std::move(Single))) return;
         }
-    if (!WithHidden) return std::nullopt;
+    if (!WithHidden) return;
     for (int N = 0; N < 9; ++N)
         for (int Unit = 0; Unit < 27; ++Unit) {
             int Place = -1, Count = 0;
             for (int Cell : Units.Cells[Unit])
                 if (Cube.Has(Cell, N)) Place = Cell, ++Count;
-            if (Count == 1 && Board.IsEmpty(Place)) return HiddenSingle(Unit, Place, N, Cube);
+            if (Count == 1 && Board.IsEmpty(Place) && DigitCount(Cube.Mask[Place]) > 1 &&
+                Visit(HiddenSingle(Unit, Place, N, Cube)))
+                return;
         }
-    return std::nullopt;
+}
+
+/// The first single of Cube among the empty cells of Board (ForEachSingle's order).
+std::optional<TDeduction> FirstSingle(const TWorkGrid& Board, const TCandidateMasks& Cube, bool WithHidden) {
+    std::optional<TDeduction> First;
+    ForEachSingle(Board, Cube, WithHidden, [&First](TDeduction Single) {
+        First = std::move(Single);
+        return true;
+    });
+    return First;
 }
 
 /// True when Single still stands on Cube: the cell's one candidate, or the digit's one place in
@@ -327,7 +339,12 @@ struct TSearch {
             if (!Changed) return std::nullopt;
         }
         std::optional<TLesson> Best;
-        for (const TDeduction& Single : StandingSingles(Cube)) {
+        std::vector<TDeduction> Singles;
+        ForEachSingle(Board, Cube, true, [&Singles](TDeduction Single) {
+            Singles.push_back(std::move(Single));
+            return false;
+        });
+        for (const TDeduction& Single : Singles) {
             std::vector<TDeduction> Kept = NeededBy(Single, Chain);
             TCandidateMasks End;
             for (std::size_t I = 0; I < Kept.size();) {
@@ -344,25 +361,6 @@ struct TSearch {
             if (Better(Lesson, Best)) Best = std::move(Lesson);
         }
         return Best;
-    }
-
-    /// Every single of Cube: the naked ones, then the hidden ones of cells not naked singles.
-    std::vector<TDeduction> StandingSingles(const TCandidateMasks& Cube) const {
-        std::vector<TDeduction> Singles;
-        for (int Cell = 0; Cell < 81; ++Cell)
-            if (Board.IsEmpty(Cell) && DigitCount(Cube.Mask[Cell]) == 1) {
-                TDeduction Single;
-                Single.Cells = {Cell};
-                Single.Digits = Cube.Mask[Cell];
-                Singles.push_back(Single);
-            }
-        for (int N = 0; N < 9; ++N)
-            for (int Unit = 0; Unit < 27; ++Unit) {
-                const std::vector<int> Places = PlacesOf(Cube, Unit, N);
-                if (Places.size() == 1 && Board.IsEmpty(Places.front()) && DigitCount(Cube.Mask[Places.front()]) > 1)
-                    Singles.push_back(HiddenSingle(Unit, Places.front(), N, Cube));
-            }
-        return Singles;
     }
 
     std::optional<TLesson> Find(const TCandidateMasks& Start) const {
@@ -397,13 +395,6 @@ int SimplestRank(const TWorkGrid& Board, const TCandidateMasks& Start, const TSu
     return -1;
 }
 
-bool IsComplete(const TGrid& Grid) {
-    for (int Col = 0; Col < 9; ++Col)
-        for (int Row = 0; Row < 9; ++Row)
-            if (Grid.IsEmpty(Col, Row)) return false;
-    return true;
-}
-
 }  // namespace
 
 int TeachingRank(TSolveStep Step) {
@@ -426,7 +417,7 @@ int HardestRank(const TExplainedStep& Step) {
 }
 
 std::optional<TExplainedStep> ExplainNextStep(const TGrid& Current, const TGrid& Solution, const TSubsetTables& Tables) {
-    if (!IsComplete(Solution) || !GridsAgree(Current, Solution)) return std::nullopt;
+    if (!IsSolutionOf(Solution, Current)) return std::nullopt;
     const TWorkGrid Board(Current);
     const TCandidateMasks Start = Board.Candidates();
     const int Rank = SimplestRank(Board, Start, Tables);

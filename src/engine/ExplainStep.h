@@ -46,8 +46,8 @@ int HardestRank(const TExplainedStep& Step);
 /// the fewest deductions (the fewest there are whenever two suffice; a longer one is still cut
 /// down until no deduction can be left out); a naked single before a hidden one, then the first
 /// found. Subsets look at the cells empty on Current.
-/// Nothing when no technique of the ladder makes progress on the board, when Solution is not
-/// complete or disagrees with Current, or when the digit found is not Solution's. Tables as for
+/// Nothing when no technique of the ladder makes progress on the board, when Solution is no
+/// solution of Current (IsSolutionOf), or when the digit found is not Solution's. Tables as for
 /// the solver.
 std::optional<TExplainedStep> ExplainNextStep(const TGrid& Current, const TGrid& Solution, const TSubsetTables& Tables);
 

@@ -126,10 +126,7 @@ protected:
     }
     void TearDown() override {
         TInterfaceLanguage::TearDown();
-        for (QTranslator* Translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(Translator);
-            delete Translator;
-        }
+        RemoveTranslations();
     }
 };
 

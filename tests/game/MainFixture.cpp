@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <optional>
 
@@ -86,6 +87,13 @@ void TMainFixture::ClickEntryButton(int Index, Qt::MouseButton Button) {
 void TMainFixture::PressKey(Qt::Key Key, bool Keypad) {
     const Qt::KeyboardModifiers Modifiers = Keypad ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(&Main(), Key, Modifiers);
+}
+
+void TMainFixture::RemoveTranslations() {
+    for (QTranslator* Translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(Translator);
+        delete Translator;
+    }
 }
 
 QString TMainFixture::Write(const char* Name, const QByteArray& Text) {

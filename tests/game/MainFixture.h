@@ -56,6 +56,9 @@ protected:
 
     TfrmMain& Main() { return *Window; }
 
+    /// Takes away every translation installed on the application (InstallInterfaceLanguage).
+    static void RemoveTranslations();
+
     /// A file of the test's own folder (Dir) holding Text; its path.
     QString Write(const char* Name, const QByteArray& Text);
 

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTranslator>
 
 #include <ostream>
 
@@ -68,10 +67,7 @@ protected:
     }
     void TearDown() override {
         TMainFixture::TearDown();
-        for (QTranslator* Translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(Translator);
-            delete Translator;
-        }
+        RemoveTranslations();
     }
     /// The manual as its window shows it.
     QString ShownManual() {
