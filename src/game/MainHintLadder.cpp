@@ -1,9 +1,9 @@
 // TfrmMain: the teaching hint. Each press on the same board and marks climbs one rung of the
 // shortest lesson there is: where to look, the technique, the cell, then the digit placed.
 #include <QAction>
-#include <QStringList>
 #include <QFontMetrics>
 #include <QStatusBar>
+#include <QStringList>
 
 #include <algorithm>
 
