@@ -23,6 +23,7 @@ PACKAGES=(
   fonts-lindenhill fonts-play fonts-fantasque-sans fonts-hermit fonts-league-mono fonts-jura fonts-beteckna
   fonts-comic-neue fonts-averia-sans-gwf fonts-averia-serif-gwf fonts-junction fonts-monoid
   xvfb xauth
+  at-spi2-core python3-pyatspi xdotool libglib2.0-bin   # the screen-reader test: the game over AT-SPI
   clang libclang-rt-dev llvm
   libboost-dev libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   tinyproxy

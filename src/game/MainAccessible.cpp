@@ -1,8 +1,12 @@
 // TfrmMain: the board as screen readers see it, a table of cells that say what they hold.
+#include <QFrame>
 #include <QLabel>
+
+#include <utility>
 
 #include "CursorFrame.h"
 #include "MainUnit.h"
+#include "ui/AccessibleRole.h"
 #include "ui/BoardAccessible.h"
 
 namespace gridlark {
@@ -39,6 +43,17 @@ private:
 void TfrmMain::MakeBoardAccessible() {
     BoardDescriber = std::make_unique<TMainBoardDescriber>(*this);
     gridlark::MakeBoardAccessible(Image1, BoardDescriber.get());
+    // A screen reader speaks focus only inside an active frame, and it finds the frame by role
+    // among the focused cell's ancestors: the window is that frame, and the panels the board sits
+    // in are named fillers (Qt would show them as frames, each taken for a window of its own,
+    // never active).
+    SetAccessibleRole(this, QAccessible::Window);
+    const std::pair<QFrame*, QString> Panels[] = {
+        {panClient, tr("盤面の領域")}, {Panel1, tr("盤面の枠")}, {Panel2, tr("盤面の内枠")}};
+    for (const auto& [Panel, Name] : Panels) {
+        SetAccessibleRole(Panel, QAccessible::Client);
+        Panel->setAccessibleName(Name);
+    }
 }
 
 bool TfrmMain::CursorShown() const { return !shpCursor->isHidden(); }

@@ -253,6 +253,7 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == Image1) return HandleBoardMouse(Event);
     if (Event->type() == QEvent::KeyPress && (Watched == mnuGame || Watched == mnuOptions))
         return HandleMenuKey(Watched, Event);
+    if (Event->type() == QEvent::KeyPress) NoteMarkKeyPress(Watched, Event);
     if (Event->type() == QEvent::KeyRelease) return HandleKeyRelease(Watched, Event);
     for (QToolButton* Button : tbEntry)
         if (Watched == Button) return HandleEntryButtonMouse(Button, Event);
@@ -310,6 +311,13 @@ bool TfrmMain::HandleMenuKey(QObject* Watched, QEvent* Event) {
     return true;
 }
 
+void TfrmMain::NoteMarkKeyPress(QObject* Watched, QEvent* Event) {
+    const auto* Widget = qobject_cast<QWidget*>(Watched);
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Widget && Widget->window() == this && (Key->modifiers() & Qt::ControlModifier) && VirtualKey(*Key) != 0)
+        MarkKeysDown.insert(Key->key());
+}
+
 bool TfrmMain::HandleKeyRelease(QObject* Watched, QEvent* Event) {
     // The window sees every key released in it before the control that has the focus.
     auto* Widget = qobject_cast<QWidget*>(Watched);
@@ -322,7 +330,9 @@ bool TfrmMain::HandleKeyRelease(QObject* Watched, QEvent* Event) {
     LastKeyReceiver = Widget;
     if (Climbing) return false;
     const int Code = VirtualKey(*Key);
-    if (Code != 0 && (Key->modifiers() & Qt::ControlModifier)) {
+    // Ctrl may be let go before the digit: the digit's press decides.
+    const bool Mark = MarkKeysDown.remove(Key->key()) || (Key->modifiers() & Qt::ControlModifier);
+    if (Code != 0 && Mark) {
         if (EntryIndexOfKey(Code) >= 0) Guarded([this, Code] { MarkFromKeyboard(DigitOfEntry(EntryIndexOfKey(Code))); });
         return false;
     }
@@ -341,8 +351,7 @@ void TfrmMain::MarkFromKeyboard(int Digit) {
         if (Col > 8 || Row > 8) return;
     }
     if (State != Playing || !Grids.Current.IsEmpty(Col, Row)) return;
-    TogglePencilMark(Col, Row, Digit);
-    AnnounceCursor();  // the reader says the cell again, with its marks
+    TogglePencilMark(Col, Row, Digit);  // the board shown again tells the reader what the cell now holds
 }
 
 }  // namespace gridlark

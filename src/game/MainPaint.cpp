@@ -7,6 +7,7 @@
 #include "MainUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "ui/BoardAccessible.h"
 
 namespace gridlark {
 
@@ -53,7 +54,10 @@ void TfrmMain::DrawPencilMark(int Col, int Row, int N) {
     ShowPicture();
 }
 
-void TfrmMain::ShowPicture() { Image1->setPixmap(QPixmap::fromImage(BoardPicture)); }
+void TfrmMain::ShowPicture() {
+    Image1->setPixmap(QPixmap::fromImage(BoardPicture));
+    AnnounceBoardShown(Image1);
+}
 
 void TfrmMain::ShowGenerating() {
     panGenerating->show();

@@ -88,7 +88,12 @@ void TfrmMain::showEvent(QShowEvent* Event) {
 }
 
 bool TfrmMain::event(QEvent* Event) {
-    if (Event->type() == QEvent::WindowActivate && Shown) Guarded([this] { FormActivate(); });
+    if (Event->type() == QEvent::WindowActivate && Shown) {
+        Guarded([this] { FormActivate(); });
+        // The window takes the focus as it becomes active; a screen reader is then told the cell
+        // under the cursor frame has it, as after a menu closes.
+        QTimer::singleShot(0, this, [this] { AnnounceCursor(); });
+    }
     return QWidget::event(Event);
 }
 

@@ -290,6 +290,7 @@ void TfrmMain::BuildMenus() {
 
 void TfrmMain::BuildToolBars() {
     tbMenu = new QToolBar(this);
+    tbMenu->setAccessibleName(tr("メニュー"));
     tbMenu->setGeometry(0, 0, ClientWidth, MenuBarHeight);
     tbMenu->setMovable(false);
     const auto MenuButton = [this](QMenu* Menu) {
@@ -313,6 +314,7 @@ void TfrmMain::BuildToolBars() {
         connect(Menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { AnnounceCursor(); }); });
 
     tbNumbers = new QToolBar(this);
+    tbNumbers->setAccessibleName(tr("数字ボタン"));
     tbNumbers->setGeometry(0, MenuBarHeight, ClientWidth, NumberBarHeight);
     tbNumbers->setMovable(false);
     // The buttons sit at exact places: no margins or spacing of the style's own.

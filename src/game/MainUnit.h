@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -512,6 +513,7 @@ private:
     // MainInput.cpp.
     bool HandleBoardMouse(QEvent* Event);
     bool HandleEntryButtonMouse(QToolButton* Button, QEvent* Event);
+    void NoteMarkKeyPress(QObject* Watched, QEvent* Event);
     bool HandleKeyRelease(QObject* Watched, QEvent* Event);
     /// Left and Right in the open ゲーム or オプション menu move to the other one, as in a menu
     /// bar; true when the key was taken.
@@ -547,6 +549,7 @@ private:
     bool BusyCursorSet = false;
     bool LeftPressedOnBoard = false;
     const QEvent* LastKeyRelease = nullptr;
+    QSet<int> MarkKeysDown;  ///< digit keys pressed with Ctrl, not yet released
     QPointer<QWidget> LastKeyReceiver;
     TfrmPlayerScores* frmPlayerScores = nullptr;
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;

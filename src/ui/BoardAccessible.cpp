@@ -142,8 +142,27 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+    /// Cell has taken the focus with the name it has now.
+    void Told(int Cell) {
+        ToldCell = Cell;
+        ToldName = child(Cell)->text(QAccessible::Name);
+    }
+    /// Whether Cell has not been told as the focus or was told with another name.
+    bool ToldOtherwise(int Cell) const { return Cell != ToldCell || child(Cell)->text(QAccessible::Name) != ToldName; }
+
+    /// Cell becomes a new accessible object; the one clients held before is gone.
+    void Renew(int Cell) {
+        if (const auto Found = CellIds.constFind(Cell); Found != CellIds.constEnd()) {
+            const QAccessible::Id Old = *Found;
+            CellIds.erase(Found);
+            QAccessible::deleteAccessibleInterface(Old);
+        }
+    }
+
 private:
     mutable QHash<int, QAccessible::Id> CellIds;
+    int ToldCell = -1;
+    QString ToldName;
 };
 
 QAccessibleInterface* TCellAccessible::parent() const { return Table; }
@@ -188,6 +207,8 @@ void MakeBoardAccessible(QWidget* Board, const TBoardDescriber* Describer) {
 
 void AnnounceBoardFocus(QWidget* Board, int Cell) {
     if (!QAccessible::isActive() || Cell < 0 || Cell >= 81) return;
+    if (auto* Table = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->Told(Cell);
     QAccessibleEvent Event(Board, QAccessible::Focus);
     Event.setChild(Cell);
     QAccessible::updateAccessibility(&Event);
@@ -198,6 +219,20 @@ void AnnounceCellChanged(QWidget* Board, int Cell) {
     QAccessibleEvent Event(Board, QAccessible::NameChanged);
     Event.setChild(Cell);
     QAccessible::updateAccessibility(&Event);
+}
+
+void AnnounceBoardShown(QWidget* Board) {
+    if (!QAccessible::isActive()) return;
+    auto* Table = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(Board));
+    const TBoardDescriber* Describer = DescriberOf(Board);
+    if (!Table || !Describer) return;
+    const int Cell = Describer->CursorCell();
+    if (Cell < 0 || !Table->ToldOtherwise(Cell)) return;
+    // A screen reader takes a table cell's new name for a redundant notice, and a focus event for
+    // the object it already has for nothing new: the cell becomes a new object that takes the
+    // focus, so that what it now holds is spoken.
+    Table->Renew(Cell);
+    AnnounceBoardFocus(Board, Cell);
 }
 
 }  // namespace gridlark

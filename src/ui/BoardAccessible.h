@@ -46,4 +46,9 @@ void AnnounceBoardFocus(QWidget* Board, int Cell);
 /// Tells accessibility clients that what Cell of Board holds has changed.
 void AnnounceCellChanged(QWidget* Board, int Cell);
 
+/// Board shows a new picture: when the cell under the cursor frame now reads otherwise than it
+/// was last told as the focus (a digit typed, a mark set, a check, a new grid), it takes the
+/// focus again, so that a screen reader speaks what it holds.
+void AnnounceBoardShown(QWidget* Board);
+
 }  // namespace gridlark

@@ -251,6 +251,14 @@ TEST_F(TInput, CtrlAndADigitSetOrClearAPencilMarkFromTheKeyboard) {
     Main().actUndo->trigger();
     EXPECT_TRUE(Mark(FreeCol, FreeRow, 6)) << "one undo step each";
 
+    // Ctrl let go before the digit: the digit's press decides.
+    QTest::keyPress(&Main(), Qt::Key_3, Qt::ControlModifier);
+    QTest::keyRelease(&Main(), Qt::Key_3, Qt::NoModifier);
+    EXPECT_TRUE(Mark(FreeCol, FreeRow, 2));
+    EXPECT_EQ(At(FreeCol, FreeRow), EmptyCell) << "a mark, not a digit";
+    QTest::keyClick(&Main(), Qt::Key_3);
+    EXPECT_EQ(At(FreeCol, FreeRow), 2) << "the next press without Ctrl is a digit again";
+
     // Number then cells: the keys never select a digit of the number bar.
     UseStyle(NumberThenCells);
     Ctrl(Qt::Key_4);

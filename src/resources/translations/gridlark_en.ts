@@ -1276,6 +1276,26 @@ Write the 81 cells on one line, or nine to a line on nine lines (digits 1-9; an 
         <source>&amp;ヘルプ</source>
         <translation>H&amp;elp</translation>
     </message>
+    <message>
+        <source>盤面の領域</source>
+        <translation>Board area</translation>
+    </message>
+    <message>
+        <source>盤面の枠</source>
+        <translation>Board frame</translation>
+    </message>
+    <message>
+        <source>盤面の内枠</source>
+        <translation>Board inner frame</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>数字ボタン</source>
+        <translation>Number buttons</translation>
+    </message>
 </context>
 <context>
     <name>gridlark::TfrmManual</name>

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs ScreenReaderTest.py against the game (argument 1) inside an X display, a session bus and an
+# accessibility bus of its own, all stopped afterwards.
+set -euo pipefail
+if [ -z "${GRIDLARK_IN_A11Y_SESSION:-}" ]; then
+  export GRIDLARK_IN_A11Y_SESSION=1
+  runtime=$(mktemp -d)
+  trap 'rm -rf "$runtime"' EXIT
+  export XDG_RUNTIME_DIR="$runtime"
+  # A display number of our own: the first free one from 140.
+  display=140
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  export DISPLAY=":$display"
+  dbus-run-session -- "$0" "$@"
+  exit
+fi
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+trap 'kill $launcher 2>/dev/null' EXIT
+for _ in $(seq 50); do
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+/usr/bin/python3 "$(dirname "$0")/ScreenReaderTest.py" "$@"
