@@ -20,11 +20,11 @@ public:
     TSpokenCell CellContent(int Col, int Row) const override {
         TSpokenCell Content;
         // While paused the board is hidden, and so is what it holds.
-        if (Main.State == Paused) return Content;
-        const TGridState& Grids = Main.Grids;
+        if (Main.Game().State() == Paused) return Content;
+        const TGridState& Grids = Main.Game().Grids();
         if (!Grids.Current.IsEmpty(Col, Row)) {
             Content.Digit = Grids.Current(Col, Row);
-            const bool Given = Main.State == Designing || !Grids.Start.IsEmpty(Col, Row);
+            const bool Given = Main.Game().State() == Designing || !Grids.Start.IsEmpty(Col, Row);
             Content.Kind = Given ? TSpokenCell::Given : TSpokenCell::Entered;
             Content.Wrong = Main.WrongShown.test(static_cast<std::size_t>(Row * 9 + Col));
             return Content;

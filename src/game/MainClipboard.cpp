@@ -43,7 +43,7 @@ QString GridBlock(const TGrid& Grid) {
 
 void TfrmMain::actCopyGridExecute() {
     // While designing the grid as it stands; in a game the givens alone, never the answers.
-    const TGrid& Grid = State == Designing ? Grids.Current : Grids.Start;
+    const TGrid& Grid = Session.State() == Designing ? Grids().Current : Grids().Start;
     auto* Data = new QMimeData;
     Data->setText(GridLine(Grid));
     Data->setData(QString::fromLatin1(SudokuBlockMimeType), GridBlock(Grid).toUtf8());
@@ -65,15 +65,15 @@ void TfrmMain::actPasteGridExecute() {
         return;
     }
     // A game is replaced as New game replaces it, a design with digits as 編集 empties it.
-    const char* Question = State == Designing ? Msg::ConfirmNewDesign : Msg::ConfirmNewGame;
+    const char* Question = Session.State() == Designing ? Msg::ConfirmNewDesign : Msg::ConfirmNewGame;
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Question)) == TAnswer::No) return;
     StartDesignFrom(*Reading.Grid);
 }
 
 void TfrmMain::StartDesignFrom(const TGrid& Grid) {
     MultiplayerSetup().StopMultiplayerGame();
-    Grids.ClearGrid(0);
-    Grids.Current = Grid;
+    Grids().ClearGrid(0);
+    Grids().Current = Grid;
     EnterDesigning();
     PaintBoard(false);
 }

@@ -28,26 +28,14 @@ struct TCaption {
 constexpr TCaption PlayButtonToStart = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: starts or resumes play");
 constexpr TCaption PlayButtonToPause = QT_TRANSLATE_NOOP3("gridlark::TfrmMain", "中断", "tbPlay: pauses play");
 
-/// What a state entry switches, in the order it switches it.
-struct TStateEntry {
-    TGameState State;
-    bool Solve, Check, Hint, Reset, Play;
-    const char* PlayCaption;
-    bool PlayButtonPauses;  ///< tbPlay shows the caption that pauses play
-    bool PausedShown, TimerRunning;
-};
-
-constexpr TStateEntry StateEntries[] = {
-    {Designing, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false, false},
-    {Playing, true, true, true, true, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Pause"), true, false, true},
-    {Paused, false, false, false, false, true, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, true, true},
-    {Finished, false, false, false, true, false, QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play"), false, false, false},
-};
+/// The Play command's caption: what pressing it does.
+constexpr const char* PlayCaption = QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Play");
+constexpr const char* PauseCaption = QT_TRANSLATE_NOOP("gridlark::TfrmMain", "Pause");
 
 }  // namespace
 
-QString TfrmMain::PlayButtonCaption(TGameState InState) {
-    const TCaption& Caption = StateEntries[InState].PlayButtonPauses ? PlayButtonToPause : PlayButtonToStart;
+QString TfrmMain::PlayButtonCaption(bool Pauses) {
+    const TCaption& Caption = Pauses ? PlayButtonToPause : PlayButtonToStart;
     return tr(Caption.Source, Caption.Comment);
 }
 
@@ -57,57 +45,49 @@ void TfrmMain::EnterPaused() { EnterState(Paused); }
 void TfrmMain::EnterFinished() { EnterState(Finished); }
 
 void TfrmMain::EnterState(TGameState NewState) {
-    const TStateEntry& Entry = StateEntries[NewState];
-    // A pause and its end keep the board's history; every other entry comes with a grid of its
-    // own (a new game or design, a loaded or reset one, a design started, a game over).
-    if (NewState != Paused && !(NewState == Playing && State == Paused)) MoveHistory.Clear();
-    // Every start of play but a pause's end counts the helps of a game of its own.
-    if (NewState == Playing && State != Paused) {
-        HintsUsed = 0;
-        ChecksUsed = actAutoCheck->isChecked() ? 1 : 0;
-    }
-    State = NewState;
-    actSolve->setEnabled(Entry.Solve);
-    actCheck->setEnabled(Entry.Check);
-    actHint->setEnabled(Entry.Hint);
-    actReset->setEnabled(Entry.Reset);
-    actPlay->setEnabled(Entry.Play);
-    actPlay->setText(tr(Entry.PlayCaption));
-    tbPlay->setText(PlayButtonCaption(NewState));
-    panPaused->setVisible(Entry.PausedShown);
-    if (Entry.PausedShown) panPaused->raise();
-    if (!Entry.TimerRunning) Timer1->stop();
+    Session.Enter(NewState);
+    const TCommands Commands = Session.Commands();
+    ShowCommands();
+    actPlay->setText(tr(Commands.PlayPauses ? PauseCaption : PlayCaption));
+    tbPlay->setText(PlayButtonCaption(Commands.PlayPauses));
+    panPaused->setVisible(Commands.PausedPanel);
+    if (Commands.PausedPanel) panPaused->raise();
+    if (!Commands.ClockRuns) Timer1->stop();
     else if (!Timer1->isActive()) Timer1->start();
     UpdateStatusBar();
 }
 
-int TfrmMain::SelectedDifficulty() const {
-    for (int Level = VeryEasy; Level <= VeryHard; ++Level)
-        if (mnuLevelItems[static_cast<std::size_t>(Level)]->isChecked()) return Level;
-    return VeryEasy;
+void TfrmMain::ShowCommands() {
+    if (!actUndo) return;  // the window is still being built
+    const TCommands Commands = Session.Commands();
+    const std::pair<QAction*, bool> Flags[] = {
+        {actSolve, Commands.Solve},   {actCheck, Commands.Check},   {actHint, Commands.Hint},
+        {actReset, Commands.Reset},   {actPlay, Commands.Play},     {actUndo, Commands.Undo},
+        {actRedo, Commands.Redo},     {actRewind, Commands.Rewind}, {actFillMarks, Commands.FillMarks},
+        {actExplainHint, Commands.ExplainHint}};
+    for (const auto& [Action, Enabled] : Flags) Action->setEnabled(Enabled);
 }
+
+int TfrmMain::SelectedDifficulty() const { return Session.Level(); }
 
 void TfrmMain::SelectDifficulty(int Level) {
-    const int Low = Level & 0x7F;
-    const int Chosen = Low >= Easy && Low <= VeryHard ? Low : VeryEasy;
-    mnuLevelItems[static_cast<std::size_t>(Chosen)]->setChecked(true);  // the group unchecks the rest
+    Session.SetLevel(Level);
+    mnuLevelItems[static_cast<std::size_t>(Session.Level())]->setChecked(true);  // the group unchecks the rest
 }
 
-bool TfrmMain::NeedsConfirmation() const {
-    return State != Finished && (State != Designing || Grids.FilledCount() != 0);
-}
+bool TfrmMain::NeedsConfirmation() const { return Session.NeedsConfirmation(); }
 
 void TfrmMain::actNewGridExecute() {
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewDesign)) == TAnswer::No) return;
     MultiplayerSetup().StopMultiplayerGame();
-    Grids.ClearGrid(0);
+    Grids().ClearGrid(0);
     EnterDesigning();
     PaintBoard(false);
 }
 
 void TfrmMain::GenerateGrid() {
-    TLogicSolver Solver(Grids, SubsetTables);
-    TGridGenerator Generator(Grids, Solver, Rng, *this);
+    TLogicSolver Solver(Grids(), SubsetTables);
+    TGridGenerator Generator(Grids(), Solver, Rng, *this);
     Generator.GenerateGrid();
 }
 
@@ -115,29 +95,29 @@ void TfrmMain::actGenerateGridExecute() {
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
     MultiplayerSetup().StopMultiplayerGame();
     // Set before the generator runs, so a tick handled while it works sees a game in play.
-    State = Playing;
-    GameType = SinglePlayer;
+    Session.SetStateOnly(Playing);
+    Session.SetType(SinglePlayer);
     GenerateGrid();
     PaintBoard(false);
-    ElapsedTime = 0;
-    BestTime = -1;
-    BestName.clear();
+    Session.SetClock(0);
+    Session.SetBestTime(-1);
+    Session.SetBestName(QString());
     EnterPlaying();
 }
 
 void TfrmMain::actSolveExecute() {
-    const bool GivingUp = State == Playing;
+    const bool GivingUp = Session.State() == Playing;
     EnterFinished();
-    TGridState::CopyGrid(Grids.Solution, Grids.Current);
+    TGridState::CopyGrid(Grids().Solution, Grids().Current);
     PaintBoard(false);
-    if (GivingUp) RecordGame(WholeSeconds(ElapsedTime), true, false);
+    if (GivingUp) RecordGame(WholeSeconds(Session.Clock()), true, false);
 }
 
 void TfrmMain::actResetExecute() {
-    if (State == Playing && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmReset)) == TAnswer::No) return;
-    if (GameType == SinglePlayer) TGridState::CopyGrid(Grids.Start, Grids.Current);
+    if (Session.State() == Playing && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmReset)) == TAnswer::No) return;
+    if (Session.Type() == SinglePlayer) TGridState::CopyGrid(Grids().Start, Grids().Current);
     else EraseOwnDigitsForAll();
-    ElapsedTime = 0;
+    Session.SetClock(0);
     EnterPlaying();
     PaintBoard(false);
 }
@@ -148,9 +128,9 @@ void TfrmMain::EraseOwnDigitsForAll() {
     // would otherwise keep what is gone.
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
-            if (Grids.Current.IsEmpty(Col, Row)) continue;
-            if (!JudgePiece(GameType, Grids.Start, Grids.Current, Grids.Solution, Col, Row, EmptyCell).Accepted) continue;
-            Grids.Current(Col, Row) = EmptyCell;
+            if (Grids().Current.IsEmpty(Col, Row)) continue;
+            if (!JudgePiece(Session.Type(), Grids().Start, Grids().Current, Grids().Solution, Col, Row, EmptyCell).Accepted) continue;
+            Grids().Current(Col, Row) = EmptyCell;
             MultiplayerSetup().SendPiecePlaced(Col, Row, EmptyCell);
         }
 }
@@ -158,14 +138,14 @@ void TfrmMain::EraseOwnDigitsForAll() {
 void TfrmMain::actPlayExecute() { PlayOrPause(false); }
 
 void TfrmMain::PlayOrPause(bool FromDaily) {
-    switch (State) {
+    switch (Session.State()) {
         case Playing:
-            TGridState::CopyGrid(Grids.Current, Grids.Backup);
+            TGridState::CopyGrid(Grids().Current, Grids().Backup);
             EnterPaused();
             break;
         case Paused:
             EnterPlaying();
-            TGridState::CopyGrid(Grids.Backup, Grids.Current);
+            TGridState::CopyGrid(Grids().Backup, Grids().Current);
             PaintBoard(AutoCheckActive());
             break;
         case Designing:
@@ -177,7 +157,7 @@ void TfrmMain::PlayOrPause(bool FromDaily) {
 }
 
 void TfrmMain::StartDesign(bool FromDaily) {
-    TLogicSolver Solver(Grids, SubsetTables);
+    TLogicSolver Solver(Grids(), SubsetTables);
     TDifficulty Level = NotRated;
     if (!Solver.Solve(NotRated, Level)) {  // NotRated as the limit allows every technique
         Dialogs.Message(TMsgIcon::Error, MsgText(Msg::DesignNotValid));
@@ -187,25 +167,25 @@ void TfrmMain::StartDesign(bool FromDaily) {
     const QString Name = MsgText(DifficultyName(Level));
     if (FromDaily) ShowCategory(Name);
     else Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::DesignValid, {Name}));
-    TGridState::CopyGrid(Grids.Current, Grids.Start);
-    GameType = SinglePlayer;
+    TGridState::CopyGrid(Grids().Current, Grids().Start);
+    Session.SetType(SinglePlayer);
     EnterPlaying();
     PaintBoard(false);
-    ElapsedTime = 0;
-    BestTime = -1;
-    BestName.clear();
+    Session.SetClock(0);
+    Session.SetBestTime(-1);
+    Session.SetBestName(QString());
 }
 
 void TfrmMain::ScrambleBoard() {
     const int Col = Rng.Random(9);
     const int Row = Rng.Random(9);
     const int Digit = Rng.Random(9);
-    Grids.Current(Col, Row) = static_cast<std::int8_t>(Digit);
+    Grids().Current(Col, Row) = static_cast<std::int8_t>(Digit);
     PaintBoard(false);
 }
 
 void TfrmMain::actMultiExecute() {
-    if (State == Playing && GameType != SinglePlayer) {
+    if (Session.State() == Playing && Session.Type() != SinglePlayer) {
         if (Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmLeaveMultiplayer)) != TAnswer::No) actNewGridExecute();
         return;
     }
@@ -215,25 +195,26 @@ void TfrmMain::actMultiExecute() {
     // of sight, the host's too, and the game in hand is held: no clock, an empty board, the
     // status saying what the window waits for. A set-up that ends without a game puts the game
     // in hand back as it was.
-    const TGridState Before = Grids;
-    const TGameState StateBefore = State;
-    const bool HintBefore = actHint->isEnabled();
+    const TGridState Before = Grids();
+    const TGameState StateBefore = Session.State();
+    const bool HintBefore = Session.Commands().Hint;
     bool Generated = false;
     const auto MakeGrid = [this, &Generated](TGrid& Puzzle, TGrid& Solution) {
         Generated = true;
         GenerateGrid();
-        Puzzle = Grids.Current;
-        Solution = Grids.Solution;
-        Grids.Current.Clear();
+        Puzzle = Grids().Current;
+        Solution = Grids().Solution;
+        Grids().Current.Clear();
         EnterDesigning();
         PaintBoard(false);
         StatusPanels[3]->setText(MsgText(Msg::WaitingForPlayers));
     };
     const auto PutBack = [&] {
         if (!Generated) return;
-        Grids = Before;
+        Grids() = Before;
         EnterState(StateBefore);
-        actHint->setEnabled(HintBefore);
+        Session.SetHintEnabled(HintBefore);
+        ShowCommands();
         PaintBoard(AutoCheckActive());
     };
     std::optional<TNetworkGame> Game;
@@ -247,15 +228,15 @@ void TfrmMain::actMultiExecute() {
         PutBack();
         return;
     }
-    Grids.Start = Game->Puzzle;
-    Grids.Current = Game->Puzzle;
-    Grids.Solution = Game->Solution;
-    Grids.Backup = Game->Solution;
-    Grids.PencilMarks.Fill(0);
-    GameType = Game->Type;
-    ElapsedTime = 0;
-    BestTime = -1;
-    BestName.clear();
+    Grids().Start = Game->Puzzle;
+    Grids().Current = Game->Puzzle;
+    Grids().Solution = Game->Solution;
+    Grids().Backup = Game->Solution;
+    Grids().PencilMarks.Fill(0);
+    Session.SetType(Game->Type);
+    Session.SetClock(0);
+    Session.SetBestTime(-1);
+    Session.SetBestName(QString());
     EnterPlaying();
     PaintBoard(false);
 }

@@ -63,7 +63,7 @@ void TfrmMain::actLoadGridExecute() {
 
 void TfrmMain::actSaveGridExecute() {
     const TClockPause Pause(*Timer1);
-    const bool Designing = State == gridlark::Designing;
+    const bool Designing = Session.State() == gridlark::Designing;
     const QString Glg = QStringLiteral("|*.glg");
     QString Filter = MsgText(Msg::SaveKindDesign) + Glg;
     int Entry = 1;
@@ -78,29 +78,7 @@ void TfrmMain::actSaveGridExecute() {
 }
 
 void TfrmMain::SaveGameFile(const QString& FileName, TSaveKind Kind) {
-    TSavedGame Game;
-    Game.InPlay = State == Playing;
-    Game.Timer = ElapsedTime;
-    Game.BestTime = BestTime;
-    Game.BestName = BestName;
-    Game.Difficulty = SelectedDifficulty();
-    const TGrid& Givens = Kind == GridDesign && State == gridlark::Designing ? Grids.Current : Grids.Start;
-    Game.StartGrid = QString::fromStdString(GridToString(Givens));
-    if (Kind != GridDesign) {
-        Game.CurrentGrid = QString::fromStdString(GridToString(Grids.Current));
-        Game.SolvedGrid =
-            QString::fromStdString(ScrambleGridString(GridToString(Grids.Start), SolutionToString(Grids.Solution)));
-        Game.ScratchData = QString::fromStdString(Grids.ScratchToString());
-        // The undo history goes with a game in play, without the marks when they stay behind.
-        if (Game.InPlay) {
-            Game.Hints = HintsUsed;
-            Game.Checks = ChecksUsed;
-            const TMoveHistory Saved = Kind == GameWithScratch ? MoveHistory : MoveHistory.WithoutMarks();
-            if (Saved.CanUndo() || Saved.CanRedo())
-                Game.History = QString::fromStdString(Saved.Trimmed(MaxSavedHistory).ToText());
-        }
-    }
-    WriteSavedGameFile(FileName, FormatSavedGame(Game, Kind));
+    WriteSavedGameFile(FileName, FormatSavedGame(Session.ToSavedGame(Kind), Kind));
 }
 
 void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
@@ -109,8 +87,8 @@ void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
 
 void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Content, bool Quiet) {
     const TSavedGame Saved = ParseSavedGame(Content.Bytes);
-    BestTime = Saved.BestTime;
-    BestName = Saved.BestName;
+    Session.SetBestTime(Saved.BestTime);
+    Session.SetBestName(Saved.BestName);
     QString Start = Saved.StartGrid;
     if (!Saved.HasGridKeys) {
         // A plain text file of one grid.
@@ -121,8 +99,8 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
     }
     if (Start.isEmpty()) return;
 
-    StringToGrid(ToStd(Start), Grids.Start);
-    StringToGrid(ToStd(Start), Grids.Current);
+    StringToGrid(ToStd(Start), Grids().Start);
+    StringToGrid(ToStd(Start), Grids().Current);
     if (Saved.SolvedGrid.isEmpty()) {
         EnterDesigning();
         PaintBoard(false);
@@ -133,34 +111,33 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
     QString Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid;
     const std::string Solution = ScrambleGridString(ToStd(Start), ToStd(Saved.SolvedGrid));
     if (Saved.InPlay) {
-        Grids.StringToScratch(ToStd(Saved.ScratchData));
-        ElapsedTime = Saved.Timer;
+        Grids().StringToScratch(ToStd(Saved.ScratchData));
+        Session.SetClock(Saved.Timer);
     } else {
         // A game saved out of play starts again from its givens; the pencil marks stay.
         Current = Start;
-        ElapsedTime = 0;
+        Session.SetClock(0);
     }
-    Grids.StringsToGrids(ToStd(Start), ToStd(Current), Solution);
+    Grids().StringsToGrids(ToStd(Start), ToStd(Current), Solution);
     SelectDifficulty(Saved.Difficulty);
-    GameType = SinglePlayer;
-    State = Playing;
-    PaintBoard(actAutoCheck->isChecked());
+    Session.SetType(SinglePlayer);
+    Session.SetStateOnly(Playing);
+    PaintBoard(Session.AutoCheck());
     if (!Quiet) {
         Dialogs.Message(TMsgIcon::Information,
                         Saved.InPlay ? MsgText(Msg::GameLoadedInPlay)
-                                     : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(BestTime), BestName}));
+                                     : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(Session.BestTime()), Session.BestName()}));
     }
     EnterPlaying();
     // A game in play goes on with the helps it had asked for (auto-check on now counts as
     // EnterPlaying counted it, unless the game had counted checks already).
     if (Saved.InPlay) {
-        HintsUsed = Saved.Hints;
-        ChecksUsed = std::max(ChecksUsed, Saved.Checks);
+        Session.SetHelpCounts(Saved.Hints, std::max(Session.ChecksUsed(), Saved.Checks));
     }
     // A history that does not fit the board it came with is dropped; the game loads all the same.
     if (Saved.InPlay && !Saved.History.isEmpty()) {
-        if (auto History = TMoveHistory::FromText(Saved.History.toStdString(), Grids)) MoveHistory = std::move(*History);
-        UpdateUndoEnabled();
+        if (auto History = TMoveHistory::FromText(Saved.History.toStdString(), Grids())) Session.SetHistory(std::move(*History));
+        ShowCommands();
     }
 }
 

@@ -52,10 +52,10 @@ std::array<int, 9> DigitsLeft(const TGrid& Grid) {
 
 TBoardEmphasis TfrmMain::BoardEmphasis() const {
     TBoardEmphasis Emphasis;
-    if (Prefs.HighlightSameDigit && (State == Playing || State == Designing)) {
+    if (Prefs.HighlightSameDigit && (Session.State() == Playing || Session.State() == Designing)) {
         if (Prefs.GuiSystem == NumberThenCells) Emphasis.Digit = SelectedToolDigit();
-        else if (Prefs.GuiSystem == CellThenNumber && !Grids.Current.IsEmpty(CursorCol, CursorRow))
-            Emphasis.Digit = Grids.Current(CursorCol, CursorRow);
+        else if (Prefs.GuiSystem == CellThenNumber && !Grids().Current.IsEmpty(CursorCol, CursorRow))
+            Emphasis.Digit = Grids().Current(CursorCol, CursorRow);
         Emphasis.DigitColor = ColorToQColor(Prefs.SameDigitColor);
     }
     Emphasis.Cells = LadderHighlight();  // none outside play
@@ -72,12 +72,12 @@ QColor TfrmMain::LadderCellsColor() const {
 }
 
 void TfrmMain::RepaintForHelps() {
-    if (State == Playing || State == Designing || State == Finished) PaintBoard(State == Playing && AutoCheckActive());
+    if (Session.State() == Playing || Session.State() == Designing || Session.State() == Finished) PaintBoard(Session.State() == Playing && AutoCheckActive());
 }
 
 void TfrmMain::UpdateDigitsLeft() {
-    if (State == Paused) return;  // the count would be of the scrambled board
-    std::array<int, 9> Left = DigitsLeft(Grids.Current);
+    if (Session.State() == Paused) return;  // the count would be of the scrambled board
+    std::array<int, 9> Left = DigitsLeft(Grids().Current);
     if (!Prefs.ShowDigitsLeft) Left.fill(-1);
     if (Left == ShownDigitsLeft) return;
     ShownDigitsLeft = Left;
@@ -100,13 +100,13 @@ void TfrmMain::UpdateDigitsLeft() {
 }
 
 void TfrmMain::actFillMarksExecute() {
-    if (State != Playing) return;
-    const TBoardSnapshot Before(Grids);
-    const TCandidateCube Candidates = TWorkGrid(Grids.Current).Candidates().ToCube();
+    if (Session.State() != Playing) return;
+    const TBoardSnapshot Before(Grids());
+    const TCandidateCube Candidates = TWorkGrid(Grids().Current).Candidates().ToCube();
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col)
-            if (Grids.Current.IsEmpty(Col, Row))
-                for (int N = 0; N < 9; ++N) Grids.PencilMarks(Col, Row, N) = Candidates(Col, Row, N);
+            if (Grids().Current.IsEmpty(Col, Row))
+                for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = Candidates(Col, Row, N);
     RecordStep(Before);
     PaintBoard(AutoCheckActive());
 }
@@ -114,9 +114,9 @@ void TfrmMain::actFillMarksExecute() {
 void TfrmMain::ClearMarksAround(int Col, int Row, int Digit) {
     if (!Prefs.AutoClearMarks || Digit < 0) return;
     for (const int Peer : Units.Peers[static_cast<std::size_t>(Row * 9 + Col)])
-        Grids.PencilMarks(Peer % 9, Peer / 9, Digit) = 0;
+        Grids().PencilMarks(Peer % 9, Peer / 9, Digit) = 0;
     // The digit's own cell needs its marks no more; they would stand around the digit.
-    for (int N = 0; N < 9; ++N) Grids.PencilMarks(Col, Row, N) = 0;
+    for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = 0;
 }
 
 void TfrmMain::actHelpsExecute() {

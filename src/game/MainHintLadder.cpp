@@ -59,7 +59,7 @@ QStringList Wordings(MakeText Make) {
 }  // namespace
 
 bool TfrmMain::LadderBoardStands() const {
-    return State == Playing && Grids.Current == LadderBoard && Grids.PencilMarks == LadderMarks;
+    return Session.State() == Playing && Grids().Current == LadderBoard && Grids().PencilMarks == LadderMarks;
 }
 
 std::bitset<81> TfrmMain::LadderHighlight() const {
@@ -71,8 +71,8 @@ void TfrmMain::ShowLadder(const QStringList& Texts, const std::bitset<81>& Cells
     const QString Text = Texts.value(0);
     LadderShownText = Text;
     LadderCells = Cells;
-    LadderBoard = Grids.Current;
-    LadderMarks = Grids.PencilMarks;
+    LadderBoard = Grids().Current;
+    LadderMarks = Grids().PencilMarks;
     if (Text.isEmpty()) {
         StatusBar1->clearMessage();
     } else {
@@ -96,7 +96,7 @@ void TfrmMain::DropStaleLadder() {
 }
 
 void TfrmMain::actExplainHintExecute() {
-    UpdateUndoEnabled();
+    ShowCommands();
     if (!actExplainHint->isEnabled()) return;
     if (LadderStep && LadderBoardStands()) {
         if (++LadderRung <= HintLastTextRung(*LadderStep)) {
@@ -107,14 +107,14 @@ void TfrmMain::actExplainHintExecute() {
             return;
         }
         const int Col = LadderStep->Col(), Row = LadderStep->Row();
-        const TBoardSnapshot Before(Grids);
-        Grids.Current(Col, Row) = Grids.Solution(Col, Row);
-        ClearMarksAround(Col, Row, Grids.Current(Col, Row));  // as a digit entered does
+        const TBoardSnapshot Before(Grids());
+        Grids().Current(Col, Row) = Grids().Solution(Col, Row);
+        ClearMarksAround(Col, Row, Grids().Current(Col, Row));  // as a digit entered does
         RecordStep(Before);
         LadderStep.reset();
         LadderRung = 0;
         ShowLadder({}, {});  // repaints the board with the digit
-        DrawDigitOverBoard(Col, Row, Grids.Current(Col, Row), Prefs.HintNumbers);
+        DrawDigitOverBoard(Col, Row, Grids().Current(Col, Row), Prefs.HintNumbers);
         UpdateHintEnabled();
         // The digit placed may be the last one, as a digit entered may.
         CheckCompletion();
@@ -125,22 +125,22 @@ void TfrmMain::actExplainHintExecute() {
     // first: the lesson would rest on it.
     LadderStep.reset();
     LadderRung = 0;
-    if (const std::vector<int> Wrong = Grids.WrongCells(); !Wrong.empty()) {
+    if (const std::vector<int> Wrong = Grids().WrongCells(); !Wrong.empty()) {
         const int Cell = Wrong.front();
-        ++HintsUsed;
+        Session.CountHint();
         ShowLadder({MsgText(Msg::HintWrongDigit)}, std::bitset<81>().set(static_cast<std::size_t>(Cell)));
         DrawWrongDigitOverBoard(Cell % 9, Cell / 9);
         return;
     }
-    LadderStep = ExplainNextStep(Grids.Current, Grids.Solution, SubsetTables);
+    LadderStep = ExplainNextStep(Grids().Current, Grids().Solution, SubsetTables);
     if (!LadderStep) {
         ShowLadder({MsgText(Msg::HintNone)}, {});
         return;
     }
-    ++HintsUsed;
+    Session.CountHint();
     // A pencil mark the lesson relies on that the player's marks lack would hide it: it is
     // named first (rung 0).
-    if (const std::optional<TRemoval> Missing = FirstMissingMark(*LadderStep, Grids.Current, Grids.PencilMarks)) {
+    if (const std::optional<TRemoval> Missing = FirstMissingMark(*LadderStep, Grids().Current, Grids().PencilMarks)) {
         ShowLadder(Wordings([&](THintWording Wording) { return HintMissingMarkText(Missing->Cell, Missing->N, Wording); }),
                    std::bitset<81>().set(static_cast<std::size_t>(Missing->Cell)));
         return;

@@ -13,22 +13,22 @@
 
 namespace gridlark {
 
-bool TfrmMain::AutoCheckActive() const { return actAutoCheck->isChecked() && GameType == SinglePlayer; }
+bool TfrmMain::AutoCheckActive() const { return Session.AutoCheckActive(); }
 
 void TfrmMain::actCheckExecute() {
-    if (State == Playing) ++ChecksUsed;
+    if (Session.State() == Playing) Session.CountCheck();
     PaintBoard(true);
 }
 
 void TfrmMain::actAutoCheckExecute() {
-    if (actAutoCheck->isChecked() && (State == Playing || State == Paused)) ++ChecksUsed;
-    PaintBoard(AutoCheckActive() && State == Playing);
+    if (Session.AutoCheck() && (Session.State() == Playing || Session.State() == Paused)) Session.CountCheck();
+    PaintBoard(AutoCheckActive() && Session.State() == Playing);
 }
 
 void TfrmMain::actHintExecute() {
-    if (State == Playing) ++HintsUsed;
+    if (Session.State() == Playing) Session.CountHint();
     using TCell = std::pair<int, int>;
-    const std::vector<int> Wrong = Grids.WrongCells();
+    const std::vector<int> Wrong = Grids().WrongCells();
 
     PaintBoard(AutoCheckActive());
     if (!Wrong.empty()) {
@@ -40,23 +40,23 @@ void TfrmMain::actHintExecute() {
     }
 
     TCandidateCube Cube;
-    TLogicSolver Solver(Grids, SubsetTables);
+    TLogicSolver Solver(Grids(), SubsetTables);
     Solver.FindHint(static_cast<TDifficulty>(SelectedDifficulty()), true, Cube);
     std::vector<TCell> Singles;
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col)
-            if (Cube.CountAt(Col, Row) == 1 && Grids.Start.IsEmpty(Col, Row)) Singles.emplace_back(Col, Row);
+            if (Cube.CountAt(Col, Row) == 1 && Grids().Start.IsEmpty(Col, Row)) Singles.emplace_back(Col, Row);
     if (Singles.empty()) {
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintNone));
         return;
     }
     const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
-    const TBoardSnapshot Before(Grids);
-    Grids.Current(Cell.first, Cell.second) = Grids.Solution(Cell.first, Cell.second);
-    ClearMarksAround(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second));
+    const TBoardSnapshot Before(Grids());
+    Grids().Current(Cell.first, Cell.second) = Grids().Solution(Cell.first, Cell.second);
+    ClearMarksAround(Cell.first, Cell.second, Grids().Current(Cell.first, Cell.second));
     RecordStep(Before);
     if (Prefs.AutoClearMarks) PaintBoard(AutoCheckActive());  // without the marks it cleared
-    DrawDigitOverBoard(Cell.first, Cell.second, Grids.Current(Cell.first, Cell.second), Prefs.HintNumbers);
+    DrawDigitOverBoard(Cell.first, Cell.second, Grids().Current(Cell.first, Cell.second), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();
     Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintRevealed));
@@ -75,12 +75,11 @@ void TfrmMain::DrawDigitOverBoard(int Col, int Row, int Digit, TColor Color) {
 void TfrmMain::DrawWrongDigitOverBoard(int Col, int Row) {
     {
         QPainter Painter(&BoardPicture);
-        TBoardPainter(Painter, BoardGeometry(), Prefs).DrawWrongDigit(Col, Row, Grids.Current(Col, Row));
+        TBoardPainter(Painter, BoardGeometry(), Prefs).DrawWrongDigit(Col, Row, Grids().Current(Col, Row));
     }
     WrongShown.set(static_cast<std::size_t>(Row * 9 + Col));
     ShowPicture();
 }
 
-void TfrmMain::UpdateHintEnabled() { actHint->setEnabled(Grids.FilledCount() != 80); }
 
 }  // namespace gridlark

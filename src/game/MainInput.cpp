@@ -138,47 +138,47 @@ void TfrmMain::PlaceCursor() {
 }
 
 void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
-    const TBoardSnapshot Before(Grids);
-    if (State == Designing) {
-        Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
+    const TBoardSnapshot Before(Grids());
+    if (Session.State() == Designing) {
+        Grids().Current(Col, Row) = static_cast<std::int8_t>(Value);
         RecordStep(Before);
         PaintBoard(false);
         return;
     }
-    if (State != Playing) return;
+    if (Session.State() != Playing) return;
     // A given, or in a battle a cell already right, refuses the entry; the other players judge
     // the piece sent below by the same rules.
-    const TPieceVerdict Verdict = JudgePiece(GameType, Grids.Start, Grids.Current, Grids.Solution, Col, Row, Value);
+    const TPieceVerdict Verdict = JudgePiece(Session.Type(), Grids().Start, Grids().Current, Grids().Solution, Col, Row, Value);
     if (!Verdict.Accepted) {
         Dialogs.Beep();
         return;
     }
-    Grids.Current(Col, Row) = static_cast<std::int8_t>(Value);
+    Grids().Current(Col, Row) = static_cast<std::int8_t>(Value);
     ClearMarksAround(Col, Row, Value);
     RecordStep(Before);
-    if (GameType != SinglePlayer) {
+    if (Session.Type() != SinglePlayer) {
         if (Verdict.ScoreChange > 0) MultiplayerSetup().ScoreUp();
         else if (Verdict.ScoreChange < 0) MultiplayerSetup().ScoreDown();
         MultiplayerSetup().SendPiecePlaced(Col, Row, Value);
     }
     PaintBoard(AutoCheckActive());
     CheckCompletion();
-    if (GameType == SinglePlayer) UpdateHintEnabled();
+    if (Session.Type() == SinglePlayer) UpdateHintEnabled();
 }
 
 void TfrmMain::TogglePencilMark(int Col, int Row, int Value) {
-    const TBoardSnapshot Before(Grids);
-    if (State == Designing) {
-        Grids.Current(Col, Row) = EmptyCell;  // the right button erases while designing
+    const TBoardSnapshot Before(Grids());
+    if (Session.State() == Designing) {
+        Grids().Current(Col, Row) = EmptyCell;  // the right button erases while designing
         RecordStep(Before);
         PaintBoard(false);
         return;
     }
-    if (State != Playing) return;
+    if (Session.State() != Playing) return;
     if (Value == -1) {
-        for (int N = 0; N < 9; ++N) Grids.PencilMarks(Col, Row, N) = 0;
+        for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = 0;
     } else {
-        std::uint8_t& Mark = Grids.PencilMarks(Col, Row, Value);
+        std::uint8_t& Mark = Grids().PencilMarks(Col, Row, Value);
         Mark = Mark ? 0 : 1;
     }
     RecordStep(Before);
@@ -190,7 +190,7 @@ void TfrmMain::Image1Click(const QPoint& Pos) {
     const int Col = Pos.x() / CellWidth;
     const int Row = Pos.y() / CellHeight;
     if (Pos.x() < 0 || Pos.y() < 0 || Col > 8 || Row > 8) return;
-    if (State != Designing && State != Playing) return;
+    if (Session.State() != Designing && Session.State() != Playing) return;
     if (Prefs.GuiSystem == NumberThenCells) {
         PlaceDigit(Col, Row, SelectedToolDigit());
     } else if (Prefs.GuiSystem == CellThenNumber) {
@@ -350,7 +350,7 @@ void TfrmMain::MarkFromKeyboard(int Digit) {
         Row = Pointer.y() / CellHeight;
         if (Col > 8 || Row > 8) return;
     }
-    if (State != Playing || !Grids.Current.IsEmpty(Col, Row)) return;
+    if (Session.State() != Playing || !Grids().Current.IsEmpty(Col, Row)) return;
     TogglePencilMark(Col, Row, Digit);  // the board shown again tells the reader what the cell now holds
 }
 

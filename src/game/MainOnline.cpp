@@ -41,24 +41,24 @@ void TfrmMain::actPublishedGamesExecute() {
     }
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
     MultiplayerSetup().StopMultiplayerGame();
-    State = Playing;
-    GameType = SinglePlayer;
+    Session.SetStateOnly(Playing);
+    Session.SetType(SinglePlayer);
     SelectDifficulty(Choice.Level);
-    StringToGrid(Choice.StartGrid.toStdString(), Grids.Current);
-    StringToGrid(Choice.SolvedGrid.toStdString(), Grids.Solution);
-    TGridState::CopyGrid(Grids.Current, Grids.Start);
-    Grids.PencilMarks.Fill(0);  // the last game's marks do not belong to this grid
+    StringToGrid(Choice.StartGrid.toStdString(), Grids().Current);
+    StringToGrid(Choice.SolvedGrid.toStdString(), Grids().Solution);
+    TGridState::CopyGrid(Grids().Current, Grids().Start);
+    Grids().PencilMarks.Fill(0);  // the last game's marks do not belong to this grid
     PaintBoard(false);
-    ElapsedTime = 0;
-    BestTime = Choice.BestTime;
-    BestName = Choice.BestName;
+    Session.SetClock(0);
+    Session.SetBestTime(Choice.BestTime);
+    Session.SetBestName(Choice.BestName);
     EnterPlaying();
 }
 
 TPublication TfrmMain::SolvedGridForPublishing() const {
     TPublication Publication;
-    Publication.StartGrid = QString::fromStdString(GridToString(Grids.Start));
-    Publication.SolvedGrid = QString::fromStdString(GridToString(Grids.Current));
+    Publication.StartGrid = QString::fromStdString(GridToString(Grids().Start));
+    Publication.SolvedGrid = QString::fromStdString(GridToString(Grids().Current));
     Publication.Level = SelectedDifficulty();
     Publication.PlayerName = LastUserName;
     return Publication;

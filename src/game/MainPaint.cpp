@@ -24,7 +24,7 @@ void TfrmMain::InitBoard() {
     CellWidth = Image1->width() / 9;
     CellHeight = Image1->height() / 9;
     for (int Col = 0; Col < 9; ++Col)
-        for (int Row = 0; Row < 9; ++Row) Grids.Current(Col, Row) = EmptyCell;
+        for (int Row = 0; Row < 9; ++Row) Grids().Current(Col, Row) = EmptyCell;
     QPalette Palette = panClient->palette();
     Palette.setColor(QPalette::Window, ColorToQColor(Prefs.GridBorder));
     panClient->setPalette(Palette);
@@ -36,11 +36,11 @@ void TfrmMain::PaintBoard(bool Check) {
         QPainter Painter(&BoardPicture);
         TBoardPainter Board(Painter, BoardGeometry(), Prefs);
         Board.SetEmphasis(BoardEmphasis());
-        Board.PaintBoard(Grids, State, Check);
+        Board.PaintBoard(Grids(), Session.State(), Check);
     }
     WrongShown.reset();
-    if (Check && State == Playing)
-        for (const int Cell : Grids.WrongCells()) WrongShown.set(static_cast<std::size_t>(Cell));
+    if (Check && Session.State() == Playing)
+        for (const int Cell : Grids().WrongCells()) WrongShown.set(static_cast<std::size_t>(Cell));
     ShowPicture();
     UpdateStatusBar();
     QCoreApplication::processEvents();

@@ -15,7 +15,7 @@ void TfrmMain::actSetPreferencesExecute() {
     const auto StyleBefore = Prefs.GuiSystem;
     if (!frmPrefs->Execute(Prefs)) return;
     // Wrong digits stay marked only where auto-check would mark them now.
-    PaintBoard(State == Playing && AutoCheckActive());
+    PaintBoard(Session.State() == Playing && AutoCheckActive());
     QPalette Palette = panClient->palette();
     Palette.setColor(QPalette::Window, ColorToQColor(Prefs.GridBorder));
     panClient->setPalette(Palette);

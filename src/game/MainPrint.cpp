@@ -24,7 +24,7 @@ QString LevelName(int Level) { return MsgText(DifficultyName(static_cast<TDiffic
 }  // namespace
 
 void TfrmMain::actPrintExecute() {
-    if (!PrintDialog().Execute(State == Playing, NeedsConfirmation())) return;
+    if (!PrintDialog().Execute(Session.State() == Playing, NeedsConfirmation())) return;
     const TPrintTarget Target(Printer(), Dialogs);
     if (!Target.Ready()) return;
     if (PrintDialog().cbPrintCurrent->isChecked()) {
@@ -32,11 +32,11 @@ void TfrmMain::actPrintExecute() {
         return;
     }
     PrintGeneratedGrids(PrintDialog().edtGridsPerPage->value(), PrintDialog().edtNumPages->value());
-    Grids.ClearGrid(0);
+    Grids().ClearGrid(0);
 }
 
 void TfrmMain::PrintCurrentGame() {
-    TPuzzlePrinter(Printer()).PrintCurrentGame(Grids.Current, LevelName(SelectedDifficulty()));
+    TPuzzlePrinter(Printer()).PrintCurrentGame(Grids().Current, LevelName(SelectedDifficulty()));
 }
 
 void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
@@ -48,7 +48,7 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
     // start leaves it as it was.
     Hooks.Started = [this, &Progress] {
         MultiplayerSetup().StopMultiplayerGame();
-        Grids.ClearGrid(0);
+        Grids().ClearGrid(0);
         EnterDesigning();
         PaintBoard(false);
         Progress.Start();
@@ -58,7 +58,7 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
         GenerateGrid();
         StatusPanels[3]->setText(MsgText(Msg::PrintingStatus));
         Progress.PuzzleMade();
-        return Grids;
+        return Grids();
     };
     const int Printed = TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages,
                                                                       LevelName(SelectedDifficulty()), NextPuzzle, Hooks);

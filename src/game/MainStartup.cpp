@@ -34,7 +34,7 @@ void TfrmMain::FormShow() {
     ConverterFolder = Services.ConverterFolder.isEmpty() ? DefaultConverterFolder() : Services.ConverterFolder;
     actDailySudoku->setEnabled(QDir(ConverterFolder).exists() && DailyConverterExists(ConverterFolder));
     InitBoard();
-    Grids.ClearGrid(0);
+    Grids().ClearGrid(0);
     ApplyInputMode();
     EnterDesigning();
     FirstActivation = true;
@@ -74,7 +74,7 @@ void TfrmMain::LoadPreferences() {
 
 void TfrmMain::SavePreferences() {
     if (Services.Preferences)
-        Services.Preferences->Save(Prefs, SelectedDifficulty(), LastUserName, actAutoCheck->isChecked());
+        Services.Preferences->Save(Prefs, SelectedDifficulty(), LastUserName, Session.AutoCheck());
 }
 
 void TfrmMain::showEvent(QShowEvent* Event) {

@@ -13,7 +13,7 @@ namespace gridlark {
 
 int TfrmMain::GridLevel() const {
     // The solver works in the Solution grid of what it rates: a copy keeps the game's own.
-    TGridState Rated = Grids;
+    TGridState Rated = Grids();
     TGridState::CopyGrid(Rated.Start, Rated.Current);
     TDifficulty Level = NotRated;
     if (!TLogicSolver(Rated, SubsetTables).Solve(NotRated, Level)) Level = NotRated;
@@ -21,14 +21,14 @@ int TfrmMain::GridLevel() const {
 }
 
 void TfrmMain::RecordGame(int Seconds, bool GaveUp, bool NewRecord) {
-    if (GameType != SinglePlayer || !Services.Statistics) return;
+    if (Session.Type() != SinglePlayer || !Services.Statistics) return;
     TGameRecord Game;
     Game.PlayedAt = QDateTime::currentDateTimeUtc();
     Game.Level = GridLevel();
-    Game.StartGrid = QString::fromStdString(GridToString(Grids.Start));
+    Game.StartGrid = QString::fromStdString(GridToString(Grids().Start));
     Game.Seconds = Seconds;
-    Game.Hints = HintsUsed;
-    Game.Checks = ChecksUsed;
+    Game.Hints = Session.HintsUsed();
+    Game.Checks = Session.ChecksUsed();
     Game.GaveUp = GaveUp;
     Game.NewRecord = NewRecord;
     Services.Statistics->Record(Game);

@@ -30,36 +30,30 @@ const char* StateName(TGameState State) {
     return "";
 }
 
-/// The clock stops counting here rather than run past the 32-bit whole seconds it is shown and
-/// scored in.
-constexpr double ClockLimit = 2147483647.0;
-
 }  // namespace
 
-int WholeSeconds(double Seconds) { return static_cast<int>(std::trunc(std::clamp(Seconds, 0.0, ClockLimit))); }
-
 void TfrmMain::Timer1Timer() {
-    if (State == Playing) ElapsedTime = std::min(ElapsedTime + Timer1->interval() / 1000.0, ClockLimit);
+    Session.Tick(Timer1->interval() / 1000.0);
     UpdateStatusBar();
-    if (State == Paused) ScrambleBoard();
+    if (Session.State() == Paused) ScrambleBoard();
 }
 
 void TfrmMain::UpdateStatusBar() {
     const QString NotAvailable = MsgText(Msg::StatusNotAvailable);
     // While paused the count would be of the scrambled board; the panel keeps its last text.
-    if (State != Paused) StatusPanels[0]->setText(Panel(Msg::StatusPieces, QString::number(Grids.FilledCount())));
+    if (Session.State() != Paused) StatusPanels[0]->setText(Panel(Msg::StatusPieces, QString::number(Grids().FilledCount())));
     StatusPanels[1]->setText(
-        Panel(Msg::StatusTime, State != Designing ? QString::number(WholeSeconds(ElapsedTime)) : NotAvailable));
+        Panel(Msg::StatusTime, Session.State() != Designing ? QString::number(WholeSeconds(Session.Clock())) : NotAvailable));
     StatusPanels[2]->setText(Panel(Msg::StatusBestTime,
-                                   State != Designing && BestTime != -1 ? QString::number(BestTime) : NotAvailable));
-    StatusPanels[3]->setText(MsgText(StateName(State)));
-    UpdateUndoEnabled();
+                                   Session.State() != Designing && Session.BestTime() != -1 ? QString::number(Session.BestTime()) : NotAvailable));
+    StatusPanels[3]->setText(MsgText(StateName(Session.State())));
+    ShowCommands();
     UpdateDigitsLeft();
     DropStaleLadder();
 }
 
 void TfrmMain::CheckCompletion() {
-    const bool Complete = Grids.Current == Grids.Solution;
+    const bool Complete = Grids().Current == Grids().Solution;
     const bool OtherPlayerStops = MultiplayerSetup().OtherPlayerFinished();  // asked in every case
     if (!Complete && !OtherPlayerStops) return;
     MultiplayerSetup().StopMultiplayerGame();
@@ -69,18 +63,19 @@ void TfrmMain::CheckCompletion() {
 }
 
 void TfrmMain::ReportCompletion() {
-    const int T = WholeSeconds(ElapsedTime);
-    switch (GameType) {
+    const int T = WholeSeconds(Session.Clock());
+    switch (Session.Type()) {
         case SinglePlayer: {
-            const bool NewRecord = BestTime == -1 || T < BestTime;
-            if (BestTime == -1) {
-                GameComplete().ShowFirstRecord(Prefs, T, BestName, LastUserName);
-                BestTime = T;
-            } else if (T < BestTime) {
-                GameComplete().ShowNewRecord(Prefs, T, BestTime, BestName, LastUserName);
-                BestTime = T;
+            const bool NewRecord = Session.BestTime() == -1 || T < Session.BestTime();
+            QString Holder = Session.BestName();
+            if (Session.BestTime() == -1) {
+                GameComplete().ShowFirstRecord(Prefs, T, Holder, LastUserName);
+                Session.SetRecord(T, Holder);
+            } else if (T < Session.BestTime()) {
+                GameComplete().ShowNewRecord(Prefs, T, Session.BestTime(), Holder, LastUserName);
+                Session.SetRecord(T, Holder);
             } else {
-                GameComplete().ShowNoRecord(Prefs, T, BestTime, BestName);
+                GameComplete().ShowNoRecord(Prefs, T, Session.BestTime(), Session.BestName());
             }
             RecordGame(T, false, NewRecord);
             break;

@@ -162,6 +162,7 @@ void TfrmMain::BuildActions() {
     actCheck = NewAction(tr("Chec&k"), {}, &TfrmMain::actCheckExecute);
     actAutoCheck = NewAction(tr("&Auto check"), {}, &TfrmMain::actAutoCheckExecute);
     actAutoCheck->setCheckable(true);
+    connect(actAutoCheck, &QAction::toggled, this, [this](bool On) { Session.SetAutoCheck(On); });
     actReset = NewAction(tr("Reset"), {}, &TfrmMain::actResetExecute);
     actPrint = NewAction(tr("&Print"), {}, &TfrmMain::actPrintExecute);
     actExit = NewAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::actExitExecute);
@@ -277,8 +278,12 @@ void TfrmMain::BuildMenus() {
         Item->setCheckable(true);
         LevelGroup->addAction(Item);
         mnuLevelItems[static_cast<std::size_t>(Level)] = Item;
+        // The menu is where the player picks the level; the game keeps it.
+        connect(Item, &QAction::toggled, this, [this, Level](bool On) {
+            if (On) Session.SetLevel(Level);
+        });
     }
-    mnuLevelItems[Easy]->setChecked(true);
+    mnuLevelItems[static_cast<std::size_t>(Session.Level())]->setChecked(true);
     AddMenuItem(mnuOptions, actSetPreferences, tr("設定"))->setObjectName(QStringLiteral("Preferences1"));
     mnuOptions->addSeparator();
     AddMenuItem(mnuOptions, actMulti, actMulti->text())->setObjectName(QStringLiteral("mnuMulti"));
@@ -333,7 +338,7 @@ void TfrmMain::BuildToolBars() {
         return Button;
     };
     tbNumbers->addWidget(Gap(5, tbNumbers));
-    tbPlay = NumberButton(PlayButtonCaption(State));  // its own caption, not actPlay's
+    tbPlay = NumberButton(PlayButtonCaption(Session.Commands().PlayPauses));  // its own caption, not actPlay's
     tbPlay->setObjectName(QStringLiteral("tbPlay"));
     connect(tbPlay, &QToolButton::clicked, actPlay, [this] { actPlay->trigger(); });
     connect(actPlay, &QAction::changed, tbPlay, [this] { tbPlay->setEnabled(actPlay->isEnabled()); });

@@ -26,6 +26,7 @@
 #include "engine/RandomSource.h"
 #include "engine/SubsetTables.h"
 #include "online/PublishRequest.h"
+#include "session/GameSession.h"
 #include "storage/GamePrefsUnit.h"
 #include "storage/SavedGameFile.h"
 #include "ui/BoardAccessible.h"
@@ -92,8 +93,6 @@ QString GridLine(const TGrid& Grid);
 QString GridBlock(const TGrid& Grid);
 /// Why a text is no grid, as Paste and Load show it: the fault with its line, then the forms read.
 QString GridTextRefusal(const TGridTextReading& Reading);
-/// The clock as shown, compared and recorded: its whole seconds, truncated, within 0..2^31 - 1.
-int WholeSeconds(double Seconds);
 /// The clipboard flavour that carries the nine-line form beside the plain one-line text.
 inline constexpr const char* SudokuBlockMimeType = "text/x-sudoku";
 /// The longest clipboard text read as a grid.
@@ -132,23 +131,13 @@ public:
     void SaveGameFile(const QString& FileName, TSaveKind Kind);
 
     // ---- The game ----------------------------------------------------------------------------
-    TGameState State = Designing;
-    TGameType GameType = SinglePlayer;
-    double ElapsedTime = 0;     ///< seconds played; shown and compared truncated
-    std::int32_t BestTime = -1; ///< record of the grid in whole seconds; -1: none
-    QString BestName;           ///< holder of BestTime
+    /// The game in hand: grids, state, clock, record, helps, history, level and auto-check.
+    TGameSession& Game() { return Session; }
+    const TGameSession& Game() const { return Session; }
     QString LastUserName;       ///< the name a new record is stored under
-    /// The helps asked for in the game in hand, for its statistics: ヒント presses and
-    /// 説明付きヒント lessons count as hints; チェック and 間違いまで戻る presses, and 自動チェック turned on
-    /// during the game or on when it starts, as checks. Every new start of play (a new, loaded,
-    /// reset or designed game) starts them at 0, a pause keeps them, and a game loaded in play
-    /// takes those it was saved with.
-    int HintsUsed = 0;
-    int ChecksUsed = 0;
     /// The digits the board shows as wrong now (チェック, 自動チェック, a hint pointing at one),
     /// Row * 9 + Col; the next painting without the check clears them.
     std::bitset<81> WrongShown;
-    TGridState Grids;
     TGamePrefs Prefs;
     /// The daily puzzle's converter folder, worked out at the first showing.
     QString ConverterFolder;
@@ -217,12 +206,10 @@ public:
     /// digit, or a right one taken away for good); "間違いはありません" when there is none.
     /// Single-player games in play only.
     void actRewindExecute();
-    /// Undo and redo are enabled exactly when there is a step to take back or do again, the
-    /// board is being played or designed, and the game is no network game; the rewind while a
-    /// single-player game is played.
-    void UpdateUndoEnabled();
+    /// Every command's enabled flag as the game has it (TGameSession::Commands).
+    void ShowCommands();
     /// The steps of the board since the grid was last replaced.
-    const TMoveHistory& History() const { return MoveHistory; }
+    const TMoveHistory& History() const { return Session.History(); }
 
     // ---- The player's helps (MainHelps.cpp) ------------------------------------------------------
     /// The helps dialog; Ok applies the helps at once.
@@ -488,7 +475,7 @@ private:
     void EnterState(TGameState NewState);
     /// The caption of tbPlay in InState: "中断" in every state as the game has it; a translation
     /// may name what pressing it does there (English: "Play", or "Pause" while playing).
-    static QString PlayButtonCaption(TGameState InState);
+    static QString PlayButtonCaption(bool Pauses);
     /// Play while designing: validates and rates the design, then starts it.
     void StartDesign(bool FromDaily);
 
@@ -521,7 +508,10 @@ private:
     void SetEntryButtonDown(int Index, bool Down);
     bool EntryButtonDown(int Index) const;
     /// Hint is enabled exactly when FilledCount is not 80.
-    void UpdateHintEnabled();
+    void UpdateHintEnabled() {
+        Session.UpdateHint();
+        ShowCommands();
+    }
 
     /// The picture to Image1.
     void ShowPicture();
@@ -537,9 +527,13 @@ private:
     /// The digit in (Col, Row) drawn over the board picture as a check shows a wrong digit.
     void DrawWrongDigitOverBoard(int Col, int Row);
 
+    /// The grids in hand, for the commands that change them and the engine working on them.
+    TGridState& Grids() { return Session.EditGrids(); }
+    const TGridState& Grids() const { return Session.Grids(); }
+
     TDialogs& Dialogs;
     TRandomSource& Rng;
-    TMoveHistory MoveHistory;
+    TGameSession Session;
     TWindowServices Services;
     bool Shown = false;
     bool FirstActivation = false;

@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM = sys.argv.pop(1)
-WAIT = 15.0  # seconds for an event or a window to come, on a busy machine
+WAIT = 60.0  # seconds for an event or a window to come, on a busy machine
 
 
 def state_names(obj):

@@ -51,7 +51,7 @@ TEST_F(TAccessibleBoard, IsATableOfCellsThatSayWhereTheyAreAndWhatTheyHold) {
     for (const auto& Case : Cases) EXPECT_EQ(CellName(Case.Col, Case.Row), QString::fromUtf8(Case.Name));
 
     Main().actPlay->trigger();  // paused: the board is hidden, and so is what it holds
-    ASSERT_EQ(Main().State, Paused);
+    ASSERT_EQ(Main().Game().State(), Paused);
     EXPECT_EQ(CellName(0, 0), QString::fromUtf8("1 行 1 列, 空き"));
 }
 

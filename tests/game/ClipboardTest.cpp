@@ -22,7 +22,7 @@ protected:
         Dialogs.FileName = Path;
         Main().actLoadGrid->trigger();
     }
-    QString Board() const { return QString::fromStdString(GridToString(Window->Grids.Current)); }
+    QString Board() const { return QString::fromStdString(GridToString(Window->Game().Grids().Current)); }
 };
 
 /// The sample puzzle, "." for an empty cell, in nine lines of nine joined by End.
@@ -53,7 +53,7 @@ TEST_F(TClipboard, ARefusedPasteAndARefusedFileGetOneMessageNamingTheLine) {
         ASSERT_EQ(Dialogs.Messages.size(), 1u) << Name;
         EXPECT_EQ(Dialogs.Messages[0].Icon, Refusal.Icon) << Name;
         EXPECT_EQ(Dialogs.Messages[0].Text, Refusal.Text) << Name;
-        EXPECT_EQ(Main().State, Playing) << Name;
+        EXPECT_EQ(Main().Game().State(), Playing) << Name;
         EXPECT_EQ(Board(), Before) << Name;
     }
 }
@@ -80,7 +80,7 @@ TEST_F(TClipboard, GridTextFilesLoadInTheFormsThatPasteReads) {
         Dialogs.Clear();
         Load(Write(File.Name, File.Text));
         EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << File.Name << ": the design loaded box only";
-        EXPECT_EQ(Main().State, Designing) << File.Name;
+        EXPECT_EQ(Main().Game().State(), Designing) << File.Name;
         EXPECT_EQ(Board(), QString::fromLatin1(Puzzle)) << File.Name;
     }
     // A blank first line with no grid after it loads nothing, as for any file.
@@ -88,7 +88,7 @@ TEST_F(TClipboard, GridTextFilesLoadInTheFormsThatPasteReads) {
     Dialogs.Clear();
     Load(Write("blank.txt", "\r\n \r\n"));
     EXPECT_TRUE(Dialogs.Messages.empty());
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 TEST_F(TClipboard, PasteOverADesignWithDigitsAsksAsEditDoes) {
@@ -106,7 +106,7 @@ TEST_F(TClipboard, PasteOverADesignWithDigitsAsksAsEditDoes) {
     Paste(QString::fromLatin1(NineLines()));
     EXPECT_EQ(Dialogs.QuestionTexts(), EditAsks);
     EXPECT_EQ(Board(), Design) << "No keeps the design";
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
 
     Dialogs.Clear();
     Dialogs.Answers = {TAnswer::Yes};

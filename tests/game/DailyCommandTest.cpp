@@ -90,17 +90,17 @@ TEST_F(TDailyCommand, TheConvertedPictureIsRatedAndStarted) {
         Category = Dialog.lblCategory->text();
         Dialog.btnPlay->click();
     });
-    Main().BestTime = 77;
+    Main().Game().SetBestTime(77);
     RunDaily();
 
     EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.MessageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Dialogs.Questions.empty());  // an empty design needs no question
     EXPECT_EQ(Category, U("パズルは %1として分類されました").arg(LevelName(Puzzle)));
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Start)), U(Puzzle));
-    EXPECT_EQ(QString::fromStdString(SolutionToString(Main().Grids.Solution)), U(Solved));
-    EXPECT_EQ(Main().ElapsedTime, 0);
-    EXPECT_EQ(Main().BestTime, -1);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Start)), U(Puzzle));
+    EXPECT_EQ(QString::fromStdString(SolutionToString(Main().Game().Grids().Solution)), U(Solved));
+    EXPECT_EQ(Main().Game().Clock(), 0);
+    EXPECT_EQ(Main().Game().BestTime(), -1);
 
     // The converter got the downloaded picture and two paths in a private folder of their own,
     // and ran in its own folder; afterwards the work files are gone.
@@ -155,7 +155,7 @@ TEST_P(TDailyFailures, AFailedImportLeavesTheGameAsItWas) {
     }
     Main().ConverterTimeoutMs = 500;
     StartGame();
-    Main().ElapsedTime = 42;
+    Main().Game().SetClock(42);
     RunDaily();
 
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
@@ -167,10 +167,10 @@ TEST_P(TDailyFailures, AFailedImportLeavesTheGameAsItWas) {
     } else {
         EXPECT_EQ(Dialogs.Messages[0].Text, Expected);
     }
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().ElapsedTime, 42);
-    EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Start)), U(Puzzle));
-    EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Current)), U(Puzzle));
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Clock(), 42);
+    EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Start)), U(Puzzle));
+    EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Current)), U(Puzzle));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const QStringList Args = Logged();
     EXPECT_EQ(!Args.isEmpty(), Row.ConverterRuns);
@@ -209,8 +209,8 @@ TEST_F(TDailyCommand, AnUnsolvableGridStaysInDesigning) {
     WriteConverter("printf '[Grids]\\r\\nStartGrid=1" + QByteArray(80, '_') + "\\r\\n' > \"$2\"");
     RunDaily();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{U("このグリッドが有効かどうか決めれませんでした")});
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 1);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 1);
 }
 
 TEST_F(TDailyCommand, DecliningTheQuestionFetchesNothing) {
@@ -221,7 +221,7 @@ TEST_F(TDailyCommand, DecliningTheQuestionFetchesNothing) {
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
     EXPECT_TRUE(Server.Requests.isEmpty());
     EXPECT_TRUE(Logged().isEmpty());
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 TEST_F(TDailyCommand, TheCommandIsEnabledExactlyWhenTheConverterIsThereAtStartUp) {

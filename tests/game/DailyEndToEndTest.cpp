@@ -46,9 +46,9 @@ TEST_F(TDailyEndToEnd, TodaysPictureFromTheServerIsReadAndStarted) {
     const TDailyGrid Today = TDailyPuzzle::Make(QDate::currentDate());
 
     EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.MessageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Start)), Today.StartGrid);
-    EXPECT_EQ(QString::fromStdString(SolutionToString(Main().Grids.Solution)), Today.Solution);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Start)), Today.StartGrid);
+    EXPECT_EQ(QString::fromStdString(SolutionToString(Main().Game().Grids().Solution)), Today.Solution);
     EXPECT_EQ(Category,
               QString::fromUtf8("パズルは %1として分類されました").arg(QString::fromUtf8(DifficultyName(Today.Level))));
     EXPECT_EQ(Link, QStringLiteral("http://") + Server.HostAndPath());

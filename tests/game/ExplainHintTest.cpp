@@ -51,7 +51,7 @@ TEST_F(TExplainHint, EachPressClimbsOneRungAndTheLastPlacesTheDigitAsOneUndoStep
         StartFixture(Fixture);
         const int Cell = FixtureCell(Fixture);
         const int Col = Cell % 9, Row = Cell / 9;
-        const auto Lesson = ExplainNextStep(Main().Grids.Current, Main().Grids.Solution, Tables);
+        const auto Lesson = ExplainNextStep(Main().Game().Grids().Current, Main().Game().Grids().Solution, Tables);
         ASSERT_TRUE(Lesson.has_value());
         const int Rungs = static_cast<int>(Fixture.Texts.size());
         for (int Rung = 1; Rung <= Rungs; ++Rung) {
@@ -70,16 +70,16 @@ TEST_F(TExplainHint, EachPressClimbsOneRungAndTheLastPlacesTheDigitAsOneUndoStep
         EXPECT_EQ(Main().LadderHighlight().count(), 1u);
         EXPECT_TRUE(Main().LadderHighlight().test(static_cast<std::size_t>(Cell)));
         EXPECT_GT(LadderPixels(Cell), 1000) << "the cell solved is shown on the board";
-        EXPECT_TRUE(Main().Grids.Current.IsEmpty(Col, Row)) << "nothing placed before the last rung";
+        EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(Col, Row)) << "nothing placed before the last rung";
 
         Press();
-        EXPECT_EQ(Main().Grids.Current(Col, Row), Fixture.Digit - 1);
-        EXPECT_EQ(Main().HintsUsed, 1) << "a lesson is one hint however many rungs it climbs";
+        EXPECT_EQ(Main().Game().Grids().Current(Col, Row), Fixture.Digit - 1);
+        EXPECT_EQ(Main().Game().HintsUsed(), 1) << "a lesson is one hint however many rungs it climbs";
         EXPECT_TRUE(Shown().isEmpty());
         EXPECT_FALSE(Main().LadderHighlight().any());
         EXPECT_EQ(LadderPixels(Cell), 0);
         Main().actUndo->trigger();
-        EXPECT_TRUE(Main().Grids.Current.IsEmpty(Col, Row)) << "one undo step takes it back";
+        EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(Col, Row)) << "one undo step takes it back";
         EXPECT_FALSE(Main().actUndo->isEnabled());
     }
 }
@@ -92,9 +92,9 @@ TEST_F(TExplainHint, AWrongDigitAndMarksWithoutTheRightDigitAreToldFirst) {
 
     // A wrong digit in another empty cell: pointed at, nothing else.
     int WrongCell = 0;
-    while (!Main().Grids.Current.IsEmpty(WrongCell % 9, WrongCell / 9) || WrongCell == Cell) ++WrongCell;
+    while (!Main().Game().Grids().Current.IsEmpty(WrongCell % 9, WrongCell / 9) || WrongCell == Cell) ++WrongCell;
     const int WrongCol = WrongCell % 9, WrongRow = WrongCell / 9;
-    Main().PlaceDigit(WrongCol, WrongRow, (Main().Grids.Solution(WrongCol, WrongRow) + 1) % 9);
+    Main().PlaceDigit(WrongCol, WrongRow, (Main().Game().Grids().Solution(WrongCol, WrongRow) + 1) % 9);
     Press();
     EXPECT_EQ(Shown(), QString::fromUtf8(Msg::HintWrongDigit));
     EXPECT_EQ(Main().LadderHighlight(), std::bitset<81>().set(static_cast<std::size_t>(WrongCell)));
@@ -107,7 +107,7 @@ TEST_F(TExplainHint, AWrongDigitAndMarksWithoutTheRightDigitAreToldFirst) {
     EXPECT_FALSE(Main().LadderHighlight().any());
 
     // Marks in the cell that leave out its digit come before rung 1.
-    const int Right = Main().Grids.Solution(Col, Row);
+    const int Right = Main().Game().Grids().Solution(Col, Row);
     Main().TogglePencilMark(Col, Row, (Right + 1) % 9);
     Press();
     EXPECT_EQ(Shown(), HintMissingMarkText(Cell, Right));
@@ -123,8 +123,8 @@ TEST_F(TExplainHint, AWrongDigitAndMarksWithoutTheRightDigitAreToldFirst) {
     EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[0]));
 
     // In a network game there is no teaching hint.
-    Main().GameType = Battle;
-    Main().UpdateUndoEnabled();
+    Main().Game().SetType(Battle);
+    Main().ShowCommands();
     EXPECT_FALSE(Main().actExplainHint->isEnabled());
 }
 
@@ -136,9 +136,9 @@ TEST_F(TExplainHint, NamesOnlyMarksTheLessonReliesOn) {
     // A mark in another cell of the same row that leaves out that cell's digit: the lesson does
     // not look at it, and naming it would give its digit away.
     int Other = Cell / 9 * 9;
-    while (Other == Cell || !Main().Grids.Current.IsEmpty(Other % 9, Other / 9)) ++Other;
+    while (Other == Cell || !Main().Game().Grids().Current.IsEmpty(Other % 9, Other / 9)) ++Other;
     ASSERT_EQ(Other / 9, Cell / 9);
-    const int OtherRight = Main().Grids.Solution(Other % 9, Other / 9);
+    const int OtherRight = Main().Game().Grids().Solution(Other % 9, Other / 9);
     Main().TogglePencilMark(Other % 9, Other / 9, (OtherRight + 1) % 9);
     Press();
     EXPECT_EQ(Shown(), QString::fromUtf8(Fixture.Texts[0]));

@@ -34,9 +34,9 @@ protected:
     void FinishGame(int BestTime, const QString& BestName, double Elapsed) {
         StartGame();
         SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
-        Main().BestTime = BestTime;
-        Main().BestName = BestName;
-        Main().ElapsedTime = Elapsed;
+        Main().Game().SetBestTime(BestTime);
+        Main().Game().SetBestName(BestName);
+        Main().Game().SetClock(Elapsed);
         Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
     }
 };
@@ -51,17 +51,17 @@ TEST_F(TGameComplete, APastedNameStaysOnOneLineAndTheSavedGameLoads) {
     });
     FinishGame(-1, QString(), 42);
     EXPECT_EQ(Shown, QStringLiteral("Eve [Grids]  StartGrid= "));
-    EXPECT_EQ(Main().BestName, QStringLiteral("Eve [Grids]  StartGrid="));
-    EXPECT_EQ(Main().LastUserName, Main().BestName);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Eve [Grids]  StartGrid="));
+    EXPECT_EQ(Main().LastUserName, Main().Game().BestName());
 
     QTemporaryDir Dir;
     const QString File = Dir.filePath(QStringLiteral("eve.glg"));
     Main().SaveGameFile(File, GameWithScratch);
     Main().actNewGridExecute();
     Main().LoadGameFile(File, true);
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
-    EXPECT_EQ(Main().BestName, QStringLiteral("Eve [Grids]  StartGrid="));
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Eve [Grids]  StartGrid="));
 }
 
 TEST_F(TGameComplete, AStoredNameWithALineBreakIsOfferedOnOneLine) {
@@ -70,7 +70,7 @@ TEST_F(TGameComplete, AStoredNameWithALineBreakIsOfferedOnOneLine) {
     WithGameComplete(&Main(), [&Offered](TfrmGameComplete& Dialog) { Offered = Dialog.txtName->text(); });
     FinishGame(-1, QString(), 42);
     EXPECT_EQ(Offered, QStringLiteral("Ann Bee"));
-    EXPECT_EQ(Main().BestName, QStringLiteral("Ann Bee"));
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Ann Bee"));
 }
 
 TEST_F(TGameComplete, TheNameFieldTakesTheNameRuleOfTheServer) {
@@ -96,7 +96,7 @@ TEST_F(TGameComplete, TheNameFieldTakesTheNameRuleOfTheServer) {
         });
         FinishGame(-1, QString(), 42);
         EXPECT_EQ(Shown, Row.Shown) << Row.Name;
-        EXPECT_EQ(Main().BestName, Row.Kept) << Row.Name;
+        EXPECT_EQ(Main().Game().BestName(), Row.Kept) << Row.Name;
     }
 }
 

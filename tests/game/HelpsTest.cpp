@@ -98,7 +98,7 @@ TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     EXPECT_TRUE(Five->toolTip().isEmpty());
 
     RunHelps([](TfrmHelps& Dialog) { Dialog.cbDigitsLeft->setChecked(true); }, true);
-    const std::array<int, 9> Left = DigitsLeft(Main().Grids.Current);
+    const std::array<int, 9> Left = DigitsLeft(Main().Game().Grids().Current);
     EXPECT_EQ(Left[4], 9 - 3) << "the puzzle shows three 5s";
     for (int Digit = 0; Digit < 9; ++Digit) {
         QToolButton* Button = Main().tbEntry[static_cast<std::size_t>(Digit)];
@@ -112,7 +112,7 @@ TEST_F(THelps, TheNumberBarCountsTheDigitsStillToPlace) {
     // Every 5 placed: the caption is greyed, without a count.
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col)
-            if (SolvedDigit(Col, Row) == 4 && Main().Grids.Current.IsEmpty(Col, Row)) Main().PlaceDigit(Col, Row, 4);
+            if (SolvedDigit(Col, Row) == 4 && Main().Game().Grids().Current.IsEmpty(Col, Row)) Main().PlaceDigit(Col, Row, 4);
     EXPECT_EQ(Five->toolTip(), QString::fromUtf8("残り 0"));
     EXPECT_TRUE(Count(Five).isEmpty());
     EXPECT_EQ(BlackPixels(Five), 0) << "a finished digit is greyed";
@@ -162,19 +162,19 @@ TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
     StartGame();
     EXPECT_TRUE(Main().actFillMarks->isEnabled());
     int Ruled = 0;
-    while (Main().Grids.CanPlace(2, 0, Ruled)) ++Ruled;
+    while (Main().Game().Grids().CanPlace(2, 0, Ruled)) ++Ruled;
     Main().TogglePencilMark(2, 0, Ruled);  // a mark the candidates do not keep
-    const TGridState Before = Main().Grids;
+    const TGridState Before = Main().Game().Grids();
     Main().actFillMarks->trigger();
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col)
             for (int N = 0; N < 9; ++N) {
-                const bool Empty = Main().Grids.Current.IsEmpty(Col, Row);
-                const bool Expected = Empty ? Main().Grids.CanPlace(Col, Row, N) : Before.PencilMarks(Col, Row, N) != 0;
-                EXPECT_EQ(Main().Grids.PencilMarks(Col, Row, N) != 0, Expected) << Col << "," << Row << ":" << N;
+                const bool Empty = Main().Game().Grids().Current.IsEmpty(Col, Row);
+                const bool Expected = Empty ? Main().Game().Grids().CanPlace(Col, Row, N) : Before.PencilMarks(Col, Row, N) != 0;
+                EXPECT_EQ(Main().Game().Grids().PencilMarks(Col, Row, N) != 0, Expected) << Col << "," << Row << ":" << N;
             }
     QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Main().Grids.PencilMarks, Before.PencilMarks) << "one undo step takes them all back";
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, Before.PencilMarks) << "one undo step takes them all back";
     QTest::keyClick(&Main(), Qt::Key_Y, Qt::ControlModifier);
 
     // A peer of (2, 0) with a mark of the digit that goes there.
@@ -182,26 +182,26 @@ TEST_F(THelps, EveryCandidateAsMarksAndMarksClearedByADigitAreOneStepEach) {
     int PeerCol = -1, PeerRow = -1;
     for (int Row = 0; Row < 9 && PeerCol < 0; ++Row)
         for (int Col = 0; Col < 9 && PeerCol < 0; ++Col)
-            if ((Col == 2) != (Row == 0) && Main().Grids.PencilMarks(Col, Row, Right)) PeerCol = Col, PeerRow = Row;
+            if ((Col == 2) != (Row == 0) && Main().Game().Grids().PencilMarks(Col, Row, Right)) PeerCol = Col, PeerRow = Row;
     ASSERT_GE(PeerCol, 0);
     Main().PlaceDigit(2, 0, Right);
-    EXPECT_TRUE(Main().Grids.PencilMarks(PeerCol, PeerRow, Right)) << "off by default: the marks stay";
+    EXPECT_TRUE(Main().Game().Grids().PencilMarks(PeerCol, PeerRow, Right)) << "off by default: the marks stay";
     QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
 
     RunHelps([](TfrmHelps& Dialog) { Dialog.cbAutoClear->setChecked(true); }, true);
-    const TGridState WithMarks = Main().Grids;
-    ASSERT_TRUE(Main().Grids.Current.IsEmpty(2, 0));
+    const TGridState WithMarks = Main().Game().Grids();
+    ASSERT_TRUE(Main().Game().Grids().Current.IsEmpty(2, 0));
     Main().PlaceDigit(2, 0, Right);
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
             if (Col == 2 && Row == 0) continue;
             const bool Peer = Col == 2 || Row == 0 || BoxOf(Col, Row) == BoxOf(2, 0);
-            EXPECT_EQ(Main().Grids.PencilMarks(Col, Row, Right), Peer ? 0 : WithMarks.PencilMarks(Col, Row, Right))
+            EXPECT_EQ(Main().Game().Grids().PencilMarks(Col, Row, Right), Peer ? 0 : WithMarks.PencilMarks(Col, Row, Right))
                 << Col << "," << Row;
         }
     Main().actUndo->trigger();  // after a modal dialog the offscreen window may not be active for keys
-    EXPECT_EQ(Main().Grids.PencilMarks, WithMarks.PencilMarks) << "the digit and the marks it cleared are one step";
-    EXPECT_TRUE(Main().Grids.Current.IsEmpty(2, 0));
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, WithMarks.PencilMarks) << "the digit and the marks it cleared are one step";
+    EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(2, 0));
 
     Main().actNewGrid->trigger();
     EXPECT_FALSE(Main().actFillMarks->isEnabled()) << "marks are for play";
@@ -222,7 +222,7 @@ TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
     const auto EveryMark = [this] {
         for (int Row = 0; Row < 9; ++Row)
             for (int Col = 0; Col < 9; ++Col)
-                for (int N = 0; N < 9; ++N) Main().Grids.PencilMarks(Col, Row, N) = Main().Grids.Current.IsEmpty(Col, Row);
+                for (int N = 0; N < 9; ++N) Main().Game().EditGrids().PencilMarks(Col, Row, N) = Main().Game().EditGrids().Current.IsEmpty(Col, Row);
         Main().PaintBoard(false);
     };
     // Each way a digit goes in; returns its cell.
@@ -236,20 +236,20 @@ TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
              return QPoint(2, 0);
          }},
         {"revealed by ヒント", [this] {
-             const TGrid Before = Main().Grids.Current;
+             const TGrid Before = Main().Game().Grids().Current;
              Main().actHint->trigger();
              for (int Row = 0; Row < 9; ++Row)
                  for (int Col = 0; Col < 9; ++Col)
-                     if (Main().Grids.Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
+                     if (Main().Game().Grids().Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
              ADD_FAILURE() << "no digit revealed";
              return QPoint(2, 0);
          }},
         {"placed by 説明付きヒント", [this] {
-             const TGrid Before = Main().Grids.Current;
-             for (int Press = 0; Press < 12 && Main().Grids.Current == Before; ++Press) Main().actExplainHint->trigger();
+             const TGrid Before = Main().Game().Grids().Current;
+             for (int Press = 0; Press < 12 && Main().Game().Grids().Current == Before; ++Press) Main().actExplainHint->trigger();
              for (int Row = 0; Row < 9; ++Row)
                  for (int Col = 0; Col < 9; ++Col)
-                     if (Main().Grids.Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
+                     if (Main().Game().Grids().Current(Col, Row) != Before(Col, Row)) return QPoint(Col, Row);
              ADD_FAILURE() << "no digit placed";
              return QPoint(2, 0);
          }},
@@ -259,16 +259,16 @@ TEST_F(THelps, WithAutoClearADigitPlacedOrRevealedShowsNoMarksOfItsOwnCell) {
         for (const auto& Way : Ways) {
             SCOPED_TRACE(std::string(Way.Name) + (AutoClear ? ", auto-clear on" : ", off"));
             EveryMark();
-            const TCandidateCube WithMarks = Main().Grids.PencilMarks;
+            const TCandidateCube WithMarks = Main().Game().Grids().PencilMarks;
             const QPoint Cell = Way.Place();
-            ASSERT_FALSE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+            ASSERT_FALSE(Main().Game().Grids().Current.IsEmpty(Cell.x(), Cell.y()));
             for (int N = 0; N < 9; ++N)
-                EXPECT_EQ(Main().Grids.PencilMarks(Cell.x(), Cell.y(), N), AutoClear ? 0 : 1) << N;
+                EXPECT_EQ(Main().Game().Grids().PencilMarks(Cell.x(), Cell.y(), N), AutoClear ? 0 : 1) << N;
             if (AutoClear) EXPECT_EQ(MarkPixels(Cell.x(), Cell.y()), 0) << "only the digit shows";
             else EXPECT_GT(MarkPixels(Cell.x(), Cell.y()), 50) << "off by default: the marks stay around it";
             Main().actUndo->trigger();
-            EXPECT_EQ(Main().Grids.PencilMarks, WithMarks) << "one undo step brings the marks back";
-            EXPECT_TRUE(Main().Grids.Current.IsEmpty(Cell.x(), Cell.y()));
+            EXPECT_EQ(Main().Game().Grids().PencilMarks, WithMarks) << "one undo step brings the marks back";
+            EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(Cell.x(), Cell.y()));
         }
     }
 }
@@ -357,20 +357,20 @@ TEST_F(THelps, GridsGoThroughTheClipboardInTheCommonTextForms) {
     for (const TCase& Case : Cases) {
         StartGame();
         Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
-        const TGrid Board = Main().Grids.Current;
+        const TGrid Board = Main().Game().Grids().Current;
         Clipboard->setText(Case.Text);
         Dialogs.Clear();
         Dialogs.Answers = {TAnswer::Yes};
         QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
         if (Case.Grid) {
             EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{QString::fromUtf8("新規で作成しますか?")}) << Case.Name;
-            EXPECT_EQ(Main().State, Designing) << Case.Name;
-            EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Current)), QString::fromLatin1(Puzzle)) << Case.Name;
+            EXPECT_EQ(Main().Game().State(), Designing) << Case.Name;
+            EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Current)), QString::fromLatin1(Puzzle)) << Case.Name;
         } else {
             EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Case.Name;
             EXPECT_TRUE(Dialogs.QuestionTexts().isEmpty()) << Case.Name;
-            EXPECT_EQ(Main().State, Playing) << Case.Name;
-            EXPECT_EQ(Main().Grids.Current, Board) << Case.Name;
+            EXPECT_EQ(Main().Game().State(), Playing) << Case.Name;
+            EXPECT_EQ(Main().Game().Grids().Current, Board) << Case.Name;
         }
     }
 
@@ -380,12 +380,12 @@ TEST_F(THelps, GridsGoThroughTheClipboardInTheCommonTextForms) {
     Dialogs.Clear();
     Dialogs.Answers = {TAnswer::No};
     QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     Main().actNewGrid->trigger();
     Dialogs.Clear();
     QTest::keyClick(&Main(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(Dialogs.QuestionTexts().isEmpty());
-    EXPECT_EQ(Main().Grids.FilledCount(), 30);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 30);
     Main().PlaceDigit(2, 0, 0);
     QTest::keyClick(&Main(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard->text(), QStringLiteral("531") + Givens.mid(3)) << "the design as it stands";
@@ -412,8 +412,8 @@ TEST_F(THelps, AnSdkFileLoadsAsADesignAndATxtFileOfTheGameStillDoes) {
         Out.close();
         Main().actNewGrid->trigger();
         Main().LoadGameFile(Path, true);
-        EXPECT_EQ(Main().State, Designing) << File.Name;
-        EXPECT_EQ(QString::fromStdString(GridToString(Main().Grids.Current)), QString::fromLatin1(Puzzle)) << File.Name;
+        EXPECT_EQ(Main().Game().State(), Designing) << File.Name;
+        EXPECT_EQ(QString::fromStdString(GridToString(Main().Game().Grids().Current)), QString::fromLatin1(Puzzle)) << File.Name;
     }
 }
 

@@ -24,7 +24,7 @@ TEST_F(THints, AWrongDigitIsPointedAtAndNothingIsRevealed) {
     StartGame();
     Main().PlaceDigit(2, 0, 0);  // wrong, first in scan order
     Main().PlaceDigit(1, 1, 0);  // wrong, second
-    const TGrid Before = Main().Grids.Current;
+    const TGrid Before = Main().Game().Grids().Current;
     TSeededRandom Expected(Seed);
     const int Chosen = Expected.Random(2);
     const int Col = Chosen == 0 ? 2 : 1, Row = Chosen == 0 ? 0 : 1;
@@ -35,7 +35,7 @@ TEST_F(THints, AWrongDigitIsPointedAtAndNothingIsRevealed) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Information);
     EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8("ヒント: 正しくない数字はハイライトで記入されています"));
-    EXPECT_EQ(Main().Grids.Current, Before);
+    EXPECT_EQ(Main().Game().Grids().Current, Before);
     EXPECT_TRUE(CellShows(Col, Row, Prefs().IncorrectNumbers));
     EXPECT_FALSE(CellShows(OtherCol, OtherRow, Prefs().IncorrectNumbers));
     EXPECT_TRUE(CellShows(OtherCol, OtherRow, Prefs().UserNumbers));
@@ -43,19 +43,19 @@ TEST_F(THints, AWrongDigitIsPointedAtAndNothingIsRevealed) {
 
 TEST_F(THints, ARevealedDigitComesFromTheSolutionAndLooksLikeThePlayersAfterwards) {
     StartGame();
-    const TGrid Before = Main().Grids.Current;
+    const TGrid Before = Main().Game().Grids().Current;
     Main().actHint->trigger();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8("ヒント: １つだけ教えてあげます")));
     int Col = -1, Row = -1, Changed = 0;
     for (int C = 0; C < 9; ++C)
         for (int R = 0; R < 9; ++R)
-            if (Main().Grids.Current(C, R) != Before(C, R)) Col = C, Row = R, ++Changed;
+            if (Main().Game().Grids().Current(C, R) != Before(C, R)) Col = C, Row = R, ++Changed;
     ASSERT_EQ(Changed, 1);
-    EXPECT_EQ(Main().Grids.Current(Col, Row), SolvedDigit(Col, Row));
-    EXPECT_TRUE(Main().Grids.Start.IsEmpty(Col, Row));
+    EXPECT_EQ(Main().Game().Grids().Current(Col, Row), SolvedDigit(Col, Row));
+    EXPECT_TRUE(Main().Game().Grids().Start.IsEmpty(Col, Row));
     EXPECT_TRUE(CellShows(Col, Row, Prefs().HintNumbers));
     EXPECT_EQ(Main().StatusText(0), QStringLiteral("Pieces: 31"));
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     Main().PaintBoard(false);
     EXPECT_FALSE(CellShows(Col, Row, Prefs().HintNumbers));
     EXPECT_TRUE(CellShows(Col, Row, Prefs().UserNumbers));
@@ -65,7 +65,7 @@ TEST_F(THints, NoSingleAtTheLevelMeansNoHint) {
     StartGame(std::string(81, '_').c_str());  // nothing to deduce from an empty board
     Main().actHint->trigger();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8("現在ヒントは与えられません")));
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
 }
 
 TEST_F(THints, AHintThatLeavesOneCellSwitchesHintOffAndDoesNotFinish) {
@@ -75,9 +75,9 @@ TEST_F(THints, AHintThatLeavesOneCellSwitchesHintOffAndDoesNotFinish) {
     TwoLeft[3] = QLatin1Char('_');
     SetCurrent(TwoLeft);
     Main().actHint->trigger();
-    EXPECT_EQ(Main().Grids.FilledCount(), 80);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 80);
     EXPECT_FALSE(Main().actHint->isEnabled());
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 TEST_F(THints, AHintThatCompletesTheGridFinishesTheGame) {
@@ -85,14 +85,14 @@ TEST_F(THints, AHintThatCompletesTheGridFinishesTheGame) {
     QString Design = QString::fromLatin1(Solved);
     Design[40] = QLatin1Char('_');
     StartGame(Design.toLatin1().constData());
-    Main().ElapsedTime = 12.5;
+    Main().Game().SetClock(12.5);
     ASSERT_TRUE(Main().actHint->isEnabled());
     AnswerGameComplete(false);
     Main().actHint->trigger();
-    EXPECT_EQ(Main().Grids.Current, Main().Grids.Solution);
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().Grids().Current, Main().Game().Grids().Solution);
+    EXPECT_EQ(Main().Game().State(), Finished);
     EXPECT_FALSE(Main().Timer1->isActive()) << "the clock stops";
-    EXPECT_EQ(Main().BestTime, 12) << "scored as a first record";
+    EXPECT_EQ(Main().Game().BestTime(), 12) << "scored as a first record";
     EXPECT_EQ(Main().StatusText(3), QString::fromUtf8("ゲームが終了しました"));
 }
 
@@ -114,13 +114,13 @@ TEST_F(THints, CheckAndAutoCheckMarkWrongDigitsOnlyWhereTheyShould) {
     for (const TRow& Row : Rows) {
         StartGame();
         Main().PlaceDigit(2, 0, 0);
-        Main().GameType = Row.Type;
+        Main().Game().SetType(Row.Type);
         Main().actAutoCheck->setChecked(true);
-        if (Row.Designing) Main().State = Designing;
-        const TGrid Before = Main().Grids.Current;
+        if (Row.Designing) Main().Game().SetStateOnly(Designing);
+        const TGrid Before = Main().Game().Grids().Current;
         (Main().*Row.Command)();
         EXPECT_EQ(CellShows(2, 0, Prefs().IncorrectNumbers), Row.Marked) << Row.Name;
-        EXPECT_EQ(Main().Grids.Current, Before) << Row.Name;
+        EXPECT_EQ(Main().Game().Grids().Current, Before) << Row.Name;
         Main().actAutoCheck->setChecked(false);
     }
 }
@@ -141,11 +141,11 @@ TEST_F(THints, ResumingMarksWrongDigitsOnlyUnderAutoCheckInASinglePlayerGame) {
     for (const TRow& Row : Rows) {
         StartGame();
         Main().PlaceDigit(2, 0, 0);  // wrong
-        Main().GameType = Row.Type;
+        Main().Game().SetType(Row.Type);
         Main().actAutoCheck->setChecked(Row.Ticked);
         Main().actPlay->trigger();  // pause
         Main().actPlay->trigger();  // resume
-        ASSERT_EQ(Main().State, Playing) << Row.Name;
+        ASSERT_EQ(Main().Game().State(), Playing) << Row.Name;
         EXPECT_EQ(CellShows(2, 0, Prefs().IncorrectNumbers), Row.Marked) << Row.Name;
         EXPECT_TRUE(CellShows(2, 0, Row.Marked ? Prefs().IncorrectNumbers : Prefs().UserNumbers)) << Row.Name;
     }

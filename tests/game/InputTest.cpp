@@ -30,8 +30,8 @@ protected:
         Main().Prefs.GuiSystem = Mode;
         Main().ApplyInputMode();
     }
-    int At(int Col, int Row) { return Main().Grids.Current(Col, Row); }
-    bool Mark(int Col, int Row, int N) { return Main().Grids.PencilMarks(Col, Row, N) != 0; }
+    int At(int Col, int Row) { return Main().Game().Grids().Current(Col, Row); }
+    bool Mark(int Col, int Row, int N) { return Main().Game().Grids().PencilMarks(Col, Row, N) != 0; }
 };
 
 TEST_F(TInput, NumberThenCellsStartsWithOneAndFillsClickedCells) {
@@ -57,13 +57,13 @@ TEST_F(TInput, NumberThenCellsStartsWithOneAndFillsClickedCells) {
         {"keypad 0 erases", [&] { PressKey(Qt::Key_0, true); }, -1},
     };
     for (const TRow& Row : Rows) {
-        const TGrid Before = Main().Grids.Current;
+        const TGrid Before = Main().Game().Grids().Current;
         Row.Select();
-        EXPECT_EQ(Main().Grids.Current, Before) << Row.Name << ": selecting alone enters nothing";
+        EXPECT_EQ(Main().Game().Grids().Current, Before) << Row.Name << ": selecting alone enters nothing";
         ClickCell(FreeCol, FreeRow);
         EXPECT_EQ(At(FreeCol, FreeRow), Row.Expected) << Row.Name;
         EXPECT_EQ(Main().SelectedToolDigit(), Row.Expected) << Row.Name;
-        Main().Grids.Current = Before;
+        Main().Game().EditGrids().Current = Before;
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(TInput, DesigningTakesAnyCellAndTheRightButtonErases) {
             PressKey(Qt::Key_Delete);
             EXPECT_EQ(At(5, 5), EmptyCell);
         }
-        EXPECT_EQ(Main().State, Designing);
+        EXPECT_EQ(Main().Game().State(), Designing);
     }
 }
 
@@ -222,8 +222,8 @@ TEST_F(TInput, CellThenNumberPencilMarksGoThroughTheButtonsRightButton) {
 
     // A right click on another cell, no button being down, clears that cell's marks; the cursor's
     // own cell takes no clicks at all.
-    Main().Grids.PencilMarks(3, 0, 2) = 1;
-    Main().Grids.PencilMarks(FreeCol, FreeRow, 2) = 1;
+    Main().Game().EditGrids().PencilMarks(3, 0, 2) = 1;
+    Main().Game().EditGrids().PencilMarks(FreeCol, FreeRow, 2) = 1;
     ClickCell(3, 0, Qt::RightButton);
     ClickCell(FreeCol, FreeRow, Qt::RightButton);
     EXPECT_FALSE(Mark(3, 0, 2));
@@ -268,7 +268,7 @@ TEST_F(TInput, CtrlAndADigitSetOrClearAPencilMarkFromTheKeyboard) {
 TEST_F(TInput, KeysOutsidePlayStillSelectAndMoveButChangeNoGrid) {
     StartGame();
     Main().EnterFinished();
-    const TGrid Before = Main().Grids.Current;
+    const TGrid Before = Main().Game().Grids().Current;
     PressKey(Qt::Key_7);
     EXPECT_EQ(Main().SelectedToolDigit(), 6);
     UseStyle(CellThenNumber);
@@ -277,7 +277,7 @@ TEST_F(TInput, KeysOutsidePlayStillSelectAndMoveButChangeNoGrid) {
     PressKey(Qt::Key_7);
     ClickEntryButton(1);
     EXPECT_EQ(Main().CursorCol, 2);
-    EXPECT_EQ(Main().Grids.Current, Before);
+    EXPECT_EQ(Main().Game().Grids().Current, Before);
     EXPECT_EQ(Dialogs.Beeps, 0);
 }
 
@@ -286,12 +286,12 @@ TEST_F(TInput, AnUnknownInputStyleLeavesOnlyTheRightButtonOnTheBoard) {
     Main().Prefs.GuiSystem = 7;
     Main().ApplyInputMode();
     EXPECT_EQ(Main().SelectedToolDigit(), 0);  // unchanged from start-up
-    const TGrid Before = Main().Grids.Current;
+    const TGrid Before = Main().Game().Grids().Current;
     ClickCell(FreeCol, FreeRow);
     PressKey(Qt::Key_5);
     ClickEntryButton(4);
     PressKey(Qt::Key_Right);
-    EXPECT_EQ(Main().Grids.Current, Before);
+    EXPECT_EQ(Main().Game().Grids().Current, Before);
     EXPECT_EQ(Main().CursorCol, 0);
     // The click on tb5 still pressed it down, by the tool bar's own grouping.
     ClickCell(FreeCol, FreeRow, Qt::RightButton);
@@ -320,13 +320,13 @@ TEST_F(TInput, HintIsOffExactlyWhileEightyCellsAreFilled) {
     for (const TStep& Step : Steps) {
         Main().PlaceDigit(Step.Col, 0, Step.Value);
         EXPECT_EQ(Main().actHint->isEnabled(), Step.HintOn) << "value " << Step.Value << " at " << Step.Col;
-        EXPECT_EQ(Main().State, Step.State) << "value " << Step.Value << " at " << Step.Col;
+        EXPECT_EQ(Main().Game().State(), Step.State) << "value " << Step.Value << " at " << Step.Col;
     }
 }
 
 TEST_F(TInput, BattleLocksRightDigitsScoresAndSendsEveryMove) {
     StartGame();
-    Main().GameType = Battle;
+    Main().Game().SetType(Battle);
     TfrmMultiplayerSetup& Setup = Main().MultiplayerSetup();
     QStringList Sent;
     Setup.SetThread(std::make_unique<TRecordingLink>(Sent));

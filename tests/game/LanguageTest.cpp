@@ -84,14 +84,14 @@ protected:
     /// every message and question.
     QStringList PlayAndCollect() {
         QStringList Texts;
-        StringToGrid(Puzzle, Main().Grids.Current);
+        StringToGrid(Puzzle, Main().Game().EditGrids().Current);
         Main().actPlay->trigger();  // validates the design and rates it
         Texts << ShownTexts(&Main());
         Main().actPlay->trigger();  // pause
         Texts << ShownTexts(&Main());
         Main().actPlay->trigger();
         StartGame();
-        Main().Grids.Current(2, 0) = 1;  // a wrong 2, for the hint and the check
+        Main().Game().EditGrids().Current(2, 0) = 1;  // a wrong 2, for the hint and the check
         for (int Rung = 0; Rung < 3; ++Rung) {
             Main().actExplainHint->trigger();
             Texts << ShownTexts(&Main());
@@ -101,7 +101,7 @@ protected:
         QAccessibleInterface* Board = QAccessible::queryAccessibleInterface(Main().Image1);
         Texts << Board->text(QAccessible::Name);
         for (const int Cell : {0, 2, 80}) Texts << Board->child(Cell)->text(QAccessible::Name);
-        Main().Grids.PencilMarks(8, 8, 4) = 1;
+        Main().Game().EditGrids().PencilMarks(8, 8, 4) = 1;
         Texts << Board->child(80)->text(QAccessible::Name);
         Main().actSolve->trigger();
         Texts << ShownTexts(&Main());
@@ -192,7 +192,7 @@ QStringList PlayButtonThroughAGame(TfrmMain& Window) {
         Read << Window.tbPlay->text() + QStringLiteral(" / ") +
                     QAccessible::queryAccessibleInterface(Window.tbPlay)->text(QAccessible::Name);
     };
-    StringToGrid(Puzzle, Window.Grids.Current);
+    StringToGrid(Puzzle, Window.Game().EditGrids().Current);
     Note();
     for (QAction* Step : {Window.actPlay, Window.actPlay, Window.actPlay, Window.actSolve, Window.actNewGrid}) {
         Step->trigger();

@@ -57,18 +57,18 @@ void TMainFixture::UseWindow(std::unique_ptr<TfrmMain> NewWindow) {
 }
 
 void TMainFixture::StartGame(const char* StartText, const char* SolutionText) {
-    TGridState& Grids = Main().Grids;
+    TGridState& Grids = Main().Game().EditGrids();
     StringToGrid(StartText, Grids.Start);
     StringToGrid(StartText, Grids.Current);
     StringToGrid(SolutionText, Grids.Solution);
     Grids.PencilMarks.Fill(0);
-    Main().GameType = SinglePlayer;
-    Main().ElapsedTime = 0;
+    Main().Game().SetType(SinglePlayer);
+    Main().Game().SetClock(0);
     Main().EnterPlaying();
     Main().PaintBoard(false);
 }
 
-void TMainFixture::SetCurrent(const QString& Text) { StringToGrid(Text.toStdString(), Main().Grids.Current); }
+void TMainFixture::SetCurrent(const QString& Text) { StringToGrid(Text.toStdString(), Main().Game().EditGrids().Current); }
 
 void TMainFixture::ClickCell(int Col, int Row, Qt::MouseButton Button) {
     const QPoint Pos(Col * Main().CellWidth + Main().CellWidth / 2, Row * Main().CellHeight + Main().CellHeight / 2);

@@ -40,7 +40,7 @@ protected:
         std::vector<std::pair<int, int>> Cells;
         for (int Row = 0; Row < 9; ++Row)
             for (int Col = 0; Col < 9; ++Col)
-                if (Main().Grids.Start.IsEmpty(Col, Row)) Cells.emplace_back(Col, Row);
+                if (Main().Game().Grids().Start.IsEmpty(Col, Row)) Cells.emplace_back(Col, Row);
         return Cells;
     }
 
@@ -86,13 +86,13 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
     HostBattle(Guest, Received);
 
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().GameType, Battle);
-    EXPECT_EQ(Main().Grids.Current, Main().Grids.Start);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Type(), Battle);
+    EXPECT_EQ(Main().Game().Grids().Current, Main().Game().Grids().Start);
     ASSERT_TRUE(QTest::qWaitFor([&Received] { return Received.has_value(); }, NetWaitMs));
     EXPECT_EQ(Received->Index, 1);
-    EXPECT_EQ(Received->Puzzle, Main().Grids.Start);
-    EXPECT_EQ(Received->Solution, Main().Grids.Solution);
+    EXPECT_EQ(Received->Puzzle, Main().Game().Grids().Start);
+    EXPECT_EQ(Received->Solution, Main().Game().Grids().Solution);
     EXPECT_TRUE(Main().PlayerScores().isVisible());
     ASSERT_NE(Net().ProgressWindow(1), nullptr);
     EXPECT_TRUE(Net().ProgressWindow(1)->isVisible());
@@ -100,13 +100,13 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     // The guest's right digit scores for the guest and shows in its progress window.
     const std::vector<std::pair<int, int>> Empty = EmptyCells();
     const auto [GuestCol, GuestRow] = Empty.back();
-    Guest.SendToPlayer(Received->Players[0], PiecePlacedBody(1, GuestCol, GuestRow, Main().Grids.Solution(GuestCol, GuestRow)));
+    Guest.SendToPlayer(Received->Players[0], PiecePlacedBody(1, GuestCol, GuestRow, Main().Game().Grids().Solution(GuestCol, GuestRow)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Net().Players[1].Score == 1; }, NetWaitMs));
     EXPECT_FALSE(Net().ProgressWindow(1)->Grid().IsEmpty(GuestCol, GuestRow));
 
     // The host fills the grid: every digit goes to the guest, the last one ends the battle.
-    for (const auto& [Col, Row] : Empty) Main().PlaceDigit(Col, Row, Main().Grids.Solution(Col, Row));
-    EXPECT_EQ(Main().State, Finished);
+    for (const auto& [Col, Row] : Empty) Main().PlaceDigit(Col, Row, Main().Game().Grids().Solution(Col, Row));
+    EXPECT_EQ(Main().Game().State(), Finished);
     const int Points = static_cast<int>(Empty.size());
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList(QStringLiteral("The game is complete. Hana wins with %1 points.\r\nThe game lasted 0 seconds.").arg(Points)));
@@ -122,7 +122,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     TUdpThread Guest(PeerRandom, Range);
     std::optional<TGameStart> Received;
     HostBattle(Guest, Received);
-    ASSERT_EQ(Main().GameType, Battle);
+    ASSERT_EQ(Main().Game().Type(), Battle);
     ASSERT_TRUE(QTest::qWaitFor([&Received] { return Received.has_value(); }, NetWaitMs));
     const QString Host = Received->Players[0];
     const TfrmOtherPlayerProgress& GuestGrid = *Net().ProgressWindow(1);
@@ -133,7 +133,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     const std::vector<std::pair<int, int>> Empty = EmptyCells();
     const int MarkCol = Empty.front().first;
     const int MarkRow = Empty.front().second;
-    const int MarkRight = Main().Grids.Solution(MarkCol, MarkRow);
+    const int MarkRight = Main().Game().Grids().Solution(MarkCol, MarkRow);
     TSeededRandom Moves(4711);
     std::vector<TPiecePlaced> Sequence;
     for (int Batch = 0; Batch < 8; ++Batch) {
@@ -143,7 +143,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
                 Col = Moves.Random(9);
                 Row = Moves.Random(9);
             } while (Col == MarkCol && Row == MarkRow);
-            const int Right = Main().Grids.Solution(Col, Row);
+            const int Right = Main().Game().Grids().Solution(Col, Row);
             const int Kind = Moves.Random(10);
             const int Value = Kind < 6 ? Right : Kind < 8 ? (Right + 1 + Moves.Random(8)) % 9 : -1;
             Sequence.push_back({1, Col, Row, Value});
@@ -160,8 +160,8 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     }
     for (const TPiecePlaced& Piece : Sequence) Main().PlaceDigit(Piece.Col, Piece.Row, Piece.Value);
 
-    ASSERT_EQ(Main().State, Playing);
-    EXPECT_EQ(GuestGrid.Grid(), Main().Grids.Current);
+    ASSERT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(GuestGrid.Grid(), Main().Game().Grids().Current);
     EXPECT_EQ(Net().Players[1].Score, Net().Players[0].Score);
     EXPECT_GT(Net().Players[0].Score, 0);
 }
@@ -174,21 +174,21 @@ TEST_F(TMultiplayer, ResetInABattleKeepsTheLockedDigitsAndTellsTheOthers) {
     std::vector<TPiecePlaced> Pieces;
     QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
     HostBattle(Guest, Received);
-    ASSERT_EQ(Main().GameType, Battle);
+    ASSERT_EQ(Main().Game().Type(), Battle);
     const std::vector<std::pair<int, int>> Empty = EmptyCells();
     const auto [RightCol, RightRow] = Empty[0];
     const auto [WrongCol, WrongRow] = Empty[1];
-    const int Right = Main().Grids.Solution(RightCol, RightRow);
-    const int Wrong = (Main().Grids.Solution(WrongCol, WrongRow) + 1) % 9;
+    const int Right = Main().Game().Grids().Solution(RightCol, RightRow);
+    const int Wrong = (Main().Game().Grids().Solution(WrongCol, WrongRow) + 1) % 9;
     Main().PlaceDigit(RightCol, RightRow, Right);
     Main().PlaceDigit(WrongCol, WrongRow, Wrong);
     ASSERT_EQ(Net().Players[0].Score, 0) << "one point up, one down";
     ASSERT_TRUE(QTest::qWaitFor([&Pieces] { return Pieces.size() == 2; }, NetWaitMs));
 
     Main().actResetExecute();
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().Grids.Current(RightCol, RightRow), Right) << "a digit already right is locked";
-    EXPECT_TRUE(Main().Grids.Current.IsEmpty(WrongCol, WrongRow));
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Grids().Current(RightCol, RightRow), Right) << "a digit already right is locked";
+    EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(WrongCol, WrongRow));
     ASSERT_TRUE(QTest::qWaitFor([&Pieces] { return Pieces.size() == 3; }, NetWaitMs));
     EXPECT_EQ(Pieces.back(), (TPiecePlaced{0, WrongCol, WrongRow, EmptyCell}));
 
@@ -222,11 +222,11 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
     });
     Main().actMulti->trigger();
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("新規で作成しますか?")));
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().GameType, HeadToHead);
-    EXPECT_EQ(Main().Grids.Start, Puzzle);
-    EXPECT_EQ(Main().Grids.Current, Puzzle);
-    EXPECT_EQ(Main().Grids.Solution, Solution);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Type(), HeadToHead);
+    EXPECT_EQ(Main().Game().Grids().Start, Puzzle);
+    EXPECT_EQ(Main().Game().Grids().Current, Puzzle);
+    EXPECT_EQ(Main().Game().Grids().Solution, Solution);
     EXPECT_EQ(Net().OwnIndex, 1u);
     EXPECT_FALSE(Main().PlayerScores().isVisible());
 
@@ -239,7 +239,7 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
     const auto [Col, Row] = EmptyCells().front();
     Main().PlaceDigit(Col, Row, Solution(Col, Row));
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("Hana は終了しました. ゲームを続けますか?")));
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(Net().Thread(), nullptr);
 }
@@ -249,7 +249,7 @@ TEST_F(TMultiplayer, TheWindowJoinsAHeadToHeadGameAndStopsWhenTheHostFinishes) {
 TEST_F(TMultiplayer, WhileHostingTheWindowShowsThatItWaitsForPlayers) {
     const QImage Blank = Main().Picture();  // the empty board of start-up
     StartGame();
-    Main().ElapsedTime = 12;
+    Main().Game().SetClock(12);
     const QImage Game = Main().Picture();
     WhenModal<TfrmMultiplayerSetup>([this, &Blank](TfrmMultiplayerSetup& Dialog) {
         AnswerName(QStringLiteral("Hana"));
@@ -274,7 +274,7 @@ TEST_F(TMultiplayer, WhileHostingTheWindowShowsThatItWaitsForPlayers) {
 
 TEST_F(TMultiplayer, ASetUpLeftWithoutAGameLeavesNoListenerAndTheGameAsItWas) {
     StartGame();
-    const TGridState Before = Main().Grids;
+    const TGridState Before = Main().Game().Grids();
     Dialogs.Answers = {TAnswer::No};
     Main().actMulti->trigger();  // the New game question answered No: no set-up
     EXPECT_EQ(Net().Listener(), nullptr);
@@ -291,11 +291,11 @@ TEST_F(TMultiplayer, ASetUpLeftWithoutAGameLeavesNoListenerAndTheGameAsItWas) {
     });
     Main().actMulti->trigger();
     EXPECT_EQ(Net().Listener(), nullptr);
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().GameType, SinglePlayer);
-    EXPECT_EQ(Main().Grids.Start, Before.Start);
-    EXPECT_EQ(Main().Grids.Current, Before.Current);
-    EXPECT_EQ(Main().Grids.Solution, Before.Solution);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Type(), SinglePlayer);
+    EXPECT_EQ(Main().Game().Grids().Start, Before.Start);
+    EXPECT_EQ(Main().Game().Grids().Current, Before.Current);
+    EXPECT_EQ(Main().Game().Grids().Solution, Before.Solution);
 }
 
 }  // namespace

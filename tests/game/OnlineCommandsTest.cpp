@@ -55,33 +55,33 @@ protected:
 
 TEST_F(TOnlineCommands, APublishedGameIsPlayedAgainstItsRecord) {
     Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Game(Puzzle, Solved, "95", "R&#233;mi") + "</gridlark>"));
-    Main().Grids.PencilMarks(0, 0, 3) = 1;  // a mark of the design in hand
+    Main().Game().EditGrids().PencilMarks(0, 0, 3) = 1;  // a mark of the design in hand
     PlayPublished(4, 0);  // Hard
 
     EXPECT_TRUE(Dialogs.Questions.empty());  // an empty design needs no question
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().GameType, SinglePlayer);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Type(), SinglePlayer);
     EXPECT_EQ(Main().SelectedDifficulty(), Hard);
-    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
-    EXPECT_EQ(Text(Main().Grids.Current), U(Puzzle));
-    EXPECT_EQ(Text(Main().Grids.Solution), U(Solved));
-    EXPECT_EQ(Main().Grids.PencilMarks, TCandidateCube{});
-    EXPECT_EQ(Main().ElapsedTime, 0);
-    EXPECT_EQ(Main().BestTime, 95);
-    EXPECT_EQ(Main().BestName, U("Rémi"));
+    EXPECT_EQ(Text(Main().Game().Grids().Start), U(Puzzle));
+    EXPECT_EQ(Text(Main().Game().Grids().Current), U(Puzzle));
+    EXPECT_EQ(Text(Main().Game().Grids().Solution), U(Solved));
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, TCandidateCube{});
+    EXPECT_EQ(Main().Game().Clock(), 0);
+    EXPECT_EQ(Main().Game().BestTime(), 95);
+    EXPECT_EQ(Main().Game().BestName(), U("Rémi"));
     EXPECT_TRUE(Main().Timer1->isActive());
     EXPECT_EQ(Main().StatusText(2), U("Best Time: 95"));
 
     // Solved faster than the record: the new-record form names the server's holder.
     SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
-    Main().ElapsedTime = 80.5;
+    Main().Game().SetClock(80.5);
     const QString Name = U("Ann");
     AnswerGameComplete(true, &Name);
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
     EXPECT_TRUE(Main().GameComplete().lblMain->text().contains(U("was 95 seconds by Rémi.")));
-    EXPECT_EQ(Main().BestTime, 80);
-    EXPECT_EQ(Main().BestName, Name);
+    EXPECT_EQ(Main().Game().BestTime(), 80);
+    EXPECT_EQ(Main().Game().BestName(), Name);
 }
 
 TEST_F(TOnlineCommands, AGameThatCannotBePlayedChangesNothing) {
@@ -97,16 +97,16 @@ TEST_F(TOnlineCommands, AGameThatCannotBePlayedChangesNothing) {
     };
     for (const auto& [Name, Children, Row] : Rows) {
         StartGame();
-        Main().ElapsedTime = 42;
+        Main().Game().SetClock(42);
         Dialogs.Clear();
         Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Children + "</gridlark>"));
         PlayPublished(1, Row);
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{U("This is not a valid grid string")}) << Name;
         EXPECT_TRUE(Dialogs.Questions.empty()) << Name;
-        EXPECT_EQ(Main().State, Playing) << Name;
-        EXPECT_EQ(Main().ElapsedTime, 42) << Name;
+        EXPECT_EQ(Main().Game().State(), Playing) << Name;
+        EXPECT_EQ(Main().Game().Clock(), 42) << Name;
         EXPECT_EQ(Main().SelectedDifficulty(), Easy) << Name;
-        EXPECT_EQ(Text(Main().Grids.Solution), U(Solved)) << Name;
+        EXPECT_EQ(Text(Main().Game().Grids().Solution), U(Solved)) << Name;
     }
 }
 
@@ -114,21 +114,21 @@ TEST_F(TOnlineCommands, DecliningTheQuestionKeepsTheGameInProgress) {
     Server.AnswerAlways(TLocalHttpServer::Ok("<gridlark>" + Game(QByteArray(81, '_').replace(0, 1, "5"), Solved, "5", "A") +
                                              "</gridlark>"));
     StartGame();
-    Main().ElapsedTime = 42;
+    Main().Game().SetClock(42);
     Dialogs.Answers = {TAnswer::No};
     PlayPublished(5, 0);
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
     EXPECT_EQ(Dialogs.Questions[0].Icon, TMsgIcon::Warning);
-    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
-    EXPECT_EQ(Main().ElapsedTime, 42);
+    EXPECT_EQ(Text(Main().Game().Grids().Start), U(Puzzle));
+    EXPECT_EQ(Main().Game().Clock(), 42);
     EXPECT_EQ(Main().SelectedDifficulty(), Easy);
 
     Dialogs.Clear();
     PlayPublished(5, 0);  // Yes this time
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{U("新規で作成しますか?")});
-    EXPECT_EQ(Main().Grids.FilledCount(), 1);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 1);
     EXPECT_EQ(Main().SelectedDifficulty(), VeryHard);
-    EXPECT_EQ(Main().BestTime, 5);
+    EXPECT_EQ(Main().Game().BestTime(), 5);
 }
 
 TEST_F(TOnlineCommands, ClosingTheBrowserChangesNothing) {
@@ -137,7 +137,7 @@ TEST_F(TOnlineCommands, ClosingTheBrowserChangesNothing) {
     PlayPublished(2, 0);  // no games: Play stays disabled, the helper closes
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
-    EXPECT_EQ(Text(Main().Grids.Start), U(Puzzle));
+    EXPECT_EQ(Text(Main().Game().Grids().Start), U(Puzzle));
 }
 
 TEST_F(TOnlineCommands, TheNetworkSettingsDecideWhereTheQueriesGo) {
@@ -190,10 +190,10 @@ TEST_P(TPublishing, PublishSendsTheGameAndTellsTheOutcome) {
     Server.AnswerAlways(Row.Response);
     StartGame();
     Main().SelectDifficulty(Medium);
-    Main().BestTime = static_cast<int>(Row.BestTime);
-    Main().BestName = U("Old");
+    Main().Game().SetBestTime(static_cast<int>(Row.BestTime));
+    Main().Game().SetBestName(U("Old"));
     Main().LastUserName = U("Carol");
-    Main().ElapsedTime = 61.7;
+    Main().Game().SetClock(61.7);
     SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
     bool StillOpen = false;
     const char* Typed = Row.Typed;
@@ -218,7 +218,7 @@ TEST_P(TPublishing, PublishSendsTheGameAndTellsTheOutcome) {
     EXPECT_EQ(Request.Body, QByteArray("startgrid=") + Puzzle + "&solvedgrid=" + Solved +
                                 "&playertime=61&difficulty=2&playername=" + Row.SentName);
     if (Row.Typed && Row.Closed) {
-        EXPECT_EQ(Main().BestName, QUrl::fromPercentEncoding(Row.SentName));  // stored as OK stores it
+        EXPECT_EQ(Main().Game().BestName(), QUrl::fromPercentEncoding(Row.SentName));  // stored as OK stores it
     }
 }
 

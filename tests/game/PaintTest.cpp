@@ -108,7 +108,7 @@ TEST_F(TPaint, DigitsTakeTheColourOfTheirKind) {
                                          &TGamePrefs::IncorrectNumbers};
     for (const TRow& Row : Rows) {
         StartGame();
-        Main().Grids.Solution(1, 0) = 0;  // the given 3 at (1, 0) is now "wrong"
+        Main().Game().EditGrids().Solution(1, 0) = 0;  // the given 3 at (1, 0) is now "wrong"
         Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
         Main().PlaceDigit(3, 0, 0);
         if (Row.Designing) Main().EnterDesigning();
@@ -132,7 +132,7 @@ TEST_F(TPaint, PencilMarksSitInTheirPlacesAndTheFiveRightOfCentre) {
     const int Th = Metrics.height();
     for (int N = 0; N < 9; ++N) {
         const int Col = N, Row = 4;  // one mark per cell
-        Main().Grids.PencilMarks(Col, Row, N) = 1;
+        Main().Game().EditGrids().PencilMarks(Col, Row, N) = 1;
         const int Tw = Metrics.horizontalAdvance(QString::number(N + 1));
         const int X0 = Col * 50, Y0 = Row * 50;
         const int X = N % 3 == 0 ? X0 + 2 : N % 3 == 2 ? X0 + 50 - Tw - 3 : N == 4 ? X0 + 35 - Tw / 2 : X0 + 25 - Tw / 2;
@@ -189,7 +189,7 @@ TEST_F(TPaint, TextIsDrawnOpaqueOnTheBackground) {
 TEST_F(TPaint, ACellShowsItsDigitAndItsMarks) {
     StartGame(std::string(81, '_').c_str());
     Main().PlaceDigit(4, 4, 7);  // a player's 8, grey
-    for (int N = 0; N < 9; ++N) Main().Grids.PencilMarks(4, 4, N) = 1;
+    for (int N = 0; N < 9; ++N) Main().Game().EditGrids().PencilMarks(4, 4, N) = 1;
     Main().PaintBoard(false);
     EXPECT_TRUE(CellShows(4, 4, Color(Main().Prefs.UserNumbers)));
     EXPECT_TRUE(ShowsBlackInk(4, 4));

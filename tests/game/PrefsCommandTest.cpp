@@ -162,14 +162,14 @@ TEST_F(TPrefsCommand, OkRepaintsWithCheckOnlyWhilePlayingWithAutoCheck) {
         StartGame();
         Main().PlaceDigit(FreeCol, FreeRow, (SolvedDigit(FreeCol, FreeRow) + 1) % 9);  // a wrong digit
         Main().actAutoCheck->setChecked(Row.AutoCheck);
-        Main().GameType = Row.Type;
+        Main().Game().SetType(Row.Type);
         Row.Enter(Main());
         Main().PaintBoard(true);  // the wrong digit shows; Ok must paint it afresh
         const QColor Wrong = ColorToQColor(Main().Prefs.IncorrectNumbers);
         ASSERT_TRUE(CellShows(FreeCol, FreeRow, Wrong)) << Row.Name;
         RunPreferences(nullptr, true);
         EXPECT_EQ(CellShows(FreeCol, FreeRow, Wrong), Row.WrongShown) << Row.Name;
-        Main().GameType = SinglePlayer;
+        Main().Game().SetType(SinglePlayer);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     void GenerateGrid() override {
         if (FailFrom > 0 && ++Calls >= FailFrom) throw EGridLarkError(Msg::NoGridFound);
         TfrmMain::GenerateGrid();
-        Made.push_back(Grids);
+        Made.push_back(Game().Grids());
         if (AfterEach) AfterEach(Made.size());
     }
 };
@@ -135,20 +135,20 @@ TEST_F(TPrintCommand, ABatchNumbersItsPuzzlesAcrossPagesAndPrintsTheirGivens) {
         }
     }
 
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
-    EXPECT_EQ(Main().Grids.PencilMarks, TCandidateCube());
-    EXPECT_EQ(Main().Grids.Start, Recording().Made.back().Start) << "the last puzzle stays";
-    EXPECT_EQ(Main().Grids.Solution, Recording().Made.back().Solution);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, TCandidateCube());
+    EXPECT_EQ(Main().Game().Grids().Start, Recording().Made.back().Start) << "the last puzzle stays";
+    EXPECT_EQ(Main().Game().Grids().Solution, Recording().Made.back().Solution);
     EXPECT_EQ(Main().StatusText(3), QString::fromUtf8("印刷"));
 }
 
 TEST_F(TPrintCommand, TheGameInProgressPrintsLargeUnderlinedAndGoesOn) {
     StartGame();
     SetCurrent(QString::fromLatin1(Puzzle).replace(2, 1, QLatin1Char('4')));  // an entry beside the givens
-    Main().Grids.PencilMarks(3, 0, 0) = 1;
+    Main().Game().EditGrids().PencilMarks(3, 0, 0) = 1;
     Main().SelectDifficulty(Hard);  // the menu's level, not the grid's rating
-    const TGridState Before = Main().Grids;
+    const TGridState Before = Main().Game().Grids();
 
     Print(PressOk);
     EXPECT_TRUE(Dialogs.Questions.empty());
@@ -182,10 +182,10 @@ TEST_F(TPrintCommand, TheGameInProgressPrintsLargeUnderlinedAndGoesOn) {
     ASSERT_FALSE(Ink.isEmpty());
     EXPECT_GE(LowestRun, Ink.width() * 8 / 10) << "ink " << Ink.width() << " wide";
 
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     EXPECT_TRUE(Main().Timer1->isActive());
-    EXPECT_EQ(Main().Grids.Current, Before.Current);
-    EXPECT_EQ(Main().Grids.PencilMarks, Before.PencilMarks);
+    EXPECT_EQ(Main().Game().Grids().Current, Before.Current);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, Before.PencilMarks);
 }
 
 TEST_F(TPrintCommand, OnALandscapePageTheGameGridStaysSquareAndCentred) {
@@ -220,8 +220,8 @@ TEST_F(TPrintCommand, ABatchWhilePlayingAsksFirstAndYesEndsTheGame) {
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList{QString::fromUtf8("ゲームが終了しました。続けますか?")});
     EXPECT_EQ(Dialogs.Questions.at(0).Icon, TMsgIcon::Warning);
     EXPECT_EQ(Sent, QStringList{QStringLiteral("terminate")});
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
     EXPECT_EQ(PdfPageCount(Pdf), 1);
     EXPECT_EQ(Recording().Made.size(), 1u);
 }
@@ -246,11 +246,11 @@ TEST_F(TPrintCommand, CancelAndNoPrintNothingAndChangeNothing) {
         StartGame();
         Dialogs.Clear();
         Dialogs.Answers = Row.Answers;
-        const TGridState Before = Main().Grids;
+        const TGridState Before = Main().Game().Grids();
         Print(Row.Answer);
         EXPECT_FALSE(QFileInfo::exists(Pdf)) << Row.Name;
-        EXPECT_EQ(Main().State, Playing) << Row.Name;
-        EXPECT_EQ(Main().Grids.Current, Before.Current) << Row.Name;
+        EXPECT_EQ(Main().Game().State(), Playing) << Row.Name;
+        EXPECT_EQ(Main().Game().Grids().Current, Before.Current) << Row.Name;
         EXPECT_TRUE(Recording().Made.empty()) << Row.Name;
         EXPECT_EQ(Dialogs.Questions.size(), Row.Answers.size()) << Row.Name;
     }
@@ -267,7 +267,7 @@ TEST_F(TPrintCommand, AFailingGeneratorStillEndsTheDocumentWithThePagesDrawn) {
     const auto Labels = PuzzleLabels(PdfWords(Pdf).at(1));
     ASSERT_EQ(Labels.size(), 1u);
     EXPECT_EQ(Labels[0].first, 5);
-    EXPECT_EQ(Main().Grids.Current, Recording().Made.back().Start) << "the final clearing is skipped";
+    EXPECT_EQ(Main().Game().Grids().Current, Recording().Made.back().Start) << "the final clearing is skipped";
 }
 
 TEST_F(TPrintCommand, APrinterThatCannotStartIsReportedAndLosesNothing) {
@@ -279,15 +279,15 @@ TEST_F(TPrintCommand, APrinterThatCannotStartIsReportedAndLosesNothing) {
         QStringList Sent;
         Main().MultiplayerSetup().SetThread(std::make_unique<TRecordingLink>(Sent));
         Main().Printer().setOutputFileName(Unwritable);
-        const TGridState Before = Main().Grids;
+        const TGridState Before = Main().Game().Grids();
         Print(Answer);
         ASSERT_EQ(Dialogs.Messages.size(), 1u);
         EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
         EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(QStringLiteral("Printing could not start on \"") + Unwritable))
             << Dialogs.Messages[0].Text.toStdString();
-        EXPECT_EQ(Main().State, Playing);
-        EXPECT_EQ(Main().Grids.Current, Before.Current);
-        EXPECT_EQ(Main().Grids.Start, Before.Start);
+        EXPECT_EQ(Main().Game().State(), Playing);
+        EXPECT_EQ(Main().Game().Grids().Current, Before.Current);
+        EXPECT_EQ(Main().Game().Grids().Start, Before.Start);
         EXPECT_TRUE(Sent.isEmpty()) << "the network game goes on";
         EXPECT_TRUE(Recording().Made.empty());
         EXPECT_FALSE(QFileInfo::exists(Unwritable));
@@ -311,7 +311,7 @@ TEST_F(TPrintCommand, WithoutAPrinterThePrintOutGoesToAPdfFileThePlayerNames) {
     Dialogs.FileName.clear();  // the player cancels the prompt
     StartGame();
     Print(PressOk);
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(Recording().Made.size(), 1u);
 }
@@ -335,8 +335,8 @@ TEST_F(TPrintCommand, ABatchShowsItsPagesTakesNoCommandAndCancelStopsAfterThePag
     EXPECT_EQ(Recording().Made.size(), 4u) << "page 2 is finished, page 3 never begun";
     EXPECT_EQ(PdfPageCount(Pdf), 2) << "a valid, shorter document";
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QString::fromUtf8("印刷を中止しました。5 ページのうち 2 ページを印刷しました。")});
-    EXPECT_EQ(Main().State, Designing) << "Ctrl+N did not start a game in the middle of the batch";
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Game().State(), Designing) << "Ctrl+N did not start a game in the middle of the batch";
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
     EXPECT_FALSE(Main().Timer1->isActive());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window is gone";
 }
@@ -354,9 +354,9 @@ TEST_F(TPrintCommand, ABatchAsksBeforeItDiscardsAPausedGameOrADesignWithDigits) 
     };
     for (const TRow& Row : Rows) {
         Row.Arrange();
-        ASSERT_NE(Main().State, Playing) << Row.Name;
-        const TGameState State = Main().State;
-        const TGrid Current = Main().Grids.Current;
+        ASSERT_NE(Main().Game().State(), Playing) << Row.Name;
+        const TGameState State = Main().Game().State();
+        const TGrid Current = Main().Game().Grids().Current;
         Dialogs.Clear();
         Dialogs.Answers = {TAnswer::No};
         Print([](TfrmPrint& Dialog) {
@@ -367,8 +367,8 @@ TEST_F(TPrintCommand, ABatchAsksBeforeItDiscardsAPausedGameOrADesignWithDigits) 
                   Row.Asks ? QStringList{QString::fromUtf8("ゲームが終了しました。続けますか?")} : QStringList{})
             << Row.Name;
         if (!Row.Asks) continue;
-        EXPECT_EQ(Main().State, State) << Row.Name << ": No keeps it";
-        EXPECT_EQ(Main().Grids.Current, Current) << Row.Name;
+        EXPECT_EQ(Main().Game().State(), State) << Row.Name << ": No keeps it";
+        EXPECT_EQ(Main().Game().Grids().Current, Current) << Row.Name;
         EXPECT_TRUE(Recording().Made.empty()) << Row.Name;
     }
 }
@@ -402,7 +402,7 @@ TEST_F(TPrintCommand, APdfThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole) 
         Old.write("the old PDF");
     }
     StartGame();
-    const TGridState Before = Main().Grids;
+    const TGridState Before = Main().Game().Grids();
     // Files of more than 4 KiB cannot be written: the write fails as on a full disk.
     const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit Old{};
@@ -422,8 +422,8 @@ TEST_F(TPrintCommand, APdfThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole) 
     ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(Kept.readAll(), QByteArray("the old PDF"));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
-    EXPECT_EQ(Main().State, Playing) << "the game goes on";
-    EXPECT_EQ(Main().Grids.Current, Before.Current);
+    EXPECT_EQ(Main().Game().State(), Playing) << "the game goes on";
+    EXPECT_EQ(Main().Game().Grids().Current, Before.Current);
 }
 
 TEST_F(TPrintCommand, OnPaperTheBoxLinesAreOneAndAHalfAndTheCellLinesHalfAPointWideAtLeast) {

@@ -32,7 +32,7 @@ protected:
         return "[Game]\r\n" + GameKeys + "\r\n[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\nCurrentGrid=" + Current +
                "\r\nSolvedGrid=" + ScrambledSolution() + "\r\n" + (Scratch.isEmpty() ? QByteArray() : QByteArray("ScratchData=" + Scratch + "\r\n"));
     }
-    std::string CurrentText() { return GridToString(Main().Grids.Current); }
+    std::string CurrentText() { return GridToString(Main().Game().Grids().Current); }
 };
 
 /// Puzzle with the player's 4 at (2, 0) and 2 at (3, 0).
@@ -40,15 +40,15 @@ const QByteArray Played = QByteArray(Puzzle).replace(2, 2, "42");
 
 TEST_F(TSavedGames, ADesignLoadsIntoDesigning) {
     Main().SelectDifficulty(Hard);
-    Main().Grids.PencilMarks(0, 0, 0) = 1;
+    Main().Game().EditGrids().PencilMarks(0, 0, 0) = 1;
     Main().LoadGameFile(Write("design.glg", "[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\n"), false);
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
     EXPECT_EQ(CurrentText(), Puzzle);
-    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
-    EXPECT_EQ(Main().BestTime, -1);
-    EXPECT_EQ(Main().BestName, QStringLiteral("Unknown"));
+    EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle);
+    EXPECT_EQ(Main().Game().BestTime(), -1);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Unknown"));
     EXPECT_EQ(Main().SelectedDifficulty(), Hard) << "the level menu is not changed";
-    EXPECT_EQ(Main().Grids.PencilMarks(0, 0, 0), 1);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks(0, 0, 0), 1);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{DesignLoaded});
     EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Information);
 }
@@ -59,17 +59,17 @@ TEST_F(TSavedGames, AGameInPlayContinuesWithItsMarksAndClock) {
     Main().LoadGameFile(Write("inplay.glg", GameFile("inplay=1\r\nTimer=83.5\r\nBestTime=70\r\nBestName=Ann\r\nDifficulty=2",
                                                      Played, Scratch)),
                         false);
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     EXPECT_TRUE(Main().Timer1->isActive());
-    EXPECT_EQ(Main().GameType, SinglePlayer);
+    EXPECT_EQ(Main().Game().Type(), SinglePlayer);
     EXPECT_EQ(CurrentText(), Played.toStdString());
-    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
-    EXPECT_EQ(SolutionToString(Main().Grids.Solution), Solved);
-    EXPECT_EQ(Main().Grids.PencilMarks(1, 4, 6), 1);
-    EXPECT_EQ(Main().Grids.ScratchToString(), Scratch.toStdString());
-    EXPECT_DOUBLE_EQ(Main().ElapsedTime, 83.5);
-    EXPECT_EQ(Main().BestTime, 70);
-    EXPECT_EQ(Main().BestName, QStringLiteral("Ann"));
+    EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle);
+    EXPECT_EQ(SolutionToString(Main().Game().Grids().Solution), Solved);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks(1, 4, 6), 1);
+    EXPECT_EQ(Main().Game().Grids().ScratchToString(), Scratch.toStdString());
+    EXPECT_DOUBLE_EQ(Main().Game().Clock(), 83.5);
+    EXPECT_EQ(Main().Game().BestTime(), 70);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Ann"));
     EXPECT_EQ(Main().SelectedDifficulty(), Medium);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{LoadedInPlay});
 }
@@ -92,48 +92,48 @@ TEST_F(TSavedGames, GamesOutOfPlayStartAgainFromTheirGivens) {
     };
     for (const auto& Case : Cases) {
         Dialogs.Clear();
-        Main().Grids.PencilMarks.Fill(0);
-        Main().Grids.PencilMarks(5, 5, 5) = 1;
-        Main().ElapsedTime = 12;
+        Main().Game().EditGrids().PencilMarks.Fill(0);
+        Main().Game().EditGrids().PencilMarks(5, 5, 5) = 1;
+        Main().Game().SetClock(12);
         Main().LoadGameFile(Write("game.glg", Case.File), false);
-        EXPECT_EQ(Main().State, Playing) << Case.Name;
+        EXPECT_EQ(Main().Game().State(), Playing) << Case.Name;
         EXPECT_EQ(CurrentText(), Puzzle) << Case.Name;
-        EXPECT_EQ(Main().ElapsedTime, 0) << Case.Name;
-        EXPECT_EQ(Main().Grids.PencilMarks(5, 5, 5), 1) << Case.Name << ": the marks on the board stay";
+        EXPECT_EQ(Main().Game().Clock(), 0) << Case.Name;
+        EXPECT_EQ(Main().Game().Grids().PencilMarks(5, 5, 5), 1) << Case.Name << ": the marks on the board stay";
         EXPECT_EQ(Main().SelectedDifficulty(), Case.Level) << Case.Name;
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Record(Case.BestTime, QString::fromUtf8(Case.BestName))}) << Case.Name;
     }
 }
 
 TEST_F(TSavedGames, InPlayWithoutScratchDataClearsTheMarks) {
-    Main().Grids.PencilMarks(5, 5, 5) = 1;
+    Main().Game().EditGrids().PencilMarks(5, 5, 5) = 1;
     Main().LoadGameFile(Write("g.glg", GameFile("InPlay=1", Played)), true);
-    EXPECT_EQ(Main().Grids.PencilMarks, TCandidateCube{});
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, TCandidateCube{});
     EXPECT_TRUE(Dialogs.Messages.empty()) << "quiet";
 }
 
 TEST_F(TSavedGames, PlainTextFilesAndFilesThatLoadNothing) {
     Main().LoadGameFile(Write("grid.txt", QByteArray(Puzzle) + "\r\nanything\r\n"), false);
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
     EXPECT_EQ(CurrentText(), Puzzle);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{DesignLoaded});
 
     StartGame();
-    const TGridState Before = Main().Grids;
+    const TGridState Before = Main().Game().Grids();
     for (const char* Text : {"", "\r\nsecond line\r\n", "[Grids]\r\nStartGrid=\r\n", "[Grids]\r\nOther=1\r\n"}) {
         Dialogs.Clear();
-        Main().BestTime = 5;
+        Main().Game().SetBestTime(5);
         Main().LoadGameFile(Write("nothing.glg", Text), false);
-        EXPECT_EQ(Main().State, Playing) << Text;
-        EXPECT_EQ(Main().Grids.Current, Before.Current) << Text;
-        EXPECT_EQ(Main().BestTime, -1) << Text << ": the record fields are read first";
+        EXPECT_EQ(Main().Game().State(), Playing) << Text;
+        EXPECT_EQ(Main().Game().Grids().Current, Before.Current) << Text;
+        EXPECT_EQ(Main().Game().BestTime(), -1) << Text << ": the record fields are read first";
         EXPECT_TRUE(Dialogs.Messages.empty()) << Text;
     }
 }
 
 TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
     StartGame();
-    Main().Grids.PencilMarks(0, 0, 0) = 1;
+    Main().Game().EditGrids().PencilMarks(0, 0, 0) = 1;
     const struct {
         const char* Name;
         QByteArray Text;
@@ -147,7 +147,7 @@ TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
     };
     for (const auto& Case : Cases) {
         StartGame();
-        Main().Grids.PencilMarks(0, 0, 0) = 1;
+        Main().Game().EditGrids().PencilMarks(0, 0, 0) = 1;
         SetCurrent(QString::fromLatin1(Solved).replace(80, 1, u'_'));
         try {
             Main().LoadGameFile(Write("bad.glg", Case.Text), false);
@@ -157,9 +157,9 @@ TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
                 EXPECT_STREQ(Error.what(), Case.Message) << Case.Name;
             }
         }
-        EXPECT_EQ(Main().State, Playing) << Case.Name;
+        EXPECT_EQ(Main().Game().State(), Playing) << Case.Name;
         EXPECT_EQ(CurrentText() == Puzzle, Case.GridsTouched) << Case.Name;
-        EXPECT_EQ(Main().Grids.PencilMarks(0, 0, 0), 1) << Case.Name;
+        EXPECT_EQ(Main().Game().Grids().PencilMarks(0, 0, 0), 1) << Case.Name;
     }
     try {
         Main().LoadGameFile(Dir.filePath(QStringLiteral("missing.glg")), false);
@@ -174,8 +174,8 @@ TEST_F(TSavedGames, AJapaneseWindowsFileLoads) {
     Main().LoadGameFile(
         Write("sjis.glg", GameFile("InPlay=0\r\nTimer=1,5\r\nBestTime=61\r\nBestName=\x8E\x52\x93\x63\r\nDifficulty=3", Played)),
         true);
-    EXPECT_EQ(Main().BestName, QStringLiteral("山田"));
-    EXPECT_EQ(Main().BestTime, 61);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("山田"));
+    EXPECT_EQ(Main().Game().BestTime(), 61);
 }
 
 TEST_F(TSavedGames, RoundTripsOfEveryKind) {
@@ -186,25 +186,25 @@ TEST_F(TSavedGames, RoundTripsOfEveryKind) {
     for (const auto& Case : Cases) {
         StartGame();
         SetCurrent(QString::fromLatin1(Played));
-        Main().Grids.PencilMarks(1, 4, 6) = 1;
-        Main().ElapsedTime = 65.4321;
-        Main().BestTime = 50;
-        Main().BestName = QStringLiteral("花子");
+        Main().Game().EditGrids().PencilMarks(1, 4, 6) = 1;
+        Main().Game().SetClock(65.4321);
+        Main().Game().SetBestTime(50);
+        Main().Game().SetBestName(QStringLiteral("花子"));
         Main().SelectDifficulty(Hard);
         const QString Path = Dir.filePath(QStringLiteral("round.glg"));
         Main().SaveGameFile(Path, Case.Kind);
 
         Main().actNewGridExecute();
-        Main().Grids.PencilMarks.Fill(0);
+        Main().Game().EditGrids().PencilMarks.Fill(0);
         Main().SelectDifficulty(VeryEasy);
         Main().LoadGameFile(Path, true);
-        EXPECT_EQ(Main().State, Playing) << Case.Kind;
+        EXPECT_EQ(Main().Game().State(), Playing) << Case.Kind;
         EXPECT_EQ(CurrentText(), Played.toStdString()) << Case.Kind;
-        EXPECT_EQ(SolutionToString(Main().Grids.Solution), Solved) << Case.Kind;
-        EXPECT_EQ(Main().Grids.PencilMarks(1, 4, 6), Case.Marks ? 1 : 0) << Case.Kind;
-        EXPECT_DOUBLE_EQ(Main().ElapsedTime, 65.43) << Case.Kind;
-        EXPECT_EQ(Main().BestTime, 50) << Case.Kind;
-        EXPECT_EQ(Main().BestName, QStringLiteral("花子")) << Case.Kind;
+        EXPECT_EQ(SolutionToString(Main().Game().Grids().Solution), Solved) << Case.Kind;
+        EXPECT_EQ(Main().Game().Grids().PencilMarks(1, 4, 6), Case.Marks ? 1 : 0) << Case.Kind;
+        EXPECT_DOUBLE_EQ(Main().Game().Clock(), 65.43) << Case.Kind;
+        EXPECT_EQ(Main().Game().BestTime(), 50) << Case.Kind;
+        EXPECT_EQ(Main().Game().BestName(), QStringLiteral("花子")) << Case.Kind;
         EXPECT_EQ(Main().SelectedDifficulty(), Hard) << Case.Kind;
     }
 }
@@ -271,10 +271,10 @@ TEST_F(TSavedGames, LoadCommandAsksForAFile) {
     StartGame();
     Dialogs.FileName.clear();
     Main().actLoadGrid->trigger();
-    EXPECT_EQ(Main().State, Playing) << "cancelled";
+    EXPECT_EQ(Main().Game().State(), Playing) << "cancelled";
     Dialogs.FileName = Write("d.glg", "[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\n");
     Main().actLoadGrid->trigger();
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
 }
 
 }  // namespace

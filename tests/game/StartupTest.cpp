@@ -73,8 +73,8 @@ protected:
 TEST_F(TStartup, FirstRunUsesTheDefaultsAndClosingStoresThem) {
     Start();
     EXPECT_EQ(Registrations, 1);
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
     EXPECT_EQ(Main().Prefs, TGamePrefs{});
     EXPECT_EQ(Main().SelectedDifficulty(), Easy);
     EXPECT_FALSE(Main().actAutoCheck->isChecked());
@@ -187,19 +187,19 @@ TEST_F(TStartup, TheFirstParameterNamesAGameToLoad) {
         Dialogs.Clear();
         WriteSettings(Case.AutoStart ? "[General]\nAutoStart=1\nDifficulty=0\n" : "[General]\nDifficulty=0\n");
         Start(Case.Parameters);
-        EXPECT_EQ(Main().State, Case.Loaded || Case.Generated ? Playing : Designing) << Case.Name;
+        EXPECT_EQ(Main().Game().State(), Case.Loaded || Case.Generated ? Playing : Designing) << Case.Name;
         if (Case.Loaded) {
-            EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle) << Case.Name;
+            EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle) << Case.Name;
             EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Case.Name << ": not quietly";
         }
         if (Case.Generated) {
-            EXPECT_GT(Main().Grids.EmptyCount(), 0) << Case.Name;
+            EXPECT_GT(Main().Game().Grids().EmptyCount(), 0) << Case.Name;
         }
 
         // Later activations do nothing.
-        const TGrid Before = Main().Grids.Current;
+        const TGrid Before = Main().Game().Grids().Current;
         Main().FormActivate();
-        EXPECT_EQ(Main().Grids.Current, Before) << Case.Name;
+        EXPECT_EQ(Main().Game().Grids().Current, Before) << Case.Name;
     }
 }
 
@@ -214,8 +214,8 @@ TEST_F(TStartup, AFileNameThatIsNoTextIsOpenedFromItsBytes) {
     ASSERT_EQ(::rename(QFile::encodeName(Game).constData(), Native.constData()), 0);
 
     Start({Decoded}, {Native});
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle);
     EXPECT_EQ(Dialogs.Messages.size(), 1u) << "the loader's message, not quietly";
 
     // Gone: the player is told instead of meeting an empty board without a word.
@@ -223,7 +223,7 @@ TEST_F(TStartup, AFileNameThatIsNoTextIsOpenedFromItsBytes) {
     Dialogs.Clear();
     WriteSettings("[General]\nAutoStart=1\n");
     Start({Decoded}, {Native});
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
     EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(QStringLiteral("Cannot open file \"") + Decoded))
@@ -239,7 +239,7 @@ TEST_F(TStartup, AFileThatFailsToLoadIsReportedOnce) {
     File.close();
     Start({Bad});
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("This is not a valid grid string")});
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
     Main().FormActivate();
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }

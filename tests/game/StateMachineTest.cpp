@@ -19,8 +19,8 @@ const QString Warning = QStringLiteral("warning");
 using TStateMachine = TMainFixture;
 
 TEST_F(TStateMachine, OpensDesigningWithAnEmptyBoardAndEasyChecked) {
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
     EXPECT_EQ(Main().SelectedDifficulty(), Easy);
     EXPECT_FALSE(Main().actAutoCheck->isChecked());
     EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("升目丸"));
@@ -48,7 +48,7 @@ TEST_F(TStateMachine, EachStateEntrySetsItsCommandsCaptionPanelAndClock) {
     for (const TRow& Row : Rows) {
         (Main().*Row.Enter)();
         const std::string Name = Row.StateText;
-        EXPECT_EQ(Main().State, Row.State) << Name;
+        EXPECT_EQ(Main().Game().State(), Row.State) << Name;
         EXPECT_EQ(Main().actSolve->isEnabled(), Row.Solve) << Name;
         EXPECT_EQ(Main().actCheck->isEnabled(), Row.Check) << Name;
         EXPECT_EQ(Main().actHint->isEnabled(), Row.Hint) << Name;
@@ -105,7 +105,7 @@ TEST_P(TQuestions, AskOnlyWhenSomethingIsLostAndStopOnlyOnNo) {
         Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
         if (Row.From == Finished) Main().EnterFinished();
     }
-    const TGrid Before = Main().Grids.Current;
+    const TGrid Before = Main().Game().Grids().Current;
     Dialogs.Answers = {Row.Answer};
     (Main().*Row.Command)();
 
@@ -117,9 +117,9 @@ TEST_P(TQuestions, AskOnlyWhenSomethingIsLostAndStopOnlyOnNo) {
         EXPECT_TRUE(Dialogs.Questions.empty());
     }
     if (Row.Runs) {
-        EXPECT_NE(Main().Grids.Current, Before);
+        EXPECT_NE(Main().Game().Grids().Current, Before);
     } else {
-        EXPECT_EQ(Main().Grids.Current, Before);
+        EXPECT_EQ(Main().Game().Grids().Current, Before);
     }
 }
 
@@ -140,27 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TStateMachine, NewDesignEmptiesTheBoardAndKeepsTheOldGame) {
     StartGame();
-    Main().Grids.PencilMarks(0, 2, 3) = 1;
-    Main().BestTime = 77;
+    Main().Game().EditGrids().PencilMarks(0, 2, 3) = 1;
+    Main().Game().SetBestTime(77);
     Main().actNewGridExecute();
-    EXPECT_EQ(Main().State, Designing);
-    EXPECT_EQ(Main().Grids.FilledCount(), 0);
-    EXPECT_EQ(Main().Grids.PencilMarks, TCandidateCube{});
-    EXPECT_EQ(GridToString(Main().Grids.Start), Puzzle);
-    EXPECT_EQ(SolutionToString(Main().Grids.Solution), Solved);
-    EXPECT_EQ(Main().BestTime, 77);
+    EXPECT_EQ(Main().Game().State(), Designing);
+    EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks, TCandidateCube{});
+    EXPECT_EQ(GridToString(Main().Game().Grids().Start), Puzzle);
+    EXPECT_EQ(SolutionToString(Main().Game().Grids().Solution), Solved);
+    EXPECT_EQ(Main().Game().BestTime(), 77);
 }
 
 TEST_F(TStateMachine, NewGameInstallsAGeneratedPuzzleWithAFreshClockAndRecord) {
-    Main().Grids.PencilMarks(1, 1, 1) = 1;
-    Main().ElapsedTime = 12;
-    Main().BestTime = 5;
-    Main().BestName = QStringLiteral("Ann");
+    Main().Game().EditGrids().PencilMarks(1, 1, 1) = 1;
+    Main().Game().SetClock(12);
+    Main().Game().SetBestTime(5);
+    Main().Game().SetBestName(QStringLiteral("Ann"));
     Main().actGenerateGridExecute();
 
-    const TGridState& Grids = Main().Grids;
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().GameType, SinglePlayer);
+    const TGridState& Grids = Main().Game().Grids();
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Type(), SinglePlayer);
     EXPECT_EQ(Grids.Start, Grids.Current);
     EXPECT_EQ(Grids.Solution, Grids.Backup);
     EXPECT_EQ(Grids.PencilMarks, TCandidateCube{});
@@ -172,9 +172,9 @@ TEST_F(TStateMachine, NewGameInstallsAGeneratedPuzzleWithAFreshClockAndRecord) {
                 EXPECT_EQ(Grids.Start(Col, Row), Grids.Solution(Col, Row));
             }
         }
-    EXPECT_EQ(Main().ElapsedTime, 0);
-    EXPECT_EQ(Main().BestTime, -1);
-    EXPECT_TRUE(Main().BestName.isEmpty());
+    EXPECT_EQ(Main().Game().Clock(), 0);
+    EXPECT_EQ(Main().Game().BestTime(), -1);
+    EXPECT_TRUE(Main().Game().BestName().isEmpty());
     EXPECT_TRUE(Main().Timer1->isActive());
     EXPECT_FALSE(Main().panGenerating->isVisible());
     EXPECT_TRUE(Dialogs.Messages.empty());
@@ -198,21 +198,21 @@ TEST_F(TStateMachine, AFailedGenerationIsShownAndLeavesTheCommandHalfDone) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Error);
     EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8("グリッドが見つかりませんでした"));
-    EXPECT_EQ(Main().State, Playing);  // written before the generator ran
-    EXPECT_EQ(Main().GameType, SinglePlayer);
+    EXPECT_EQ(Main().Game().State(), Playing);  // written before the generator ran
+    EXPECT_EQ(Main().Game().Type(), SinglePlayer);
     EXPECT_FALSE(Main().Timer1->isActive());  // as Designing left it
     EXPECT_FALSE(Main().actSolve->isEnabled());
 }
 
 TEST_F(TStateMachine, SolveShowsTheSolutionAndKeepsTheRecord) {
     StartGame();
-    Main().BestTime = 30;
-    Main().BestName = QStringLiteral("Bo");
+    Main().Game().SetBestTime(30);
+    Main().Game().SetBestName(QStringLiteral("Bo"));
     Main().actSolve->trigger();
-    EXPECT_EQ(Main().State, Finished);
-    EXPECT_EQ(SolutionToString(Main().Grids.Current), Solved);
-    EXPECT_EQ(Main().BestTime, 30);
-    EXPECT_EQ(Main().BestName, QStringLiteral("Bo"));
+    EXPECT_EQ(Main().Game().State(), Finished);
+    EXPECT_EQ(SolutionToString(Main().Game().Grids().Current), Solved);
+    EXPECT_EQ(Main().Game().BestTime(), 30);
+    EXPECT_EQ(Main().Game().BestName(), QStringLiteral("Bo"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
 }
@@ -220,28 +220,28 @@ TEST_F(TStateMachine, SolveShowsTheSolutionAndKeepsTheRecord) {
 TEST_F(TStateMachine, ResetOfAFinishedGameRestartsTheClockAgainstTheRecord) {
     StartGame();
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
-    Main().Grids.PencilMarks(3, 0, 0) = 1;
-    Main().ElapsedTime = 40;
-    Main().BestTime = 35;
+    Main().Game().EditGrids().PencilMarks(3, 0, 0) = 1;
+    Main().Game().SetClock(40);
+    Main().Game().SetBestTime(35);
     Main().EnterFinished();
     Main().actResetExecute();
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(GridToString(Main().Grids.Current), Puzzle);
-    EXPECT_EQ(Main().Grids.PencilMarks(3, 0, 0), 1);
-    EXPECT_EQ(Main().ElapsedTime, 0);
-    EXPECT_EQ(Main().BestTime, 35);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(GridToString(Main().Game().Grids().Current), Puzzle);
+    EXPECT_EQ(Main().Game().Grids().PencilMarks(3, 0, 0), 1);
+    EXPECT_EQ(Main().Game().Clock(), 0);
+    EXPECT_EQ(Main().Game().BestTime(), 35);
     EXPECT_EQ(Main().StatusText(1), QStringLiteral("Time: 0"));
     EXPECT_EQ(Main().StatusText(2), QStringLiteral("Best Time: 35"));
 }
 
 TEST_F(TStateMachine, ResetAnsweredNoLeavesTheClockRunning) {
     StartGame();
-    Main().ElapsedTime = 8.5;
+    Main().Game().SetClock(8.5);
     Dialogs.Answers = {TAnswer::No};
     Main().actResetExecute();
-    EXPECT_EQ(Main().ElapsedTime, 8.5);
+    EXPECT_EQ(Main().Game().Clock(), 8.5);
     EXPECT_TRUE(Main().Timer1->isActive());
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 TEST_F(TStateMachine, PlayValidatesADesign) {
@@ -258,35 +258,35 @@ TEST_F(TStateMachine, PlayValidatesADesign) {
     };
     for (const TRow& Row : Rows) {
         Main().EnterDesigning();
-        StringToGrid(Row.Design, Main().Grids.Current);
-        Main().BestTime = 9;
-        Main().ElapsedTime = 3;
+        StringToGrid(Row.Design, Main().Game().EditGrids().Current);
+        Main().Game().SetBestTime(9);
+        Main().Game().SetClock(3);
         Main().SelectDifficulty(Hard);
         Dialogs.Clear();
         Main().actPlay->trigger();
         ASSERT_EQ(Dialogs.Messages.size(), 1u) << Row.Name;
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8(Row.Message)) << Row.Name;
         EXPECT_EQ(Dialogs.Messages[0].Icon, Row.Accepted ? TMsgIcon::Information : TMsgIcon::Error) << Row.Name;
-        EXPECT_EQ(Main().State, Row.Accepted ? Playing : Designing) << Row.Name;
+        EXPECT_EQ(Main().Game().State(), Row.Accepted ? Playing : Designing) << Row.Name;
         EXPECT_EQ(Main().SelectedDifficulty(), Hard) << Row.Name;  // the rating is only shown
         if (!Row.Accepted) continue;
-        EXPECT_EQ(GridToString(Main().Grids.Start), Row.Design) << Row.Name;
-        EXPECT_EQ(SolutionToString(Main().Grids.Solution), Solved) << Row.Name;
-        EXPECT_EQ(Main().BestTime, -1) << Row.Name;
-        EXPECT_EQ(Main().ElapsedTime, 0) << Row.Name;
+        EXPECT_EQ(GridToString(Main().Game().Grids().Start), Row.Design) << Row.Name;
+        EXPECT_EQ(SolutionToString(Main().Game().Grids().Solution), Solved) << Row.Name;
+        EXPECT_EQ(Main().Game().BestTime(), -1) << Row.Name;
+        EXPECT_EQ(Main().Game().Clock(), 0) << Row.Name;
     }
 }
 
 TEST_F(TStateMachine, PauseScramblesTheBoardAndResumeBringsThePositionBack) {
     StartGame();
     Main().PlaceDigit(2, 0, 0);  // a wrong digit, kept through the pause
-    Main().ElapsedTime = 4.0;
-    const TGrid Position = Main().Grids.Current;
+    Main().Game().SetClock(4.0);
+    const TGrid Position = Main().Game().Grids().Current;
     const QString Pieces = Main().StatusText(0);
 
     Main().actPlay->trigger();
-    EXPECT_EQ(Main().State, Paused);
-    EXPECT_EQ(Main().Grids.Backup, Position);
+    EXPECT_EQ(Main().Game().State(), Paused);
+    EXPECT_EQ(Main().Game().Grids().Backup, Position);
     EXPECT_TRUE(Main().panPaused->isVisible());
 
     TSeededRandom Expected(Seed);  // the scramble draws column, row, then digit
@@ -295,24 +295,24 @@ TEST_F(TStateMachine, PauseScramblesTheBoardAndResumeBringsThePositionBack) {
         const int Row = Expected.Random(9);
         const int Digit = Expected.Random(9);
         Main().Timer1Timer();
-        EXPECT_EQ(Main().Grids.Current(Col, Row), Digit) << "tick " << Tick;
+        EXPECT_EQ(Main().Game().Grids().Current(Col, Row), Digit) << "tick " << Tick;
     }
-    EXPECT_EQ(Main().ElapsedTime, 4.0);
+    EXPECT_EQ(Main().Game().Clock(), 4.0);
     EXPECT_EQ(Main().StatusText(0), Pieces);
 
     Main().actPlay->trigger();
-    EXPECT_EQ(Main().State, Playing);
-    EXPECT_EQ(Main().Grids.Current, Position);
+    EXPECT_EQ(Main().Game().State(), Playing);
+    EXPECT_EQ(Main().Game().Grids().Current, Position);
     EXPECT_FALSE(Main().panPaused->isVisible());
 }
 
 TEST_F(TStateMachine, MultiplayerDuringANetworkGameAsksToEndIt) {
     // Outside a network game the command opens the set-up (tests/game/MultiplayerTest.cpp).
     StartGame();
-    Main().GameType = Battle;
+    Main().Game().SetType(Battle);
     Dialogs.Answers = {TAnswer::No};
     Main().actMulti->trigger();
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 
     Dialogs.Clear();
     Dialogs.Answers = {TAnswer::Yes, TAnswer::Yes};
@@ -321,7 +321,7 @@ TEST_F(TStateMachine, MultiplayerDuringANetworkGameAsksToEndIt) {
               QStringList({QStringLiteral("You are currently in the middle of a multi-player game.\r\nDo you wish to "
                                           "terminate the current game?"),
                            QString::fromUtf8("編集しますか?")}));
-    EXPECT_EQ(Main().State, Designing);
+    EXPECT_EQ(Main().Game().State(), Designing);
 }
 
 TEST_F(TStateMachine, CommandsCarryTheirCaptionsShortcutsAndMenuPlaces) {
@@ -461,12 +461,12 @@ TEST_F(TStateMachine, TheMenusAndPauseAreReachableFromTheKeyboard) {
     EXPECT_EQ(Main().actPlayKey->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}));
     Main().actPlayKey->trigger();
-    EXPECT_EQ(Main().State, Paused);
+    EXPECT_EQ(Main().Game().State(), Paused);
     Main().actPlayKey->trigger();
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     Main().actSolve->trigger();
     Main().actPlayKey->trigger();
-    EXPECT_EQ(Main().State, Finished) << "中断 is not there to press once the game is over";
+    EXPECT_EQ(Main().Game().State(), Finished) << "中断 is not there to press once the game is over";
 }
 
 TEST_F(TStateMachine, MenuItemsFollowTheirCommands) {
@@ -481,7 +481,7 @@ TEST_F(TStateMachine, MenuItemsFollowTheirCommands) {
     EXPECT_TRUE(Main().actAutoCheck->isChecked());
     EXPECT_TRUE(AutoCheck->isChecked());
     Solve->trigger();
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ protected:
 TEST_F(TStatistics, ASolvedGameAddsOneRowWithItsTimeAndHelps) {
     StartGame();
     Main().actCheck->trigger();
-    Main().ElapsedTime = 42.7;
+    Main().Game().SetClock(42.7);
     PlayLastDigit();
-    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Main().Game().State(), Finished);
 
     const QList<TGameRecord> Games = Store->Games();
     ASSERT_EQ(Games.size(), 1);
@@ -92,7 +92,7 @@ TEST_F(TStatistics, ASolvedGameAddsOneRowWithItsTimeAndHelps) {
 
     // The same grid again, slower: one more row, no record.
     Main().actReset->trigger();
-    Main().ElapsedTime = 50;
+    Main().Game().SetClock(50);
     PlayLastDigit();
     const QList<TGameRecord> Again = Store->Games();
     ASSERT_EQ(Again.size(), 2);
@@ -104,9 +104,9 @@ TEST_F(TStatistics, ASolvedGameAddsOneRowWithItsTimeAndHelps) {
 TEST_F(TStatistics, SolveAddsAGivenUpRow) {
     StartGame();
     Main().actHint->trigger();
-    Main().ElapsedTime = 17.2;
+    Main().Game().SetClock(17.2);
     Main().findChild<QAction*>(QStringLiteral("mnuSolve"))->trigger();
-    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Main().Game().State(), Finished);
 
     const QList<TGameRecord> Games = Store->Games();
     ASSERT_EQ(Games.size(), 1);
@@ -124,23 +124,23 @@ TEST_F(TStatistics, SolveAddsAGivenUpRow) {
 TEST_F(TStatistics, HelpsAreCountedFromEachStartOfPlayAndAPauseKeepsThem) {
     Main().actAutoCheck->setChecked(true);
     StartGame();
-    EXPECT_EQ(Main().ChecksUsed, 1) << "a game started with auto-check on";
+    EXPECT_EQ(Main().Game().ChecksUsed(), 1) << "a game started with auto-check on";
     Main().actHint->trigger();
     Main().actExplainHint->trigger();
     Main().actCheck->trigger();
     Main().actPlay->trigger();  // pause
     Main().actPlay->trigger();  // and play on
-    EXPECT_EQ(Main().HintsUsed, 2);
-    EXPECT_EQ(Main().ChecksUsed, 2);
+    EXPECT_EQ(Main().Game().HintsUsed(), 2);
+    EXPECT_EQ(Main().Game().ChecksUsed(), 2);
 
     Main().actAutoCheck->trigger();  // off
     Main().actAutoCheck->trigger();  // on again during the game: one more check
-    EXPECT_EQ(Main().ChecksUsed, 3);
+    EXPECT_EQ(Main().Game().ChecksUsed(), 3);
 
     Main().actAutoCheck->trigger();  // off
     StartGame();
-    EXPECT_EQ(Main().HintsUsed, 0);
-    EXPECT_EQ(Main().ChecksUsed, 0);
+    EXPECT_EQ(Main().Game().HintsUsed(), 0);
+    EXPECT_EQ(Main().Game().ChecksUsed(), 0);
 }
 
 TEST_F(TStatistics, ASavedGameInPlayTakesItsHelpsAlong) {
@@ -152,8 +152,8 @@ TEST_F(TStatistics, ASavedGameInPlayTakesItsHelpsAlong) {
     Main().SaveGameFile(File, GameWithScratch);
     StartGame();
     Main().LoadGameFile(File, true);
-    EXPECT_EQ(Main().HintsUsed, 1);
-    EXPECT_EQ(Main().ChecksUsed, 2);
+    EXPECT_EQ(Main().Game().HintsUsed(), 1);
+    EXPECT_EQ(Main().Game().ChecksUsed(), 2);
     PlayLastDigit();
     const QList<TGameRecord> Games = Store->Games();
     ASSERT_EQ(Games.size(), 1);
@@ -163,10 +163,10 @@ TEST_F(TStatistics, ASavedGameInPlayTakesItsHelpsAlong) {
 
 TEST_F(TStatistics, ANetworkGameIsNotRecorded) {
     StartGame();
-    Main().GameType = HeadToHead;
+    Main().Game().SetType(HeadToHead);
     SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
-    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Main().Game().State(), Finished);
     EXPECT_TRUE(Store->Games().isEmpty());
 }
 
@@ -179,7 +179,7 @@ TEST_F(TStatistics, ABrokenFileIsToldOnceAndTheGameGoesOn) {
     }
     StartGame();
     PlayLastDigit();
-    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Main().Game().State(), Finished);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Warning);
     EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(MsgText(Msg::StatsBroken).left(10)));
@@ -202,14 +202,14 @@ TEST_F(TStatistics, AFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
     UseStore(Blocker + QStringLiteral("/GridLark/statistics.sqlite"));
     StartGame();
     Main().findChild<QAction*>(QStringLiteral("mnuSolve"))->trigger();
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     // Said in the interface language: the folder that could not be made, not SQLite's English.
     const QString Cause = FormatMsg(Msg::StatsFolderNotMade, {QDir::toNativeSeparators(Blocker + QStringLiteral("/GridLark"))});
     EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), FormatMsg(Msg::StatsNotWritten, {Cause}).toStdString());
     // The window works on: the grid starts again.
     Main().actReset->trigger();
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 /// The dialog over a fixture file: games of three levels over the last days.

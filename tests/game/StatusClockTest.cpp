@@ -24,28 +24,28 @@ TEST_F(TClock, TicksAddATenthInFloatingPointAndShowWholeSeconds) {
     for (int Tick = 1; Tick <= 11; ++Tick) {
         Main().Timer1Timer();
         Sum += 0.1;
-        EXPECT_EQ(Main().ElapsedTime, Sum) << "tick " << Tick;
+        EXPECT_EQ(Main().Game().Clock(), Sum) << "tick " << Tick;
         // Ten tenths add up to just below 1: the second shows from the eleventh tick on.
         EXPECT_EQ(Main().StatusText(1), Tick <= 10 ? QStringLiteral("Time: 0") : QStringLiteral("Time: 1"))
             << "tick " << Tick;
     }
     Main().EnterFinished();
     Main().Timer1Timer();
-    EXPECT_EQ(Main().ElapsedTime, Sum);  // frozen once finished
+    EXPECT_EQ(Main().Game().Clock(), Sum);  // frozen once finished
 }
 
 TEST_F(TClock, TheClockSaturatesInsteadOfOverflowing) {
     QString LastMissing = QString::fromLatin1(Solved);
     LastMissing[0] = QLatin1Char('_');
     StartGame(LastMissing.toLatin1().constData());
-    Main().ElapsedTime = 2147483646.99;
+    Main().Game().SetClock(2147483646.99);
     for (int Tick = 0; Tick < 30; ++Tick) Main().Timer1Timer();
     EXPECT_EQ(Main().StatusText(1), QStringLiteral("Time: 2147483647"));
-    EXPECT_LE(Main().ElapsedTime, 2147483647.0);
+    EXPECT_LE(Main().Game().Clock(), 2147483647.0);
     AnswerGameComplete(false);
     Main().PlaceDigit(0, 0, SolvedDigit(0, 0));
-    EXPECT_EQ(Main().State, Finished);
-    EXPECT_EQ(Main().BestTime, 2147483647) << "scored with the saturated clock";
+    EXPECT_EQ(Main().Game().State(), Finished);
+    EXPECT_EQ(Main().Game().BestTime(), 2147483647) << "scored with the saturated clock";
 }
 
 TEST_F(TClock, StatusPanelsFollowTheState) {
@@ -67,9 +67,9 @@ TEST_F(TClock, StatusPanelsFollowTheState) {
     for (const TRow& Row : Rows) {
         StartGame();
         Main().PlaceDigit(2, 0, 3);
-        Main().ElapsedTime = 59.99;
-        Main().BestTime = Row.BestTime;
-        Main().State = Row.State;
+        Main().Game().SetClock(59.99);
+        Main().Game().SetBestTime(Row.BestTime);
+        Main().Game().SetStateOnly(Row.State);
         Main().UpdateStatusBar();
         EXPECT_EQ(Main().StatusText(0), QString::fromUtf8(Row.Pieces)) << Row.Name;
         EXPECT_EQ(Main().StatusText(1), QString::fromUtf8(Row.Time)) << Row.Name;
@@ -80,7 +80,7 @@ TEST_F(TClock, StatusPanelsFollowTheState) {
     // While paused the count of the scrambled board is not shown.
     Main().EnterPlaying();
     Main().actPlay->trigger();
-    Main().Grids.Current.Clear();
+    Main().Game().EditGrids().Current.Clear();
     Main().UpdateStatusBar();
     EXPECT_EQ(Main().StatusText(0), QStringLiteral("Pieces: 31"));
     EXPECT_EQ(Main().StatusText(3), QStringLiteral("Paused"));
@@ -110,22 +110,22 @@ TEST_P(TRecords, CompletionShowsTheRightFormAndKeepsTheRecord) {
     const TRecordRow& Row = GetParam();
     StartGame();
     SetCurrent(QString::fromLatin1(Solved).replace(2, 1, QLatin1Char('_')));  // (2, 0) is no given
-    Main().BestTime = Row.BestTime;
-    Main().BestName = QString::fromUtf8(Row.BestName);
+    Main().Game().SetBestTime(Row.BestTime);
+    Main().Game().SetBestName(QString::fromUtf8(Row.BestName));
     Main().LastUserName = QStringLiteral("Carol");
-    Main().ElapsedTime = Row.Elapsed;
+    Main().Game().SetClock(Row.Elapsed);
     const QString Typed = Row.Typed ? QString::fromUtf8(Row.Typed) : QString();
     AnswerGameComplete(Row.Ok, Row.Typed ? &Typed : nullptr);
 
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
 
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
     EXPECT_FALSE(Main().Timer1->isActive());
     EXPECT_EQ(Main().GameComplete().lblMain->text(),
               QString::fromUtf8(Row.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(Main().GameComplete().PublishTime(), static_cast<int>(Row.Elapsed));
-    EXPECT_EQ(Main().BestTime, Row.NewBestTime);
-    EXPECT_EQ(Main().BestName, QString::fromUtf8(Row.NewBestName));
+    EXPECT_EQ(Main().Game().BestTime(), Row.NewBestTime);
+    EXPECT_EQ(Main().Game().BestName(), QString::fromUtf8(Row.NewBestName));
     EXPECT_EQ(Main().LastUserName, QString::fromUtf8(Row.NewLastUserName));
     EXPECT_EQ(Main().StatusText(3), QString::fromUtf8("ゲームが終了しました"));
     EXPECT_TRUE(Dialogs.Messages.empty());
@@ -164,7 +164,7 @@ TEST_F(TClock, AFullGridWithAWrongDigitDoesNotEndTheGame) {
     Wrong[2] = QLatin1Char('1');  // (2, 0) should be 4
     SetCurrent(Wrong);
     Main().CheckCompletion();
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     EXPECT_TRUE(Main().Timer1->isActive());
 }
 
@@ -184,9 +184,9 @@ TEST_F(TClock, NetworkGamesEndWithTheirOwnMessages) {
     };
     for (const TRow& Row : Rows) {
         StartGame();
-        Main().GameType = Row.Type;
-        Main().BestTime = 10;
-        Main().ElapsedTime = 61.7;
+        Main().Game().SetType(Row.Type);
+        Main().Game().SetBestTime(10);
+        Main().Game().SetClock(61.7);
         std::vector<TPlayerEntry> Players;
         for (const auto& [Name, Score] : Row.Scores)
             Players.push_back({QStringLiteral("2EE0127.0.0.1=") + QString::fromLatin1(Name), Score});
@@ -194,23 +194,23 @@ TEST_F(TClock, NetworkGamesEndWithTheirOwnMessages) {
         SetCurrent(QString::fromLatin1(Solved));
         Dialogs.Clear();
         Main().CheckCompletion();
-        EXPECT_EQ(Main().State, Finished) << Row.Name;
+        EXPECT_EQ(Main().Game().State(), Finished) << Row.Name;
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList(QString::fromUtf8(Row.Message))) << Row.Name;
         for (const TScriptedDialogs::TBox& Box : Dialogs.Messages) EXPECT_EQ(Box.Icon, TMsgIcon::Information) << Row.Name;
-        EXPECT_EQ(Main().BestTime, 10) << Row.Name;
+        EXPECT_EQ(Main().Game().BestTime(), 10) << Row.Name;
     }
 }
 
 TEST_F(TClock, AnotherPlayersFinishEndsTheGameOnlyWhenThePlayerStops) {
     StartGame();
-    Main().GameType = HeadToHead;
+    Main().Game().SetType(HeadToHead);
     TfrmMultiplayerSetup& Setup = Main().MultiplayerSetup();
     Setup.Players = {{QStringLiteral("2EE0127.0.0.1=Host")}, {QStringLiteral("2EE1127.0.0.1=Kai")}};
     Setup.OwnIndex = 0;
     TGrid Solution;
     StringToGrid(Solved, Solution);
     const auto AddFinishedPlayer = [&] {
-        auto* Progress = new TfrmOtherPlayerProgress(QStringLiteral("Kai"), HeadToHead, Main().Grids.Start, Solution);
+        auto* Progress = new TfrmOtherPlayerProgress(QStringLiteral("Kai"), HeadToHead, Main().Game().Grids().Start, Solution);
         Progress->SetPlayerGrid(Solution);
         Setup.SetProgressWindow(1, Progress);
     };
@@ -218,13 +218,13 @@ TEST_F(TClock, AnotherPlayersFinishEndsTheGameOnlyWhenThePlayerStops) {
     AddFinishedPlayer();
     Dialogs.Answers = {TAnswer::Yes};
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().State(), Playing);
     EXPECT_EQ(Dialogs.QuestionTexts(), QStringList(QString::fromUtf8("Kai は終了しました. ゲームを続けますか?")));
 
     AddFinishedPlayer();
     Dialogs.Answers = {TAnswer::No};
     Main().PlaceDigit(3, 0, SolvedDigit(3, 0));
-    EXPECT_EQ(Main().State, Finished);
+    EXPECT_EQ(Main().Game().State(), Finished);
     EXPECT_TRUE(Dialogs.Messages.empty());  // no message when only the other player finished
     EXPECT_EQ(Setup.ProgressSlotCount(), 0);  // the network game has been stopped
 }

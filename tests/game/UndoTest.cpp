@@ -20,7 +20,7 @@ protected:
         TCandidateCube Marks;
         bool operator==(const TBoard&) const = default;
     };
-    TBoard Board() { return {Main().Grids.Current, Main().Grids.PencilMarks}; }
+    TBoard Board() { return {Main().Game().Grids().Current, Main().Game().Grids().PencilMarks}; }
     void Undo() { QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier); }
     void Redo(bool ShiftZ = false) {
         if (ShiftZ) QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(TUndo, EveryKindOfStepIsTakenBackAndDoneAgainExactlyAndTheClockStaysPut) {
     StartGame();
-    Main().ElapsedTime = 42.5;
+    Main().Game().SetClock(42.5);
     EXPECT_FALSE(Main().actUndo->isEnabled());
     EXPECT_FALSE(Main().actRedo->isEnabled());
     struct TRow {
@@ -67,8 +67,8 @@ TEST_F(TUndo, EveryKindOfStepIsTakenBackAndDoneAgainExactlyAndTheClockStaysPut) 
     }
     EXPECT_FALSE(Main().actRedo->isEnabled());
     EXPECT_EQ(Main().StatusText(0), PiecesAtEnd);
-    EXPECT_EQ(Main().ElapsedTime, 42.5) << "undo never touches the clock";
-    EXPECT_EQ(Main().State, Playing);
+    EXPECT_EQ(Main().Game().Clock(), 42.5) << "undo never touches the clock";
+    EXPECT_EQ(Main().Game().State(), Playing);
 }
 
 TEST_F(TUndo, AFinishedGameHasNothingToTakeBack) {
@@ -80,10 +80,10 @@ TEST_F(TUndo, AFinishedGameHasNothingToTakeBack) {
     EXPECT_TRUE(Main().actUndo->isEnabled());
     AnswerGameComplete(false);
     Main().PlaceDigit(8, 8, SolvedDigit(8, 8));
-    ASSERT_EQ(Main().State, Finished);
+    ASSERT_EQ(Main().Game().State(), Finished);
     EXPECT_FALSE(Main().actUndo->isEnabled());
     Undo();
-    EXPECT_EQ(Main().Grids.Current, Main().Grids.Solution);
+    EXPECT_EQ(Main().Game().Grids().Current, Main().Game().Grids().Solution);
 }
 
 TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
@@ -91,11 +91,11 @@ TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
     Main().PlaceDigit(0, 0, 4);
     Main().TogglePencilMark(0, 0, 0);  // the right button erases while designing
     Undo();
-    EXPECT_EQ(Main().Grids.Current(0, 0), 4);
+    EXPECT_EQ(Main().Game().Grids().Current(0, 0), 4);
     Undo();
-    EXPECT_TRUE(Main().Grids.Current.IsEmpty(0, 0));
+    EXPECT_TRUE(Main().Game().Grids().Current.IsEmpty(0, 0));
     Redo();
-    EXPECT_EQ(Main().Grids.Current(0, 0), 4);
+    EXPECT_EQ(Main().Game().Grids().Current(0, 0), 4);
     EXPECT_TRUE(Main().actRedo->isEnabled());
 
     StartGame();
@@ -111,11 +111,11 @@ TEST_F(TUndo, DesignsHaveAHistoryThatEveryNewGridClearsAndAPauseKeeps) {
     EXPECT_FALSE(Main().actUndo->isEnabled()) << "a reset clears it";
 
     Main().PlaceDigit(2, 0, 5);
-    Main().GameType = Battle;
-    Main().UpdateUndoEnabled();
+    Main().Game().SetType(Battle);
+    Main().ShowCommands();
     EXPECT_FALSE(Main().actUndo->isEnabled()) << "a piece sent to other players is not taken back";
     Undo();
-    EXPECT_EQ(Main().Grids.Current(2, 0), 5);
+    EXPECT_EQ(Main().Game().Grids().Current(2, 0), 5);
 }
 
 TEST_F(TUndo, RewindTakesTheBoardBackToJustBeforeTheFirstMistakeAsStepsThatRedoBrings) {
@@ -123,7 +123,7 @@ TEST_F(TUndo, RewindTakesTheBoardBackToJustBeforeTheFirstMistakeAsStepsThatRedoB
     Main().PlaceDigit(2, 0, SolvedDigit(2, 0));
     Main().actRewind->trigger();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QString::fromUtf8("間違いはありません")});
-    EXPECT_EQ(Main().Grids.Current(2, 0), SolvedDigit(2, 0)) << "nothing changes";
+    EXPECT_EQ(Main().Game().Grids().Current(2, 0), SolvedDigit(2, 0)) << "nothing changes";
     EXPECT_FALSE(Main().actRedo->isEnabled());
 
     const TBoard BeforeMistake = Board();
@@ -138,10 +138,10 @@ TEST_F(TUndo, RewindTakesTheBoardBackToJustBeforeTheFirstMistakeAsStepsThatRedoB
     for (int I = 0; I < 3; ++I) Redo();
     EXPECT_EQ(Board(), AtEnd) << "redo brings the moves back";
 
-    Main().GameType = Battle;
-    Main().UpdateUndoEnabled();
+    Main().Game().SetType(Battle);
+    Main().ShowCommands();
     EXPECT_FALSE(Main().actRewind->isEnabled()) << "no rewind in a network game";
-    Main().GameType = SinglePlayer;
+    Main().Game().SetType(SinglePlayer);
     Main().actNewGrid->trigger();
     EXPECT_FALSE(Main().actRewind->isEnabled()) << "nor while designing";
 }
@@ -159,7 +159,7 @@ TEST_F(TUndo, RewindShowsTheWrongDigitsTheHistoryDoesNotHoldAsACheckDoesAndNever
         {"a board written by hand, a right digit since",
          [&] {
              StartGame();
-             Main().Grids.Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
+             Main().Game().EditGrids().Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
              Main().PlaceDigit(6, 1, SolvedDigit(6, 1));
          },
          1},
@@ -179,14 +179,14 @@ TEST_F(TUndo, RewindShowsTheWrongDigitsTheHistoryDoesNotHoldAsACheckDoesAndNever
              File.write(Kept.chopped(1));
              File.close();
              Main().LoadGameFile(Path, true);
-             ASSERT_EQ(Main().State, Playing);
+             ASSERT_EQ(Main().Game().State(), Playing);
              ASSERT_FALSE(Main().actUndo->isEnabled()) << "no steps came back";
          },
          2},
         {"a wrong digit older than the steps kept, a mistake among them",
          [&] {
              StartGame();
-             Main().Grids.Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
+             Main().Game().EditGrids().Current(2, 0) = static_cast<std::int8_t>(WrongAt(2));
              Main().PlaceDigit(3, 0, WrongAt(3));
          },
          1},
@@ -200,8 +200,8 @@ TEST_F(TUndo, RewindShowsTheWrongDigitsTheHistoryDoesNotHoldAsACheckDoesAndNever
                   QStringList{QString::fromUtf8("盤面に間違った数字が %1 個あります (チェックと同じ表示です)。\r\n"
                                                 "履歴より前に入った数字なので、戻して消すことはできません。")
                                   .arg(Case.WrongLeft)});
-        EXPECT_EQ(Main().Grids.Current(2, 0), WrongAt(2)) << "what no step put there stays";
-        EXPECT_EQ(static_cast<int>(Main().Grids.WrongCells().size()), Case.WrongLeft);
+        EXPECT_EQ(Main().Game().Grids().Current(2, 0), WrongAt(2)) << "what no step put there stays";
+        EXPECT_EQ(static_cast<int>(Main().Game().Grids().WrongCells().size()), Case.WrongLeft);
         const QImage Shown = Main().Picture();
         Main().actCheck->trigger();
         EXPECT_TRUE(Shown == Main().Picture()) << "shown as a check shows them";
@@ -229,7 +229,7 @@ TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {
     for (const TCase Case : {TCase{GameWithScratch, 4}, TCase{GameWithoutScratch, 3}}) {
         Main().actNewGrid->trigger();
         Main().LoadGameFile(PathOf(Case.Kind), true);
-        ASSERT_EQ(Main().State, Playing);
+        ASSERT_EQ(Main().Game().State(), Playing);
         if (Case.Kind == GameWithScratch) {
             EXPECT_EQ(Board(), Saved);
         }
@@ -237,9 +237,9 @@ TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {
         EXPECT_TRUE(Main().actUndo->isEnabled());
         EXPECT_TRUE(Main().actRedo->isEnabled());
         Redo();
-        EXPECT_EQ(Main().Grids.Current(5, 0), SolvedDigit(5, 0)) << "the undone step is done again";
+        EXPECT_EQ(Main().Game().Grids().Current(5, 0), SolvedDigit(5, 0)) << "the undone step is done again";
         while (Main().actUndo->isEnabled()) Undo();
-        EXPECT_EQ(Main().Grids.Current, Main().Grids.Start) << "all the way back to the givens";
+        EXPECT_EQ(Main().Game().Grids().Current, Main().Game().Grids().Start) << "all the way back to the givens";
     }
     EXPECT_EQ(Done, 3u);
 
@@ -257,8 +257,8 @@ TEST_F(TUndo, TheHistoryGoesWithASavedGameAndAHostileOneIsDropped) {
         File.write(Text.left(At) + Hostile);
         File.close();
         Main().LoadGameFile(Path, true);
-        EXPECT_EQ(Main().State, Playing) << Hostile.constData();
-        EXPECT_EQ(Main().Grids.Current(2, 0), SolvedDigit(2, 0)) << Hostile.constData();
+        EXPECT_EQ(Main().Game().State(), Playing) << Hostile.constData();
+        EXPECT_EQ(Main().Game().Grids().Current(2, 0), SolvedDigit(2, 0)) << Hostile.constData();
         EXPECT_FALSE(Main().actUndo->isEnabled()) << Hostile.constData();
         EXPECT_FALSE(Main().actRedo->isEnabled()) << Hostile.constData();
     }

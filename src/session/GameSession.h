@@ -1,0 +1,153 @@
+// The game below the window: the grids in hand, the state and the game type, the clock, the
+// grid's record, the helps asked for, the history of the board, the level and auto-check. It
+// decides what every command may do (Commands) and which of them clear the history or the help
+// counts; the window shows what it holds and asks it before acting. Qt Core at most: its tests
+// and a fuzzer run it without a display.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "engine/GameTypes.h"
+#include "engine/GridState.h"
+#include "engine/MoveHistory.h"
+#include "storage/SavedGameFile.h"
+
+namespace gridlark {
+
+/// The clock as shown, compared and recorded: its whole seconds, truncated, within 0..2^31 - 1.
+int WholeSeconds(double Seconds);
+
+/// Every enabled flag of the game's commands and what the state shows, as one value.
+struct TCommands {
+    bool Solve = false;
+    bool Check = false;
+    bool Hint = false;
+    bool Reset = false;
+    bool Play = true;
+    bool Undo = false;
+    bool Redo = false;
+    bool Rewind = false;
+    bool FillMarks = false;
+    bool ExplainHint = false;
+    bool PlayPauses = false;   ///< Play pauses the game (its caption says so)
+    bool PausedPanel = false;  ///< the board hides behind the paused panel
+    bool ClockRuns = false;    ///< the clock ticks
+
+    friend bool operator==(const TCommands&, const TCommands&) = default;
+};
+
+class TGameSession {
+public:
+    /// A new session holds an empty design: Designing, single player, the level Easy, no
+    /// auto-check, no record.
+    TGameSession();
+
+    // ---- What it holds ---------------------------------------------------------------------------
+    const TGridState& Grids() const { return GridsInHand; }
+    /// The grids for the engine, which works on them in place (the generator, the solver, a
+    /// history step), and for the commands that change them.
+    TGridState& EditGrids() { return GridsInHand; }
+    TGameState State() const { return GameState; }
+    TGameType Type() const { return GameType; }
+    void SetType(TGameType Type) { GameType = Type; }
+    /// Seconds played; shown and compared truncated (WholeSeconds).
+    double Clock() const { return ElapsedTime; }
+    void SetClock(double Seconds) { ElapsedTime = Seconds; }
+    /// One tick of the clock: Seconds more while Playing, never past 2^31 - 1.
+    void Tick(double Seconds);
+    /// The grid's record in whole seconds (-1: none) and its holder.
+    int BestTime() const { return Best; }
+    const QString& BestName() const { return BestHolder; }
+    void SetRecord(int Seconds, const QString& Name) {
+        Best = Seconds;
+        BestHolder = Name;
+    }
+    void SetBestTime(int Seconds) { Best = Seconds; }
+    void SetBestName(const QString& Name) { BestHolder = Name; }
+    void ForgetRecord() { SetRecord(-1, QString()); }
+
+    /// The helps asked for in the game in hand, for its statistics: ヒント presses and teaching
+    /// lessons count as hints; チェック and 間違いまで戻る presses, and auto-check turned on during
+    /// the game or on when it starts, as checks. Every new start of play (a new, loaded, reset or
+    /// designed game) starts them at 0, a pause keeps them, and a game loaded in play takes those
+    /// it was saved with.
+    int HintsUsed() const { return Hints; }
+    int ChecksUsed() const { return Checks; }
+    void CountHint() { ++Hints; }
+    void CountCheck() { ++Checks; }
+    void SetHelpCounts(int HintCount, int CheckCount) {
+        Hints = HintCount;
+        Checks = CheckCount;
+    }
+
+    /// The level new games are made at (a TDifficulty, 0..4).
+    int Level() const { return Difficulty; }
+    /// The level of the low seven bits of Level when 1..4, otherwise VeryEasy.
+    void SetLevel(int Level);
+    bool AutoCheck() const { return AutoChecking; }
+    void SetAutoCheck(bool On) { AutoChecking = On; }
+    /// Auto-check ticked and a single-player game.
+    bool AutoCheckActive() const { return AutoChecking && GameType == SinglePlayer; }
+
+    // ---- States -------------------------------------------------------------------------------
+    /// Enters NewState. A pause and its end keep the board's history; every other entry comes with
+    /// a grid of its own (a new game or design, a loaded or reset one, a design started, a game
+    /// over) and clears it. Every start of play but a pause's end counts the helps anew, auto-check
+    /// on counting one check. The state's own commands (Solve, Check, Hint, Reset, Play) take the
+    /// state's flags.
+    void Enter(TGameState NewState);
+    /// Sets the state without entering it: nothing else changes (a command that runs the
+    /// generator is in play while it works).
+    void SetStateOnly(TGameState NewState) { GameState = NewState; }
+    /// True unless the game is over or the session holds an empty design.
+    bool NeedsConfirmation() const;
+
+    // ---- Commands -----------------------------------------------------------------------------
+    /// Every enabled flag as the state, the game type, the history and the board have them.
+    TCommands Commands() const;
+    /// After an entry, an undo or a redo in play: Hint is enabled exactly when the board does not
+    /// lack exactly one digit.
+    void UpdateHint() { HintEnabled = GridsInHand.FilledCount() != 80; }
+    /// Hint's flag as a network set-up that ends without a game puts it back.
+    void SetHintEnabled(bool Enabled) { HintEnabled = Enabled; }
+
+    // ---- The history of the board -------------------------------------------------------------
+    const TMoveHistory& History() const { return Steps; }
+    void SetHistory(TMoveHistory History) { Steps = std::move(History); }
+    /// Records what the board changed since Before as one step; returns the cells it changed.
+    std::vector<TCellChange> RecordStep(const TBoardSnapshot& Before);
+    /// Takes the last step back or does the last undone step again, when Commands allows it;
+    /// false when it does not.
+    bool Undo();
+    bool Redo();
+    /// Undoes, step by step, back to just before the first mistake of the history (a wrong digit,
+    /// or a right one taken away for good), counting a check; false when the history holds none.
+    /// Only when Commands allows it (Rewind); otherwise nothing and false.
+    bool RewindToFirstMistake();
+
+    // ---- Saved games ----------------------------------------------------------------------------
+    /// The game in hand as Kind: the state, clock, record and Level; the givens (a design saved as
+    /// a design: the board as it stands); for a game the board, the scrambled solution and the
+    /// marks, and while in play the helps and the history (without the marks when they stay
+    /// behind, its newest part within MaxSavedHistory).
+    TSavedGame ToSavedGame(TSaveKind Kind) const;
+
+private:
+    TGridState GridsInHand;
+    TGameState GameState = Designing;
+    TGameType GameType = SinglePlayer;
+    double ElapsedTime = 0;
+    int Best = -1;
+    QString BestHolder;
+    int Hints = 0;
+    int Checks = 0;
+    int Difficulty = Easy;
+    bool AutoChecking = false;
+    TMoveHistory Steps;
+    /// The flags the state sets on entry; Hint also follows the board while playing.
+    bool SolveEnabled = false, CheckEnabled = false, HintEnabled = false, ResetEnabled = false, PlayEnabled = true;
+};
+
+}  // namespace gridlark
