@@ -129,7 +129,7 @@ void TfrmMultiplayerSetup::WaitForStart() {
     lvGamesSelectItem();  // the game may have left the list meanwhile
 }
 
-void TfrmMultiplayerSetup::TakeStart(const TGameStart& Start) {
+void TfrmMultiplayerSetup::TakeStart(const THostStart& Start) {
     PendingStart = Start;
     GameStarted = true;
     Q_EMIT JoinAnswered();
@@ -151,13 +151,13 @@ void TfrmMultiplayerSetup::BtnHostClick() {
         return;
     }
     const THostingInfo& Record = *PendingListener->Hosting();
-    PendingStart = TGameStart{0, SetupHosting().Puzzle, SetupHosting().Solution, Record.Players};
+    PendingStart = THostStart{0, SetupHosting().Puzzle, SetupHosting().Solution, Record.Players};
     ChosenGameType = static_cast<TGameType>(Type);
     accept();
 }
 
 TNetworkGame TfrmMultiplayerSetup::BeginGame() {
-    const TGameStart Start = *PendingStart;
+    const THostStart Start = *PendingStart;
     PendingStart.reset();
     RunningListener = PendingListener.get();
     ThreadLink = std::move(PendingListener);

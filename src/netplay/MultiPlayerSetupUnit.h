@@ -189,7 +189,7 @@ private:
     void Guarded(const std::function<void()>& Run);
     void ConnectListener(TUdpThread& Thread);
     /// The host's start of the game we joined.
-    void TakeStart(const TGameStart& Start);
+    void TakeStart(const THostStart& Start);
     /// Another player's move, judged against that player's grid: its progress window and, in a
     /// battle, its score.
     void TakePiece(const TPiecePlaced& Piece);
@@ -211,7 +211,7 @@ private:
     std::unique_ptr<TUdpThread> PendingListener;  ///< while the dialog is up
     TUdpThread* RunningListener = nullptr;        ///< ThreadLink's listener while a game runs
     TGridMaker MakeGrid;
-    std::optional<TGameStart> PendingStart;       ///< the start the game begins with
+    std::optional<THostStart> PendingStart;       ///< the start the game begins with
     bool LookingUp = false;                       ///< a host name of txtIpAddr is being looked up
 };
 

@@ -101,7 +101,7 @@ std::optional<TNetMessage> ReadGameStart(QByteArrayView Rest) {
     const std::optional<QStringList> Players = ReadPlayers(Rest.sliced(PlayersAt));
     if (!Index || !Puzzle || !Solution || !Players || !IsSolutionOf(*Solution, *Puzzle)) return std::nullopt;
     if (*Index < 1 || *Index >= static_cast<std::uint32_t>(Players->size())) return std::nullopt;
-    return TGameStart{static_cast<int>(*Index), *Puzzle, *Solution, *Players};
+    return THostStart{static_cast<int>(*Index), *Puzzle, *Solution, *Players};
 }
 
 std::optional<TNetMessage> ReadPiecePlaced(QByteArrayView Rest) {
@@ -172,7 +172,7 @@ QByteArray EncodeBody(const TNetMessage& Message) {
                        Hex(M.GameType, 1) + M.HostName.toUtf8();
             } else if constexpr (std::is_same_v<T, TJoinRequest>) {
                 return JoinRequestTag.toByteArray() + M.Name.toUtf8();
-            } else if constexpr (std::is_same_v<T, TGameStart>) {
+            } else if constexpr (std::is_same_v<T, THostStart>) {
                 QByteArray Body = GameStartTag.toByteArray() + Hex(static_cast<std::uint32_t>(M.Index), 2);
                 Body += QByteArray::fromStdString(GridToString(M.Puzzle)) + '|';
                 Body += QByteArray::fromStdString(SolutionToString(M.Solution)) + '|';

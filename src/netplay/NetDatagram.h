@@ -51,12 +51,12 @@ struct TJoinRequest {
 };
 /// "SudokuGameStart" + NN + puzzle + "|" + solution + "|" + player list (each entry followed by
 /// CR LF, the host's first). NN is the receiver's index, 1..count-1.
-struct TGameStart {
+struct THostStart {
     int Index = 1;
     TGrid Puzzle;
     TGrid Solution;
     QStringList Players;
-    bool operator==(const TGameStart&) const = default;
+    bool operator==(const THostStart&) const = default;
 };
 /// "SudokuGameCancelled".
 struct TGameCancelled {
@@ -72,7 +72,7 @@ struct TPiecePlaced {
     bool operator==(const TPiecePlaced&) const = default;
 };
 
-using TNetMessage = std::variant<TLocateRequest, TLocateAnswer, TJoinRequest, TGameStart, TGameCancelled, TPiecePlaced>;
+using TNetMessage = std::variant<TLocateRequest, TLocateAnswer, TJoinRequest, THostStart, TGameCancelled, TPiecePlaced>;
 
 /// One datagram: the header's port and game id and the message it carries.
 struct TDatagram {

@@ -101,7 +101,7 @@ void TUdpThread::SendGameStart(const TGrid& Puzzle, const TGrid& Solution) {
     Roster = HostingRecord->Players;
     OwnIndex = 0;
     for (int K = 1; K < Roster.size(); ++K)
-        SendToPlayer(Roster[K], EncodeBody(TGameStart{K, Puzzle, Solution, Roster}));
+        SendToPlayer(Roster[K], EncodeBody(THostStart{K, Puzzle, Solution, Roster}));
 }
 
 void TUdpThread::SendGameCancelled() {
@@ -134,7 +134,7 @@ void TUdpThread::Handle(const TDatagram& Datagram, const QHostAddress& From) {
                 if (!Started && !HostingRecord) Q_EMIT GameLocated(From.toString(), Datagram.Port, Datagram.GameId, Message);
             } else if constexpr (std::is_same_v<T, TJoinRequest>) {
                 TakeJoin(Datagram, Message, From);
-            } else if constexpr (std::is_same_v<T, TGameStart>) {
+            } else if constexpr (std::is_same_v<T, THostStart>) {
                 TakeStart(Message, From, Datagram.Port);
             } else if constexpr (std::is_same_v<T, TGameCancelled>) {
                 if (Started || !FromJoinedHost(From, Datagram.Port)) return;
@@ -168,12 +168,12 @@ void TUdpThread::TakeJoin(const TDatagram& Datagram, const TJoinRequest& Join, c
     if (OnPlayerJoined) OnPlayerJoined(Join.Name, Address, Datagram.Port);
 }
 
-void TUdpThread::TakeStart(const TGameStart& Start, const QHostAddress& From, std::uint16_t FromPort) {
+void TUdpThread::TakeStart(const THostStart& Start, const QHostAddress& From, std::uint16_t FromPort) {
     if (Started || HostingRecord || !FromJoinedHost(From, FromPort)) return;
     // Our own entry must be the one the host made of our join: our port.
     const std::optional<TEntryParts> Own = SplitPlayerEntry(Start.Players[Start.Index]);
     if (!Own || Own->Port != Port) return;
-    TGameStart Game = Start;
+    THostStart Game = Start;
     for (QString& Entry : Game.Players) Entry = Localised(Entry, From);
     Started = true;
     Roster = Game.Players;

@@ -85,7 +85,7 @@ Q_SIGNALS:
     /// A host at (Address, Port) answered a locate request for game Id.
     void GameLocated(const QString& Address, std::uint16_t Port, std::uint32_t Id, const gridlark::TLocateAnswer& Answer);
     /// The host we joined started the game; Players as this player sends to them.
-    void GameStartReceived(const gridlark::TGameStart& Start);
+    void GameStartReceived(const gridlark::THostStart& Start);
     /// The host we joined cancelled before the start.
     void GameCancelledReceived();
     /// Another player of the running game placed or erased a digit.
@@ -96,7 +96,7 @@ private:
     void Handle(const gridlark::TDatagram& Datagram, const QHostAddress& From);
     void AnswerLocate(const QHostAddress& From, std::uint16_t FromPort);
     void TakeJoin(const TDatagram& Datagram, const TJoinRequest& Join, const QHostAddress& From);
-    void TakeStart(const TGameStart& Start, const QHostAddress& From, std::uint16_t FromPort);
+    void TakeStart(const THostStart& Start, const QHostAddress& From, std::uint16_t FromPort);
     void TakePiece(const TPiecePlaced& Piece, const QHostAddress& From, std::uint16_t FromPort);
     /// The joined host is (From, FromPort).
     bool FromJoinedHost(const QHostAddress& From, std::uint16_t FromPort) const;

@@ -46,8 +46,8 @@ protected:
 
     /// The window hosts a battle as "Hana" that Guest joins as "Mia"; Received gets the start
     /// the guest receives.
-    void HostBattle(TUdpThread& Guest, std::optional<TGameStart>& Received) {
-        QObject::connect(&Guest, &TUdpThread::GameStartReceived, [&Received](const TGameStart& Start) { Received = Start; });
+    void HostBattle(TUdpThread& Guest, std::optional<THostStart>& Received) {
+        QObject::connect(&Guest, &TUdpThread::GameStartReceived, [&Received](const THostStart& Start) { Received = Start; });
         std::uint16_t HostPort = 0;
         std::uint32_t HostGame = 0;
         QObject::connect(&Guest, &TUdpThread::GameLocated,
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
     TUdpThread Guest(PeerRandom, Range);
-    std::optional<TGameStart> Received;
+    std::optional<THostStart> Received;
     std::vector<TPiecePlaced> Pieces;
     QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
     HostBattle(Guest, Received);
@@ -120,7 +120,7 @@ TEST_F(TMultiplayer, TheWindowHostsABattleAndPlaysItToTheEnd) {
 /// the same moves, refused ones among them, give the same score and the same grid.
 TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
     TUdpThread Guest(PeerRandom, Range);
-    std::optional<TGameStart> Received;
+    std::optional<THostStart> Received;
     HostBattle(Guest, Received);
     ASSERT_EQ(Main().Game().Type(), Battle);
     ASSERT_TRUE(QTest::qWaitFor([&Received] { return Received.has_value(); }, NetWaitMs));
@@ -170,7 +170,7 @@ TEST_F(TMultiplayer, AnotherPlayersPiecesCountAsTheWindowsOwnEntriesDo) {
 /// locked and cannot score twice, and the other players see every digit it takes away.
 TEST_F(TMultiplayer, ResetInABattleKeepsTheLockedDigitsAndTellsTheOthers) {
     TUdpThread Guest(PeerRandom, Range);
-    std::optional<TGameStart> Received;
+    std::optional<THostStart> Received;
     std::vector<TPiecePlaced> Pieces;
     QObject::connect(&Guest, &TUdpThread::PiecePlacedReceived, [&Pieces](const TPiecePlaced& Piece) { Pieces.push_back(Piece); });
     HostBattle(Guest, Received);

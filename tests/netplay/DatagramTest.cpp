@@ -25,7 +25,7 @@ TGrid Grid(const char* Text) {
     return Result;
 }
 
-TGameStart SampleStart() {
+THostStart SampleStart() {
     return {2, Grid(Puzzle), Grid(Solved),
             {QStringLiteral("2EE0127.0.0.1=Hana"), QStringLiteral("2EE1127.0.0.1=Mia"),
              QString::fromUtf8("2EE2127.0.0.1=オレ")}};
@@ -165,7 +165,7 @@ TEST(PlayerEntry, SplitsWhatItFormatsAndNothingMalformed) {
 }
 
 TEST(Datagram, TheLargestStartTheProgramSendsFitsTheLimit) {
-    TGameStart Start = SampleStart();
+    THostStart Start = SampleStart();
     Start.Players.clear();
     const QString Name = QString(21, QChar(0x30DF)) + QLatin1Char('a');  // 64 bytes of UTF-8
     // The listener speaks IPv4, so an entry's address has at most 15 characters; the loopback

@@ -174,7 +174,7 @@ protected:
 
 TEST_F(TLanGame, TheStartGivesEveryPlayerItsIndexAndTheSameGame) {
     const TDatagram& Sent = Peer.Received().front();
-    const auto* Start = std::get_if<TGameStart>(&Sent.Message);
+    const auto* Start = std::get_if<THostStart>(&Sent.Message);
     ASSERT_NE(Start, nullptr);
     EXPECT_EQ(Sent.Port, Host.LocalPort());
     EXPECT_EQ(Sent.GameId, Host.GameId());
@@ -323,7 +323,7 @@ TEST_F(TLanGame, HostileDatagramsChangeNothing) {
     const std::uint16_t P = Peer.Port();
     const int Right = SolvedDigit(2, 0);  // every foul piece is a right digit: it would score
     const QByteArray Fair = PeerPiece(3, 2, 0, Right);
-    TGameStart OtherGame{1, Grid(Solved), Grid(Solved), {Entry(P, "Pat"), Entry(J1.Port(), "Mia")}};
+    THostStart OtherGame{1, Grid(Solved), Grid(Solved), {Entry(P, "Pat"), Entry(J1.Port(), "Mia")}};
     struct TRow {
         const char* Name;
         TRawPeer* From;

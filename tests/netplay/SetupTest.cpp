@@ -463,7 +463,7 @@ TEST_F(THosting, APlayerJoiningStartsTheCountdownAndTheStartReachesThem) {
     StringToGrid(Solved, S);
     const QStringList Players = {LoopbackEntry(Listener.LocalPort(), QStringLiteral("Hana")),
                                  LoopbackEntry(Guest.Port(), QStringLiteral("Gus"))};
-    EXPECT_EQ(Sent.Message, TNetMessage(TGameStart{1, P, S, Players}));
+    EXPECT_EQ(Sent.Message, TNetMessage(THostStart{1, P, S, Players}));
     EXPECT_TRUE(Listener.GameStarted());
 }
 
