@@ -71,10 +71,10 @@ void TfrmMain::actPasteGridExecute() {
 }
 
 void TfrmMain::StartDesignFrom(const TGrid& Grid) {
-    MultiplayerSetup().StopMultiplayerGame();
-    Grids().ClearGrid(0);
-    Grids().Current = Grid;
-    EnterDesigning();
+    TGridState Next = Grids();
+    Next.ClearGrid(0);
+    Next.Current = Grid;
+    BeginGame({.State = Designing, .Grids = Next});
     PaintBoard(false);
 }
 

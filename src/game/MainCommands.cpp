@@ -46,6 +46,15 @@ void TfrmMain::EnterFinished() { EnterState(Finished); }
 
 void TfrmMain::EnterState(TGameState NewState) {
     Session.Enter(NewState);
+    ShowState();
+}
+
+void TfrmMain::BeginGame(const TGameStart& Start) {
+    Session.Begin(Start);
+    ShowState();
+}
+
+void TfrmMain::ShowState() {
     const TCommands Commands = Session.Commands();
     ShowCommands();
     actPlay->setText(tr(Commands.PlayPauses ? PauseCaption : PlayCaption));
@@ -54,6 +63,7 @@ void TfrmMain::EnterState(TGameState NewState) {
     if (Commands.PausedPanel) panPaused->raise();
     if (!Commands.ClockRuns) Timer1->stop();
     else if (!Timer1->isActive()) Timer1->start();
+    mnuLevelItems[static_cast<std::size_t>(Session.Level())]->setChecked(true);
     UpdateStatusBar();
 }
 
@@ -79,30 +89,26 @@ bool TfrmMain::NeedsConfirmation() const { return Session.NeedsConfirmation(); }
 
 void TfrmMain::actNewGridExecute() {
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewDesign)) == TAnswer::No) return;
-    MultiplayerSetup().StopMultiplayerGame();
-    Grids().ClearGrid(0);
-    EnterDesigning();
+    TGridState Next = Grids();
+    Next.ClearGrid(0);
+    BeginGame({.State = Designing, .Grids = Next});
     PaintBoard(false);
 }
 
-void TfrmMain::GenerateGrid() {
-    TLogicSolver Solver(Grids(), SubsetTables);
-    TGridGenerator Generator(Grids(), Solver, Rng, *this);
+void TfrmMain::GenerateGrid(TGridState& Into) {
+    TLogicSolver Solver(Into, SubsetTables);
+    TGridGenerator Generator(Into, Solver, Rng, *this);
     Generator.GenerateGrid();
 }
 
 void TfrmMain::actGenerateGridExecute() {
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
-    MultiplayerSetup().StopMultiplayerGame();
-    // Set before the generator runs, so a tick handled while it works sees a game in play.
-    Session.SetStateOnly(Playing);
-    Session.SetType(SinglePlayer);
-    GenerateGrid();
+    BeginGame({.State = Playing,
+               .Make = [this](TGridState& Into) { GenerateGrid(Into); },
+               .Type = SinglePlayer,
+               .Clock = 0,
+               .Record = NoRecord()});
     PaintBoard(false);
-    Session.SetClock(0);
-    Session.SetBestTime(-1);
-    Session.SetBestName(QString());
-    EnterPlaying();
 }
 
 void TfrmMain::actSolveExecute() {
@@ -115,10 +121,14 @@ void TfrmMain::actSolveExecute() {
 
 void TfrmMain::actResetExecute() {
     if (Session.State() == Playing && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmReset)) == TAnswer::No) return;
-    if (Session.Type() == SinglePlayer) TGridState::CopyGrid(Grids().Start, Grids().Current);
-    else EraseOwnDigitsForAll();
-    Session.SetClock(0);
-    EnterPlaying();
+    std::optional<TGridState> Next;
+    if (Session.Type() == SinglePlayer) {
+        Next = Grids();
+        Next->Current = Next->Start;
+    } else {
+        EraseOwnDigitsForAll();
+    }
+    BeginGame({.State = Playing, .Grids = Next, .Clock = 0, .KeepsNetworkGame = true});
     PaintBoard(false);
 }
 
@@ -157,7 +167,8 @@ void TfrmMain::PlayOrPause(bool FromDaily) {
 }
 
 void TfrmMain::StartDesign(bool FromDaily) {
-    TLogicSolver Solver(Grids(), SubsetTables);
+    TGridState Next = Grids();
+    TLogicSolver Solver(Next, SubsetTables);
     TDifficulty Level = NotRated;
     if (!Solver.Solve(NotRated, Level)) {  // NotRated as the limit allows every technique
         Dialogs.Message(TMsgIcon::Error, MsgText(Msg::DesignNotValid));
@@ -167,13 +178,9 @@ void TfrmMain::StartDesign(bool FromDaily) {
     const QString Name = MsgText(DifficultyName(Level));
     if (FromDaily) ShowCategory(Name);
     else Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::DesignValid, {Name}));
-    TGridState::CopyGrid(Grids().Current, Grids().Start);
-    Session.SetType(SinglePlayer);
-    EnterPlaying();
+    Next.Start = Next.Current;
+    BeginGame({.State = Playing, .Grids = Next, .Type = SinglePlayer, .Clock = 0, .Record = NoRecord()});
     PaintBoard(false);
-    Session.SetClock(0);
-    Session.SetBestTime(-1);
-    Session.SetBestName(QString());
 }
 
 void TfrmMain::ScrambleBoard() {
@@ -195,26 +202,23 @@ void TfrmMain::actMultiExecute() {
     // of sight, the host's too, and the game in hand is held: no clock, an empty board, the
     // status saying what the window waits for. A set-up that ends without a game puts the game
     // in hand back as it was.
-    const TGridState Before = Grids();
-    const TGameState StateBefore = Session.State();
-    const bool HintBefore = Session.Commands().Hint;
+    const TGameSession Before = Session;
     bool Generated = false;
     const auto MakeGrid = [this, &Generated](TGrid& Puzzle, TGrid& Solution) {
         Generated = true;
-        GenerateGrid();
-        Puzzle = Grids().Current;
-        Solution = Grids().Solution;
-        Grids().Current.Clear();
-        EnterDesigning();
+        TGridState Made = Grids();
+        GenerateGrid(Made);
+        Puzzle = Made.Current;
+        Solution = Made.Solution;
+        Made.Current.Clear();
+        BeginGame({.State = Designing, .Grids = Made, .KeepsNetworkGame = true});
         PaintBoard(false);
         StatusPanels[3]->setText(MsgText(Msg::WaitingForPlayers));
     };
     const auto PutBack = [&] {
         if (!Generated) return;
-        Grids() = Before;
-        EnterState(StateBefore);
-        Session.SetHintEnabled(HintBefore);
-        ShowCommands();
+        Session = Before;
+        ShowState();
         PaintBoard(AutoCheckActive());
     };
     std::optional<TNetworkGame> Game;
@@ -228,16 +232,14 @@ void TfrmMain::actMultiExecute() {
         PutBack();
         return;
     }
-    Grids().Start = Game->Puzzle;
-    Grids().Current = Game->Puzzle;
-    Grids().Solution = Game->Solution;
-    Grids().Backup = Game->Solution;
-    Grids().PencilMarks.Fill(0);
-    Session.SetType(Game->Type);
-    Session.SetClock(0);
-    Session.SetBestTime(-1);
-    Session.SetBestName(QString());
-    EnterPlaying();
+    TGridState Next = Grids();
+    Next.Start = Game->Puzzle;
+    Next.Current = Game->Puzzle;
+    Next.Solution = Game->Solution;
+    Next.Backup = Game->Solution;
+    Next.PencilMarks.Fill(0);
+    BeginGame({.State = Playing, .Grids = Next, .Type = Game->Type, .Clock = 0, .Record = NoRecord(),
+               .KeepsNetworkGame = true});
     PaintBoard(false);
 }
 

@@ -87,8 +87,7 @@ void TfrmMain::LoadGameFile(const QString& FileName, bool Quiet) {
 
 void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Content, bool Quiet) {
     const TSavedGame Saved = ParseSavedGame(Content.Bytes);
-    Session.SetBestTime(Saved.BestTime);
-    Session.SetBestName(Saved.BestName);
+    Session.SetRecord(Saved.BestTime, Saved.BestName);  // taken at once, whatever follows
     QString Start = Saved.StartGrid;
     if (!Saved.HasGridKeys) {
         // A plain text file of one grid.
@@ -99,45 +98,43 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
     }
     if (Start.isEmpty()) return;
 
-    StringToGrid(ToStd(Start), Grids().Start);
-    StringToGrid(ToStd(Start), Grids().Current);
+    // Everything is read before the game in hand is replaced: a file that fails leaves it whole.
+    TGridState Next = Grids();
+    StringToGrid(ToStd(Start), Next.Start);
+    StringToGrid(ToStd(Start), Next.Current);
     if (Saved.SolvedGrid.isEmpty()) {
-        EnterDesigning();
+        BeginGame({.State = Designing, .Grids = Next});
         PaintBoard(false);
         if (!Quiet) Dialogs.Message(TMsgIcon::Information, MsgText(Msg::DesignLoaded));
         return;
     }
 
+    TGameStart Game{.State = Playing, .Type = SinglePlayer, .Level = Saved.Difficulty};
     QString Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid;
     const std::string Solution = ScrambleGridString(ToStd(Start), ToStd(Saved.SolvedGrid));
     if (Saved.InPlay) {
-        Grids().StringToScratch(ToStd(Saved.ScratchData));
-        Session.SetClock(Saved.Timer);
+        Next.StringToScratch(ToStd(Saved.ScratchData));
+        Game.Clock = Saved.Timer;
     } else {
         // A game saved out of play starts again from its givens; the pencil marks stay.
         Current = Start;
-        Session.SetClock(0);
+        Game.Clock = 0;
     }
-    Grids().StringsToGrids(ToStd(Start), ToStd(Current), Solution);
-    SelectDifficulty(Saved.Difficulty);
-    Session.SetType(SinglePlayer);
-    Session.SetStateOnly(Playing);
+    Next.StringsToGrids(ToStd(Start), ToStd(Current), Solution);
+    Game.Grids = Next;
+    if (Saved.InPlay) {
+        // A game in play goes on with the helps it had asked for (auto-check on counts as every
+        // start of play counts it, unless the game had counted checks already), and with its
+        // history when it fits the board it came with; one that does not is dropped.
+        Game.Helps = std::pair{Saved.Hints, Saved.Checks};
+        if (!Saved.History.isEmpty()) Game.History = TMoveHistory::FromText(Saved.History.toStdString(), Next);
+    }
+    BeginGame(Game);
     PaintBoard(Session.AutoCheck());
     if (!Quiet) {
         Dialogs.Message(TMsgIcon::Information,
                         Saved.InPlay ? MsgText(Msg::GameLoadedInPlay)
                                      : FormatMsg(Msg::GameLoadedWithRecord, {QString::number(Session.BestTime()), Session.BestName()}));
-    }
-    EnterPlaying();
-    // A game in play goes on with the helps it had asked for (auto-check on now counts as
-    // EnterPlaying counted it, unless the game had counted checks already).
-    if (Saved.InPlay) {
-        Session.SetHelpCounts(Saved.Hints, std::max(Session.ChecksUsed(), Saved.Checks));
-    }
-    // A history that does not fit the board it came with is dropped; the game loads all the same.
-    if (Saved.InPlay && !Saved.History.isEmpty()) {
-        if (auto History = TMoveHistory::FromText(Saved.History.toStdString(), Grids())) Session.SetHistory(std::move(*History));
-        ShowCommands();
     }
 }
 

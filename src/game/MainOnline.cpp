@@ -40,19 +40,14 @@ void TfrmMain::actPublishedGamesExecute() {
         return;
     }
     if (NeedsConfirmation() && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmNewGame)) == TAnswer::No) return;
-    MultiplayerSetup().StopMultiplayerGame();
-    Session.SetStateOnly(Playing);
-    Session.SetType(SinglePlayer);
-    SelectDifficulty(Choice.Level);
-    StringToGrid(Choice.StartGrid.toStdString(), Grids().Current);
-    StringToGrid(Choice.SolvedGrid.toStdString(), Grids().Solution);
-    TGridState::CopyGrid(Grids().Current, Grids().Start);
-    Grids().PencilMarks.Fill(0);  // the last game's marks do not belong to this grid
+    TGridState Next = Grids();
+    StringToGrid(Choice.StartGrid.toStdString(), Next.Current);
+    StringToGrid(Choice.SolvedGrid.toStdString(), Next.Solution);
+    Next.Start = Next.Current;
+    Next.PencilMarks.Fill(0);  // the last game's marks do not belong to this grid
+    BeginGame({.State = Playing, .Grids = Next, .Type = SinglePlayer, .Clock = 0,
+               .Record = std::pair{Choice.BestTime, Choice.BestName}, .Level = Choice.Level});
     PaintBoard(false);
-    Session.SetClock(0);
-    Session.SetBestTime(Choice.BestTime);
-    Session.SetBestName(Choice.BestName);
-    EnterPlaying();
 }
 
 TPublication TfrmMain::SolvedGridForPublishing() const {

@@ -32,7 +32,6 @@ void TfrmMain::actPrintExecute() {
         return;
     }
     PrintGeneratedGrids(PrintDialog().edtGridsPerPage->value(), PrintDialog().edtNumPages->value());
-    Grids().ClearGrid(0);
 }
 
 void TfrmMain::PrintCurrentGame() {
@@ -46,22 +45,39 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
     TPuzzlePrinter::TBatchHooks Hooks;
     // The game in progress is discarded once the document has begun, so a printer that cannot
     // start leaves it as it was.
-    Hooks.Started = [this, &Progress] {
-        MultiplayerSetup().StopMultiplayerGame();
-        Grids().ClearGrid(0);
-        EnterDesigning();
+    // The puzzles are made on grids of the batch's own. The last one stays in Start and Solution
+    // of the empty design the window holds afterwards; after a failure, with its givens on the
+    // board. The window shows Designing all along, and the status what the batch last did.
+    TGridState Batch;
+    bool Begun = false;
+    Hooks.Started = [this, &Progress, &Batch, &Begun] {
+        Begun = true;
+        Batch = Grids();
+        Batch.ClearGrid(0);
+        BeginGame({.State = Designing, .Grids = Batch});
         PaintBoard(false);
         Progress.Start();
     };
     Hooks.PageStarting = [&Progress](int P) { return Progress.PageStarting(P); };
-    const auto NextPuzzle = [this, &Progress]() -> const TGridState& {
-        GenerateGrid();
+    const auto NextPuzzle = [this, &Progress, &Batch]() -> const TGridState& {
+        GenerateGrid(Batch);
         StatusPanels[3]->setText(MsgText(Msg::PrintingStatus));
         Progress.PuzzleMade();
-        return Grids();
+        return Batch;
     };
-    const int Printed = TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages,
-                                                                      LevelName(SelectedDifficulty()), NextPuzzle, Hooks);
+    const auto KeepLastPuzzle = [this, &Batch, &Begun] {
+        if (Begun) Session.Begin({.State = Designing, .Grids = Batch, .KeepsNetworkGame = true});
+    };
+    int Printed = 0;
+    try {
+        Printed = TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages,
+                                                                LevelName(SelectedDifficulty()), NextPuzzle, Hooks);
+    } catch (...) {
+        KeepLastPuzzle();
+        throw;
+    }
+    Batch.ClearGrid(0);
+    KeepLastPuzzle();
     Progress.hide();
     if (Printed < NumPages)
         Dialogs.Message(TMsgIcon::Information,

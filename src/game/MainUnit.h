@@ -412,8 +412,8 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
-    /// Runs the generator on Grids; a failure reaches the caller as EGridLarkError.
-    virtual void GenerateGrid();
+    /// Runs the generator on Into; a failure reaches the caller as EGridLarkError.
+    virtual void GenerateGrid(TGridState& Into);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     bool event(QEvent* Event) override;
@@ -473,6 +473,11 @@ private:
 
     // MainCommands.cpp.
     void EnterState(TGameState NewState);
+    /// Replaces the grid in hand (TGameSession::Begin), then shows the state it entered.
+    void BeginGame(const TGameStart& Start);
+    /// Shows the session's state: the commands' flags, Play's captions, the paused panel, the
+    /// clock, the level ticked and the status bar.
+    void ShowState();
     /// The caption of tbPlay in InState: "中断" in every state as the game has it; a translation
     /// may name what pressing it does there (English: "Play", or "Pause" while playing).
     static QString PlayButtonCaption(bool Pauses);

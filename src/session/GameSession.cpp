@@ -40,9 +40,33 @@ void TGameSession::SetLevel(int Level) {
     Difficulty = Low >= Easy && Low <= VeryHard ? Low : VeryEasy;
 }
 
+void TGameSession::Begin(const TGameStart& Start) {
+    if (!Start.KeepsNetworkGame && StopNetworkGame) StopNetworkGame();
+    if (Start.Make) {
+        GameState = Start.State;
+        if (Start.Type) GameType = *Start.Type;
+        TGridState Made = Start.Grids ? *Start.Grids : GridsInHand;
+        Start.Make(Made);
+        GridsInHand = std::move(Made);
+    } else if (Start.Grids) {
+        GridsInHand = *Start.Grids;
+    }
+    if (Start.Type) GameType = *Start.Type;
+    if (Start.Clock) ElapsedTime = *Start.Clock;
+    if (Start.Record) SetRecord(Start.Record->first, Start.Record->second);
+    if (Start.Level) SetLevel(*Start.Level);
+    Switch(Start.State, true);  // a start is never a pause's end
+    if (Start.Helps) SetHelpCounts(Start.Helps->first, std::max(Checks, Start.Helps->second));
+    if (Start.History) Steps = *Start.History;
+}
+
 void TGameSession::Enter(TGameState NewState) {
-    if (NewState != Paused && !(NewState == Playing && GameState == Paused)) Steps.Clear();
-    if (NewState == Playing && GameState != Paused) {
+    Switch(NewState, NewState != Paused && !(NewState == Playing && GameState == Paused));
+}
+
+void TGameSession::Switch(TGameState NewState, bool Fresh) {
+    if (Fresh) Steps.Clear();
+    if (Fresh && NewState == Playing) {
         Hints = 0;
         Checks = AutoChecking ? 1 : 0;
     }

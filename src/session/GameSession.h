@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/GameTypes.h"
@@ -37,6 +40,34 @@ struct TCommands {
 
     friend bool operator==(const TCommands&, const TCommands&) = default;
 };
+
+/// What replaces the grid in hand, and what of the game before carries over. Every path that
+/// brings another grid (a new game or design, a load, the daily puzzle, a published game, a
+/// paste, a printed batch, a network game) and every fresh start of the same grid (a reset, a
+/// design started) goes through TGameSession::Begin with one of these.
+struct TGameStart {
+    TGameState State = Designing;             ///< Designing or Playing
+    std::optional<TGridState> Grids;          ///< the new grids; none: those in hand stay
+    /// Makes the grids from Grids (or those in hand) once the network game has ended: the
+    /// generator. The state and the type are written before it runs, so that a tick handled
+    /// meanwhile sees the game it makes, and a failure leaves them so and the grids in hand as
+    /// they were.
+    std::function<void(TGridState&)> Make;
+    std::optional<TGameType> Type;            ///< none: the game type stays
+    std::optional<double> Clock;              ///< none: the clock stays
+    std::optional<std::pair<int, QString>> Record;  ///< the grid's record and holder; none: it stays
+    std::optional<int> Level;                 ///< none: the level stays
+    /// The helps a game loaded in play had asked for: its hints, and at least its checks; none:
+    /// counted anew as every start of play counts them.
+    std::optional<std::pair<int, int>> Helps;
+    std::optional<TMoveHistory> History;      ///< a loaded game's history; none: it starts empty
+    /// The network game's own start, and a reset within it, keep the network game; every other
+    /// start ends it first.
+    bool KeepsNetworkGame = false;
+};
+
+/// No record: -1 seconds, no holder.
+inline std::pair<int, QString> NoRecord() { return {-1, QString()}; }
 
 class TGameSession {
 public:
@@ -91,6 +122,14 @@ public:
     /// Auto-check ticked and a single-player game.
     bool AutoCheckActive() const { return AutoChecking && GameType == SinglePlayer; }
 
+    // ---- Replacing the grid in hand --------------------------------------------------------------
+    /// Ends any network game (unless Start keeps it), takes Start's grids and what it carries
+    /// over, and enters its state (Enter: a new history, the helps counted anew unless Start
+    /// brings them).
+    void Begin(const TGameStart& Start);
+    /// How a network game is ended; until one is set, there is none to end.
+    void SetNetworkGameStop(std::function<void()> Stop) { StopNetworkGame = std::move(Stop); }
+
     // ---- States -------------------------------------------------------------------------------
     /// Enters NewState. A pause and its end keep the board's history; every other entry comes with
     /// a grid of its own (a new game or design, a loaded or reset one, a design started, a game
@@ -135,6 +174,9 @@ public:
     TSavedGame ToSavedGame(TSaveKind Kind) const;
 
 private:
+    /// Enters NewState; Fresh: with a grid of its own (a new history, the helps counted anew).
+    void Switch(TGameState NewState, bool Fresh);
+
     TGridState GridsInHand;
     TGameState GameState = Designing;
     TGameType GameType = SinglePlayer;
@@ -146,6 +188,7 @@ private:
     int Difficulty = Easy;
     bool AutoChecking = false;
     TMoveHistory Steps;
+    std::function<void()> StopNetworkGame;
     /// The flags the state sets on entry; Hint also follows the board while playing.
     bool SolveEnabled = false, CheckEnabled = false, HintEnabled = false, ResetEnabled = false, PlayEnabled = true;
 };

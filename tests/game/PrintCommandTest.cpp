@@ -43,10 +43,10 @@ public:
     std::function<void(std::size_t)> AfterEach;
 
 protected:
-    void GenerateGrid() override {
+    void GenerateGrid(TGridState& Into) override {
         if (FailFrom > 0 && ++Calls >= FailFrom) throw EGridLarkError(Msg::NoGridFound);
-        TfrmMain::GenerateGrid();
-        Made.push_back(Game().Grids());
+        TfrmMain::GenerateGrid(Into);
+        Made.push_back(Into);
         if (AfterEach) AfterEach(Made.size());
     }
 };

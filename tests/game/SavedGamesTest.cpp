@@ -131,19 +131,18 @@ TEST_F(TSavedGames, PlainTextFilesAndFilesThatLoadNothing) {
     }
 }
 
-TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
+TEST_F(TSavedGames, FailuresStopTheLoadAndLeaveTheGameInHandWhole) {
     StartGame();
     Main().Game().EditGrids().PencilMarks(0, 0, 0) = 1;
     const struct {
         const char* Name;
         QByteArray Text;
         const char* Message;
-        bool GridsTouched;
     } Cases[] = {
-        {"[Game] without [Grids]", "[Game]\r\nInPlay=1\r\n", "This is not a valid grid string", false},
-        {"short start grid", "[Grids]\r\nStartGrid=123\r\n", "This is not a valid grid string", false},
-        {"bad scratch data", GameFile("InPlay=1", Played, "YYN"), "This is not a valid scratch data string", true},
-        {"bad solution", "[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\nSolvedGrid=XYZ\r\n", nullptr, true},
+        {"[Game] without [Grids]", "[Game]\r\nInPlay=1\r\n", "This is not a valid grid string"},
+        {"short start grid", "[Grids]\r\nStartGrid=123\r\n", "This is not a valid grid string"},
+        {"bad scratch data", GameFile("InPlay=1", Played, "YYN"), "This is not a valid scratch data string"},
+        {"bad solution", "[Grids]\r\nStartGrid=" + QByteArray(Puzzle) + "\r\nSolvedGrid=XYZ\r\n", nullptr},
     };
     for (const auto& Case : Cases) {
         StartGame();
@@ -158,7 +157,8 @@ TEST_F(TSavedGames, FailuresStopTheLoadWhereTheyHappen) {
             }
         }
         EXPECT_EQ(Main().Game().State(), Playing) << Case.Name;
-        EXPECT_EQ(CurrentText() == Puzzle, Case.GridsTouched) << Case.Name;
+        // Nothing of a file that fails goes on the board: not its givens with the old solution.
+        EXPECT_NE(CurrentText(), Puzzle) << Case.Name;
         EXPECT_EQ(Main().Game().Grids().PencilMarks(0, 0, 0), 1) << Case.Name;
     }
     try {

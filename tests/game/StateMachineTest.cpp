@@ -186,7 +186,7 @@ public:
     using TfrmMain::TfrmMain;
 
 protected:
-    void GenerateGrid() override { throw EGridLarkError("グリッドが見つかりませんでした"); }
+    void GenerateGrid(TGridState&) override { throw EGridLarkError("グリッドが見つかりませんでした"); }
 };
 
 TEST_F(TStateMachine, AFailedGenerationIsShownAndLeavesTheCommandHalfDone) {
