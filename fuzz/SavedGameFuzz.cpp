@@ -2,9 +2,9 @@
 //
 // The input is the content of a saved-game file. It is read as the Load command reads it: the
 // keys with their defaults (or, without a [Grids] key, the first line as a plain grid file),
-// then the grids, the unscrambled solution and the pencil marks through the engine, which
-// refuses what it cannot read with its own errors. A game that loads is saved again as the
-// Save command saves it, and reading that file back must give the same game.
+// then the game session takes it as the window does (GameStartFromSaved, Begin), the engine
+// refusing what it cannot read with its own errors. A game that loads is saved again by the
+// session as the Save command saves it, and reading that file back must give the same game.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "engine/GridState.h"
+#include "session/GameSession.h"
 #include "storage/IniFile.h"
 #include "storage/SavedGameFile.h"
 
@@ -36,35 +36,6 @@ void WriteFile(const QByteArray& Bytes) {
     QFile File(ScratchFile());
     Require(File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(Bytes) == Bytes.size(),
             "the scratch file cannot be written");
-}
-
-std::string ToStd(const QString& Text) { return Text.toStdString(); }
-
-/// The grids of a loaded game, as the window takes them from the file. False for a design.
-bool LoadGrids(const TSavedGame& Saved, const QString& Start, TGridState& Grids) {
-    StringToGrid(ToStd(Start), Grids.Start);
-    StringToGrid(ToStd(Start), Grids.Current);
-    if (Saved.SolvedGrid.isEmpty()) return false;
-    const QString Current = Saved.InPlay && !Saved.CurrentGrid.isEmpty() ? Saved.CurrentGrid : Start;
-    const std::string Solution = ScrambleGridString(ToStd(Start), ToStd(Saved.SolvedGrid));
-    if (Saved.InPlay) Grids.StringToScratch(ToStd(Saved.ScratchData));
-    Grids.StringsToGrids(ToStd(Start), ToStd(Current), Solution);
-    return true;
-}
-
-/// The game as the Save command writes it from the loaded state.
-TSavedGame GameToSave(const TSavedGame& Saved, const TGridState& Grids) {
-    TSavedGame Game;
-    Game.InPlay = Saved.InPlay;
-    Game.Timer = Saved.InPlay ? Saved.Timer : 0;
-    Game.BestTime = Saved.BestTime;
-    Game.BestName = Saved.BestName;
-    Game.Difficulty = Saved.Difficulty;
-    Game.StartGrid = QString::fromStdString(GridToString(Grids.Start));
-    Game.CurrentGrid = QString::fromStdString(GridToString(Grids.Current));
-    Game.SolvedGrid = QString::fromStdString(ScrambleGridString(GridToString(Grids.Start), SolutionToString(Grids.Solution)));
-    Game.ScratchData = QString::fromStdString(Grids.ScratchToString());
-    return Game;
 }
 
 /// Whether a value reads back exactly as the writer was given it.
@@ -88,6 +59,8 @@ void CheckReadBack(const TSavedGame& Written) {
     Require(Back.StartGrid == Written.StartGrid && Back.CurrentGrid == Written.CurrentGrid &&
                 Back.SolvedGrid == Written.SolvedGrid && Back.ScratchData == Written.ScratchData,
             "a grid changed on the way back");
+    Require(Back.History == Written.History && Back.Hints == Written.Hints && Back.Checks == Written.Checks,
+            "the history or the helps changed on the way back");
 }
 
 }  // namespace
@@ -115,12 +88,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     Require(Saved.StartGrid.size() <= 2047 && Saved.BestName.size() <= 2047, "a value longer than 2047 characters");
     if (Start.isEmpty()) return 0;
-    TGridState Grids;
+    TGameSession Session;
     try {
-        if (!LoadGrids(Saved, Start, Grids)) return 0;
+        const TGameStart Game = GameStartFromSaved(Saved, Start, Session.Grids());
+        if (Game.State == Designing) return 0;
+        Session.Begin(Game);
     } catch (const EGridLarkError&) {
         return 0;  // a grid, solution or pencil-mark text the engine refuses
     }
-    CheckReadBack(GameToSave(Saved, Grids));
+    const TSavedGame Written = Session.ToSavedGame(GameWithScratch);
+    CheckReadBack(Written);
+    // The game saved loads again as the same game.
+    TGameSession Again;
+    Again.Begin(GameStartFromSaved(Written, Written.StartGrid, Again.Grids()));
+    Require(Again.Grids().Start == Session.Grids().Start && Again.Grids().Current == Session.Grids().Current &&
+                Again.Grids().Solution == Session.Grids().Solution &&
+                Again.Grids().PencilMarks == Session.Grids().PencilMarks,
+            "the saved game loads as another game");
+    Require(Again.History().ToText() == Session.History().ToText(), "the saved history loads as another");
     return 0;
 }

@@ -99,37 +99,13 @@ void TfrmMain::LoadGameContent(const QString& FileName, const TFileContent& Cont
     if (Start.isEmpty()) return;
 
     // Everything is read before the game in hand is replaced: a file that fails leaves it whole.
-    TGridState Next = Grids();
-    StringToGrid(ToStd(Start), Next.Start);
-    StringToGrid(ToStd(Start), Next.Current);
-    if (Saved.SolvedGrid.isEmpty()) {
-        BeginGame({.State = Designing, .Grids = Next});
+    const TGameStart Game = GameStartFromSaved(Saved, Start, Grids());
+    BeginGame(Game);
+    if (Game.State == Designing) {
         PaintBoard(false);
         if (!Quiet) Dialogs.Message(TMsgIcon::Information, MsgText(Msg::DesignLoaded));
         return;
     }
-
-    TGameStart Game{.State = Playing, .Type = SinglePlayer, .Level = Saved.Difficulty};
-    QString Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid;
-    const std::string Solution = ScrambleGridString(ToStd(Start), ToStd(Saved.SolvedGrid));
-    if (Saved.InPlay) {
-        Next.StringToScratch(ToStd(Saved.ScratchData));
-        Game.Clock = Saved.Timer;
-    } else {
-        // A game saved out of play starts again from its givens; the pencil marks stay.
-        Current = Start;
-        Game.Clock = 0;
-    }
-    Next.StringsToGrids(ToStd(Start), ToStd(Current), Solution);
-    Game.Grids = Next;
-    if (Saved.InPlay) {
-        // A game in play goes on with the helps it had asked for (auto-check on counts as every
-        // start of play counts it, unless the game had counted checks already), and with its
-        // history when it fits the board it came with; one that does not is dropped.
-        Game.Helps = std::pair{Saved.Hints, Saved.Checks};
-        if (!Saved.History.isEmpty()) Game.History = TMoveHistory::FromText(Saved.History.toStdString(), Next);
-    }
-    BeginGame(Game);
     PaintBoard(Session.AutoCheck());
     if (!Quiet) {
         Dialogs.Message(TMsgIcon::Information,

@@ -131,6 +131,36 @@ bool TGameSession::RewindToFirstMistake() {
     return true;
 }
 
+TGameStart GameStartFromSaved(const TSavedGame& Saved, const QString& StartText, const TGridState& InHand) {
+    const std::string Start = StartText.toStdString();
+    TGridState Next = InHand;
+    StringToGrid(Start, Next.Start);
+    StringToGrid(Start, Next.Current);
+    if (Saved.SolvedGrid.isEmpty()) return {.State = Designing, .Grids = Next};
+
+    TGameStart Game{.State = Playing, .Type = SinglePlayer, .Level = Saved.Difficulty};
+    std::string Current = Saved.CurrentGrid.isEmpty() ? Start : Saved.CurrentGrid.toStdString();
+    const std::string Solution = ScrambleGridString(Start, Saved.SolvedGrid.toStdString());
+    if (Saved.InPlay) {
+        Next.StringToScratch(Saved.ScratchData.toStdString());
+        Game.Clock = Saved.Timer;
+    } else {
+        // A game saved out of play starts again from its givens; the pencil marks stay.
+        Current = Start;
+        Game.Clock = 0;
+    }
+    Next.StringsToGrids(Start, Current, Solution);
+    if (Saved.InPlay) {
+        // A game in play goes on with the helps it had asked for (auto-check on counts as every
+        // start of play counts it, unless the game had counted checks already), and with its
+        // history when it fits the board it came with; one that does not is dropped.
+        Game.Helps = std::pair{Saved.Hints, Saved.Checks};
+        if (!Saved.History.isEmpty()) Game.History = TMoveHistory::FromText(Saved.History.toStdString(), Next);
+    }
+    Game.Grids = std::move(Next);
+    return Game;
+}
+
 TSavedGame TGameSession::ToSavedGame(TSaveKind Kind) const {
     TSavedGame Game;
     Game.InPlay = GameState == Playing;

@@ -66,6 +66,14 @@ struct TGameStart {
     bool KeepsNetworkGame = false;
 };
 
+/// The start a saved game brings, its givens StartText (the file's, or a plain grid file's), over
+/// the grids InHand. A design (no solution) keeps the type, clock, level and marks; a game is a
+/// single-player game in play at its level, one saved in play with its board, marks, clock, helps
+/// and the history that fits its board, any other from its givens with the clock at 0 and the
+/// marks in hand. Every text is read before this returns: a text the engine refuses raises its
+/// error, and nothing is replaced. The record is not part of it (the loader takes it at once).
+TGameStart GameStartFromSaved(const TSavedGame& Saved, const QString& StartText, const TGridState& InHand);
+
 /// No record: -1 seconds, no holder.
 inline std::pair<int, QString> NoRecord() { return {-1, QString()}; }
 
