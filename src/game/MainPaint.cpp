@@ -43,7 +43,9 @@ void TfrmMain::PaintBoard(bool Check) {
         for (const int Cell : Grids().WrongCells()) WrongShown.set(static_cast<std::size_t>(Cell));
     ShowPicture();
     UpdateStatusBar();
-    QCoreApplication::processEvents();
+    // The picture shows when the event loop next runs: at the end of the command, or in the
+    // message box, question or progress window it goes on to. Pending events are not run in the
+    // middle of a command.
 }
 
 void TfrmMain::DrawPencilMark(int Col, int Row, int N) {

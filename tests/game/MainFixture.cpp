@@ -54,6 +54,10 @@ void TMainFixture::UseWindow(std::unique_ptr<TfrmMain> NewWindow) {
     TickBlocker = std::make_unique<TTickBlocker>();
     Window->Timer1->installEventFilter(TickBlocker.get());
     Window->show();
+    // The window's first activation and its shortcuts, as the event loop gives them to a window
+    // shown on a desktop.
+    Window->activateWindow();
+    QCoreApplication::processEvents();
 }
 
 void TMainFixture::StartGame(const char* StartText, const char* SolutionText) {
