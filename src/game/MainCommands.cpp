@@ -9,7 +9,7 @@
 #include "MainUnit.h"
 #include "engine/LogicSolver.h"
 #include "netplay/MultiPlayerSetupUnit.h"
-#include "netplay/PieceRules.h"
+#include "session/PieceRules.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"

@@ -13,7 +13,7 @@
 #include "CursorFrame.h"
 #include "MainUnit.h"
 #include "netplay/MultiPlayerSetupUnit.h"
-#include "netplay/PieceRules.h"
+#include "session/PieceRules.h"
 #include "storage/ColourThemes.h"
 #include "ui/Dialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "PieceRules.h"
+#include "session/PieceRules.h"
 #include "engine/GameTypes.h"
 #include "engine/Grid.h"
 
