@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "NetworkSeat.h"
+#include "PieceRules.h"
 #include "engine/GameTypes.h"
 #include "engine/GridState.h"
 #include "engine/MoveHistory.h"
-#include "session/NetworkSeat.h"
-#include "session/PieceRules.h"
 #include "storage/SavedGameFile.h"
 
 namespace gridlark {
