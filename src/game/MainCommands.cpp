@@ -9,7 +9,6 @@
 #include "MainUnit.h"
 #include "engine/LogicSolver.h"
 #include "netplay/MultiPlayerSetupUnit.h"
-#include "netplay/PieceRules.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
@@ -126,23 +125,10 @@ void TfrmMain::actResetExecute() {
         Next = Grids();
         Next->Current = Next->Start;
     } else {
-        EraseOwnDigitsForAll();
+        Session.EraseOwnDigits();
     }
     BeginGame({.State = Playing, .Grids = Next, .Clock = 0, .KeepsNetworkGame = true});
     PaintBoard(false);
-}
-
-void TfrmMain::EraseOwnDigitsForAll() {
-    // An erase by the rules of any entry, so that a battle's digits already right stay locked
-    // (and cannot score twice); each one goes to the other players, whose view of this board
-    // would otherwise keep what is gone.
-    for (int Row = 0; Row < 9; ++Row)
-        for (int Col = 0; Col < 9; ++Col) {
-            if (Grids().Current.IsEmpty(Col, Row)) continue;
-            if (!JudgePiece(Session.Type(), Grids().Start, Grids().Current, Grids().Solution, Col, Row, EmptyCell).Accepted) continue;
-            Grids().Current(Col, Row) = EmptyCell;
-            MultiplayerSetup().SendPiecePlaced(Col, Row, EmptyCell);
-        }
 }
 
 void TfrmMain::actPlayExecute() { PlayOrPause(false); }

@@ -12,8 +12,6 @@
 
 #include "CursorFrame.h"
 #include "MainUnit.h"
-#include "netplay/MultiPlayerSetupUnit.h"
-#include "netplay/PieceRules.h"
 #include "storage/ColourThemes.h"
 #include "ui/Dialogs.h"
 
@@ -146,21 +144,14 @@ void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
         return;
     }
     if (Session.State() != Playing) return;
-    // A given, or in a battle a cell already right, refuses the entry; the other players judge
-    // the piece sent below by the same rules.
-    const TPieceVerdict Verdict = JudgePiece(Session.Type(), Grids().Start, Grids().Current, Grids().Solution, Col, Row, Value);
-    if (!Verdict.Accepted) {
+    // A given, or in a battle a cell already right, refuses the entry; in a network game the
+    // session scores it and sends it to the other players, who judge it by the same rules.
+    if (!Session.PlayDigit(Col, Row, Value).Accepted) {
         Dialogs.Beep();
         return;
     }
-    Grids().Current(Col, Row) = static_cast<std::int8_t>(Value);
     ClearMarksAround(Col, Row, Value);
     RecordStep(Before);
-    if (Session.Type() != SinglePlayer) {
-        if (Verdict.ScoreChange > 0) MultiplayerSetup().ScoreUp();
-        else if (Verdict.ScoreChange < 0) MultiplayerSetup().ScoreDown();
-        MultiplayerSetup().SendPiecePlaced(Col, Row, Value);
-    }
     PaintBoard(AutoCheckActive());
     CheckCompletion();
     if (Session.Type() == SinglePlayer) UpdateHintEnabled();

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "netplay/MultiPlayerSetupUnit.h"
 #include "online/DailyImport.h"
 #include "online/HttpClient.h"
 #include "resources/MessageFormat.h"
@@ -101,7 +100,7 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
     // Closing is never refused; an unsaved game is lost.
     SavePreferences();
     Timer1->stop();
-    MultiplayerSetup().StopMultiplayerGame();
+    Session.StopNetworkGame();
     QWidget::closeEvent(Event);
 }
 

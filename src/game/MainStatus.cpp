@@ -1,15 +1,12 @@
 // TfrmMain: the clock, the status bar and the end of a game.
 #include <QLabel>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
 
 #include "GameCompleteUnit.h"
 #include "MainUnit.h"
-#include "netplay/MultiPlayerSetupUnit.h"
-#include "netplay/PlayerScoresUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"
@@ -53,12 +50,10 @@ void TfrmMain::UpdateStatusBar() {
 }
 
 void TfrmMain::CheckCompletion() {
-    const bool Complete = Grids().Current == Grids().Solution;
-    const bool OtherPlayerStops = MultiplayerSetup().OtherPlayerFinished();  // asked in every case
-    if (!Complete && !OtherPlayerStops) return;
-    MultiplayerSetup().StopMultiplayerGame();
+    const TCompletion Completion = Session.CheckCompletion();  // stops a network game that ends
+    if (!Completion.Ends) return;
     EnterFinished();
-    if (Complete) ReportCompletion();
+    if (Completion.Complete) ReportCompletion();
     UpdateStatusBar();
 }
 
@@ -90,23 +85,18 @@ void TfrmMain::ReportCompletion() {
 }
 
 void TfrmMain::ReportBattleEnd(int T) {
-    // The scores list is kept sorted, highest first: the winners are the leading rows that share
-    // the first row's score.
-    const QTreeWidget& Scores = *PlayerScores().lvScores;
-    if (Scores.topLevelItemCount() == 0) return;
-    const QString TopScore = Scores.topLevelItem(0)->text(1);
-    QStringList Winners;
-    for (int Row = 0; Row < Scores.topLevelItemCount() && Scores.topLevelItem(Row)->text(1) == TopScore; ++Row)
-        Winners << Scores.topLevelItem(Row)->text(0);
-    if (Winners.size() == 1) {
+    const std::optional<TBattleEnd> End = Session.BattleEnd();
+    if (!End) return;
+    const QString TopScore = QString::number(End->Score);
+    if (!End->IsDraw()) {
         Dialogs.Message(TMsgIcon::Information,
-                        FormatMsg(Msg::BattleWinner, {Winners.constFirst(), TopScore, QString::number(T)}));
+                        FormatMsg(Msg::BattleWinner, {End->Winners.front(), TopScore, QString::number(T)}));
         return;
     }
     QString Names;
-    for (const QString& Name : Winners) Names += Name + QStringLiteral("\r\n");
-    Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::BattleDraw, {QString::number(Winners.size()), TopScore,
-                                                                       Names, QString::number(T)}));
+    for (const QString& Name : End->Winners) Names += Name + QStringLiteral("\r\n");
+    Dialogs.Message(TMsgIcon::Information, FormatMsg(Msg::BattleDraw, {QString::number(End->Winners.size()),
+                                                                       TopScore, Names, QString::number(T)}));
 }
 
 }  // namespace gridlark

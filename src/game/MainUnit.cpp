@@ -101,7 +101,7 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPlayerScores = new TfrmPlayerScores(this);
     frmPlayerScores->setWindowFlag(Qt::Tool);
     frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, Rng, this);
-    Session.SetNetworkGameStop([this] { MultiplayerSetup().StopMultiplayerGame(); });
+    Session.SetSeat(frmMultiplayerSetup);
     Http = new THttpClient(this);
     frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
     frmPublished = new TfrmPublished(Dialogs, *Http, this);

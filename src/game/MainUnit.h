@@ -436,7 +436,6 @@ private:
     // MainCommands.cpp.
     /// Reset of a network game: erases every digit of the player's that an entry may erase
     /// (in a battle the digits already right stay) and sends each erase to the other players.
-    void EraseOwnDigitsForAll();
 
     // MainFiles.cpp.
     /// LoadGameFile on what was read of FileName; a file that could not be opened fails when

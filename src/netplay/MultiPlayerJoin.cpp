@@ -167,10 +167,9 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
     QList<QWidget*> SideWindows;
     for (int Index = 0; Index < static_cast<int>(Players.size()); ++Index) {
         if (Index == Start.Index) continue;
-        auto* Window = new TfrmOtherPlayerProgress(Players[static_cast<std::size_t>(Index)].Name(), ChosenGameType,
-                                                   Start.Puzzle, Start.Solution, parentWidget());
-        SetProgressWindow(Index, Window);
-        SideWindows << Window;
+        AddOtherPlayer(Index, Players[static_cast<std::size_t>(Index)].Name(), ChosenGameType, Start.Puzzle,
+                       Start.Solution);
+        SideWindows << ProgressWindow(Index);
     }
     if (ChosenGameType == Battle) {
         Scores.ShowScores(Players);
@@ -182,11 +181,12 @@ TNetworkGame TfrmMultiplayerSetup::BeginGame() {
 }
 
 void TfrmMultiplayerSetup::TakePiece(const TPiecePlaced& Piece) {
-    // The player's grid lives in its progress window, which judges the piece as that player's
-    // own game did; a piece that game would have refused neither shows nor scores.
-    TfrmOtherPlayerProgress* Window = ThreadLink ? ProgressWindow(Piece.Index) : nullptr;
-    if (!Window) return;
-    const TPieceVerdict Verdict = Window->PlacePiece(Piece.Col, Piece.Row, Piece.Value);
+    // The player's board judges the piece as that player's own game did; a piece that game would
+    // have refused neither shows nor scores.
+    if (!ThreadLink) return;
+    const TPieceVerdict Verdict = Boards.Place(Piece.Index, Piece.Col, Piece.Row, Piece.Value);
+    if (!Verdict.Accepted) return;
+    if (TfrmOtherPlayerProgress* Window = ProgressWindow(Piece.Index)) Window->Redraw();
     if (Verdict.ScoreChange > 0) AddScore(Piece.Index);
     else if (Verdict.ScoreChange < 0) SubtractScore(Piece.Index);
 }

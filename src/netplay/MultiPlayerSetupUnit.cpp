@@ -60,6 +60,7 @@ void TfrmMultiplayerSetup::CloseProgressWindows() {
         Window = nullptr;
     }
     ProgressWindows.clear();
+    Boards.Clear();
 }
 
 void TfrmMultiplayerSetup::SendPiecePlaced(int Col, int Row, int Value) {
@@ -84,23 +85,30 @@ void TfrmMultiplayerSetup::AddScore(int Index) { ChangeScore(Index, +1); }
 void TfrmMultiplayerSetup::SubtractScore(int Index) { ChangeScore(Index, -1); }
 
 bool TfrmMultiplayerSetup::OtherPlayerFinished() {
-    for (std::size_t I = 0; I < ProgressWindows.size(); ++I) {
-        TfrmOtherPlayerProgress* Window = ProgressWindows[I];
-        if (!Window || !Window->HasFinished()) continue;
-        const QString Name = I < Players.size() ? Players[I].Name() : QString();
-        const TAnswer Answer = Dialogs.Ask(TMsgIcon::Information, FormatMsg(Msg::OtherPlayerDone, {Name}));
-        Window->ClearPlayerGrid();
-        return Answer == TAnswer::No;
-    }
-    return false;
+    const std::optional<int> Finished = Boards.FirstFinished();
+    if (!Finished) return false;
+    const auto Index = static_cast<std::size_t>(*Finished);
+    const QString Name = Index < Players.size() ? Players[Index].Name() : QString();
+    const TAnswer Answer = Dialogs.Ask(TMsgIcon::Information, FormatMsg(Msg::OtherPlayerDone, {Name}));
+    Boards.ForgetFinish(*Finished);
+    if (TfrmOtherPlayerProgress* Window = ProgressWindow(*Finished)) Window->Redraw();
+    return Answer == TAnswer::No;
 }
 
-void TfrmMultiplayerSetup::SetProgressWindow(int Index, TfrmOtherPlayerProgress* Window) {
+std::vector<TStanding> TfrmMultiplayerSetup::Standings() const { return RankStandings(StandingsOf(Players)); }
+
+void TfrmMultiplayerSetup::AddOtherPlayer(int Index, const QString& Name, TGameType Type, const TGrid& Start,
+                                          const TGrid& Solution) {
     if (Index < 0) return;
     const auto Slot = static_cast<std::size_t>(Index);
     if (ProgressWindows.size() <= Slot) ProgressWindows.resize(Slot + 1, nullptr);
-    delete ProgressWindows[Slot];
-    ProgressWindows[Slot] = Window;
+    delete ProgressWindows[Slot];  // before the board it shows
+    ProgressWindows[Slot] = new TfrmOtherPlayerProgress(Name, Boards.Add(Index, Type, Start, Solution), parentWidget());
+}
+
+void TfrmMultiplayerSetup::SetOtherPlayerGrid(int Index, const TGrid& Grid) {
+    Boards.SetGrid(Index, Grid);
+    if (TfrmOtherPlayerProgress* Window = ProgressWindow(Index)) Window->Redraw();
 }
 
 TfrmOtherPlayerProgress* TfrmMultiplayerSetup::ProgressWindow(int Index) const {

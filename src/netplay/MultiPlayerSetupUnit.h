@@ -1,7 +1,7 @@
 // TfrmMultiplayerSetup: the multiplayer set-up window (finding games on the network, joining
-// and hosting one) and the network-game state that the game takes part through. In a
-// single-player game there is no link, no player and no progress window, so every game-facing
-// operation sends nothing, shows nothing and returns false.
+// and hosting one) and the network-game state: the seat that the game takes part through. In a
+// single-player game there is no link, no other player's board and no progress window, so every
+// game-facing operation sends nothing, shows nothing and returns false.
 #pragma once
 
 #include <QDateTime>
@@ -21,6 +21,8 @@
 #include "UdpThreadUnit.h"
 #include "engine/GameTypes.h"
 #include "engine/Grid.h"
+#include "session/NetworkSeat.h"
+#include "session/OtherPlayerBoards.h"
 
 class QHostInfo;
 class QLabel;
@@ -53,7 +55,7 @@ struct TNetworkGame {
     TGrid Solution;
 };
 
-class TfrmMultiplayerSetup final : public QDialog {
+class TfrmMultiplayerSetup final : public QDialog, public TNetworkSeat {
     Q_OBJECT
 
 public:
@@ -110,27 +112,30 @@ public:
 
     /// Ends any network game: terminates and drops the link, closes the scores window when it is
     /// visible, then CloseProgressWindows. A second call finds nothing to stop.
-    void StopMultiplayerGame();
+    void StopMultiplayerGame() override;
 
     /// Reports a digit placed (Value 0..8) or erased (-1) at (Col, Row) to every player but this
     /// one, in list order. Nothing without a link.
-    void SendPiecePlaced(int Col, int Row, int Value);
+    void SendPiecePlaced(int Col, int Row, int Value) override;
 
     /// The local player's battle score +1 / -1 (never below 0); then ShowScores.
-    void ScoreUp();
-    void ScoreDown();
+    void ScoreUp() override;
+    void ScoreDown() override;
     /// The score of the player at Index +1 / -1 (never below 0); then ShowScores. An index
     /// outside the list changes no score.
     void AddScore(int Index);
     void SubtractScore(int Index);
 
-    /// Looks for the first progress window, in index order, whose player's grid equals its
-    /// solution. None: false. Found: asks whether to go on (information icon, Yes and No),
-    /// empties that window's grid so the finish is reported once, and returns true only when the
-    /// player answered No.
-    bool OtherPlayerFinished();
+    /// Looks for the first other player, in index order, whose board equals its solution. None:
+    /// false. Found: asks whether to go on (information icon, Yes and No), empties that board so
+    /// the finish is reported once, and returns true only when the player answered No.
+    bool OtherPlayerFinished() override;
+    /// The players of the last game with their scores, highest first (RankStandings); they stay
+    /// after the game is stopped.
+    std::vector<TStanding> Standings() const override;
 
-    /// Closes and frees every progress window in index order, then empties the list.
+    /// Closes and frees every progress window in index order, then empties the list and the
+    /// other players' boards.
     void CloseProgressWindows();
 
     /// Takes over the listener of a network game; Thread() is none until then.
@@ -140,9 +145,14 @@ public:
     }
     TPlayerLink* Thread() const { return ThreadLink.get(); }
 
-    /// Puts Window (owned from now on) into the slot of player Index, growing the list with
-    /// empty slots as needed.
-    void SetProgressWindow(int Index, TfrmOtherPlayerProgress* Window);
+    /// Gives the other player at Index (0 or more) a board of a game of Type, starting at Start,
+    /// and a progress window titled Name that shows it, in place of any the slot held; the
+    /// window is not shown yet.
+    void AddOtherPlayer(int Index, const QString& Name, TGameType Type, const TGrid& Start, const TGrid& Solution);
+    /// Sets the whole board of the player at Index and shows it.
+    void SetOtherPlayerGrid(int Index, const TGrid& Grid);
+    /// The other players' boards.
+    const TOtherPlayerBoards& OtherPlayers() const { return Boards; }
     /// The window in slot Index, or none.
     TfrmOtherPlayerProgress* ProgressWindow(int Index) const;
     int ProgressSlotCount() const { return static_cast<int>(ProgressWindows.size()); }
@@ -207,6 +217,7 @@ private:
     TfrmEnterName* frmEnterName = nullptr;
     TfrmSetupHosting* frmSetupHosting = nullptr;
     std::unique_ptr<TPlayerLink> ThreadLink;
+    TOtherPlayerBoards Boards;  ///< the other players' boards, one slot per player index
     std::vector<TfrmOtherPlayerProgress*> ProgressWindows;
     std::unique_ptr<TUdpThread> PendingListener;  ///< while the dialog is up
     TUdpThread* RunningListener = nullptr;        ///< ThreadLink's listener while a game runs

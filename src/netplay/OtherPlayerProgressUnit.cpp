@@ -14,9 +14,9 @@ constexpr int PictureHeight = 101;
 
 }  // namespace
 
-TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, TGameType Type, const TGrid& Start,
-                                                 const TGrid& Solution, QWidget* Parent)
-    : QWidget(Parent, Qt::Tool), Type(Type), Start(Start), PlayerGrid(Start), Solution(Solution), PlayerName(PlayerName) {
+TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, const TOtherPlayerBoard& Board,
+                                                 QWidget* Parent)
+    : QWidget(Parent, Qt::Tool), Board(Board), PlayerName(PlayerName) {
     setWindowTitle(tr("Player..."));
     setFixedSize(115, 124);
     auto* Layout = new QVBoxLayout(this);
@@ -32,28 +32,6 @@ TfrmOtherPlayerProgress::TfrmOtherPlayerProgress(const QString& PlayerName, TGam
     Redraw();
 }
 
-void TfrmOtherPlayerProgress::SetPlayerGrid(const TGrid& Grid) {
-    PlayerGrid = Grid;
-    FinishReported = false;
-    Redraw();
-}
-
-TPieceVerdict TfrmOtherPlayerProgress::PlacePiece(int Col, int Row, int Value) {
-    if (Col < 0 || Col > 8 || Row < 0 || Row > 8 || Value < -1 || Value > 8) return {};
-    if (FinishReported || HasFinished()) return {};
-    const TPieceVerdict Verdict = JudgePiece(Type, Start, PlayerGrid, Solution, Col, Row, Value);
-    if (!Verdict.Accepted) return Verdict;
-    PlayerGrid(Col, Row) = static_cast<std::int8_t>(Value);
-    Redraw();
-    return Verdict;
-}
-
-void TfrmOtherPlayerProgress::ClearPlayerGrid() {
-    PlayerGrid.Clear();
-    FinishReported = true;
-    Redraw();
-}
-
 void TfrmOtherPlayerProgress::Redraw() {
     // One small square per cell: dark for a filled cell; the digits stay the player's secret.
     QImage Picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
@@ -65,7 +43,7 @@ void TfrmOtherPlayerProgress::Redraw() {
     for (int Row = 0; Row < 9; ++Row)
         for (int Col = 0; Col < 9; ++Col) {
             const QRect Cell(Col * CellWidth + 1, Row * CellHeight + 1, CellWidth - 1, CellHeight - 1);
-            const bool IsFilled = !PlayerGrid.IsEmpty(Col, Row);
+            const bool IsFilled = !Board.Grid.IsEmpty(Col, Row);
             Filled += IsFilled;
             Painter.fillRect(Cell, IsFilled ? QColor(96, 96, 96) : QColor(224, 224, 224));
         }

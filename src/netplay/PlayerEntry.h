@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 #include "NetDatagram.h"
+#include "session/NetworkSeat.h"
 
 namespace gridlark {
 
@@ -21,5 +23,12 @@ struct TPlayerEntry {
         return Parts ? Parts->Name : Text;
     }
 };
+
+/// The name and score of every player, in list order.
+inline std::vector<TStanding> StandingsOf(const std::vector<TPlayerEntry>& Players) {
+    std::vector<TStanding> Standings;
+    for (const TPlayerEntry& Player : Players) Standings.push_back({Player.Name(), Player.Score});
+    return Standings;
+}
 
 }  // namespace gridlark

@@ -4,8 +4,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace gridlark {
 
 TfrmPlayerScores::TfrmPlayerScores(QWidget* Parent) : QDialog(Parent), lvScores(new QTreeWidget(this)) {
@@ -28,24 +26,18 @@ TfrmPlayerScores::TfrmPlayerScores(QWidget* Parent) : QDialog(Parent), lvScores(
 int TfrmPlayerScores::RowScore(const QTreeWidgetItem& Item) { return Item.data(0, Qt::UserRole).toInt(); }
 
 int TfrmPlayerScores::lvScoresCompare(const QTreeWidgetItem& Item1, const QTreeWidgetItem& Item2) {
-    const int Score1 = RowScore(Item1);
-    const int Score2 = RowScore(Item2);
-    if (Score1 > Score2) return -1;
-    return Score1 < Score2 ? 1 : 0;
+    return CompareScores(RowScore(Item1), RowScore(Item2));
 }
 
 void TfrmPlayerScores::ShowScores(const std::vector<TPlayerEntry>& Players) {
     lvScores->setUpdatesEnabled(false);
     lvScores->clear();
     QList<QTreeWidgetItem*> Rows;
-    for (const TPlayerEntry& Player : Players) {
-        auto* Row = new QTreeWidgetItem({Player.Name(), QString::number(Player.Score)});
+    for (const TStanding& Player : RankStandings(StandingsOf(Players))) {
+        auto* Row = new QTreeWidgetItem({Player.Name, QString::number(Player.Score)});
         Row->setData(0, Qt::UserRole, Player.Score);
         Rows << Row;
     }
-    std::stable_sort(Rows.begin(), Rows.end(), [](const QTreeWidgetItem* A, const QTreeWidgetItem* B) {
-        return lvScoresCompare(*A, *B) < 0;
-    });
     lvScores->addTopLevelItems(Rows);
     lvScores->setUpdatesEnabled(true);
 }

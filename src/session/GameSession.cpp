@@ -41,7 +41,7 @@ void TGameSession::SetLevel(int Level) {
 }
 
 void TGameSession::Begin(const TGameStart& Start) {
-    if (!Start.KeepsNetworkGame && StopNetworkGame) StopNetworkGame();
+    if (!Start.KeepsNetworkGame) StopNetworkGame();
     if (Start.Make) {
         GameState = Start.State;
         if (Start.Type) GameType = *Start.Type;

@@ -15,6 +15,8 @@
 #include "engine/GameTypes.h"
 #include "engine/GridState.h"
 #include "engine/MoveHistory.h"
+#include "session/NetworkSeat.h"
+#include "session/PieceRules.h"
 #include "storage/SavedGameFile.h"
 
 namespace gridlark {
@@ -77,6 +79,21 @@ TGameStart GameStartFromSaved(const TSavedGame& Saved, const QString& StartText,
 /// No record: -1 seconds, no holder.
 inline std::pair<int, QString> NoRecord() { return {-1, QString()}; }
 
+/// What the completion check decided.
+struct TCompletion {
+    bool Complete = false;  ///< the board equals the solution
+    bool Ends = false;      ///< the game ends: complete, or another player finished and this one stops
+    bool operator==(const TCompletion&) const = default;
+};
+
+/// The end of a battle: one winner, or a draw of every player sharing the top score.
+struct TBattleEnd {
+    std::vector<QString> Winners;  ///< in the order of the scores list
+    int Score = 0;                 ///< the top score
+    bool IsDraw() const { return Winners.size() > 1; }
+    bool operator==(const TBattleEnd&) const = default;
+};
+
 class TGameSession {
 public:
     /// A new session holds an empty design: Designing, single player, the level Easy, no
@@ -135,8 +152,6 @@ public:
     /// over, and enters its state (Enter: a new history, the helps counted anew unless Start
     /// brings them).
     void Begin(const TGameStart& Start);
-    /// How a network game is ended; until one is set, there is none to end.
-    void SetNetworkGameStop(std::function<void()> Stop) { StopNetworkGame = std::move(Stop); }
 
     // ---- States -------------------------------------------------------------------------------
     /// Enters NewState. A pause and its end keep the board's history; every other entry comes with
@@ -174,6 +189,30 @@ public:
     /// Only when Commands allows it (Rewind); otherwise nothing and false.
     bool RewindToFirstMistake();
 
+    // ---- The network seat (NetworkPlay.cpp) ---------------------------------------------------
+    /// The seat network games are played through, kept for the session's life; none: every
+    /// network operation is inert.
+    void SetSeat(TNetworkSeat* NetworkSeat) { Seat = NetworkSeat; }
+    /// Enters Value (0..8, or -1 for an erase) at (Col, Row) of the board in play, by the rules
+    /// of JudgePiece; a refused entry (a given, or in a battle a cell already right) changes
+    /// nothing and is returned refused, for the window to beep. An accepted entry in a network
+    /// game moves the own battle score by the verdict and then goes to the other players. Only
+    /// in play; otherwise refused.
+    TPieceVerdict PlayDigit(int Col, int Row, int Value);
+    /// Takes away every digit of the board that an erase may take (a battle's digits already
+    /// right stay locked and cannot score twice) and sends each erase to the other players, in
+    /// row order.
+    void EraseOwnDigits();
+    /// After an entry: Complete when the board equals the solution; the seat's finish question
+    /// is asked after that, in every case. When either holds the network game is stopped and
+    /// Ends is set: the window then enters Finished.
+    TCompletion CheckCompletion();
+    /// Ends any network game.
+    void StopNetworkGame();
+    /// The winners of a battle from the seat's standings: the leading players that share the
+    /// top score. None without standings.
+    std::optional<TBattleEnd> BattleEnd() const;
+
     // ---- Saved games ----------------------------------------------------------------------------
     /// The game in hand as Kind: the state, clock, record and Level; the givens (a design saved as
     /// a design: the board as it stands); for a game the board, the scrambled solution and the
@@ -196,7 +235,8 @@ private:
     int Difficulty = Easy;
     bool AutoChecking = false;
     TMoveHistory Steps;
-    std::function<void()> StopNetworkGame;
+
+    TNetworkSeat* Seat = nullptr;
     /// The flags the state sets on entry; Hint also follows the board while playing.
     bool SolveEnabled = false, CheckEnabled = false, HintEnabled = false, ResetEnabled = false, PlayEnabled = true;
 };

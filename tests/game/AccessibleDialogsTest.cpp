@@ -45,7 +45,8 @@ QStringList Unnamed(QWidget* Root) {
 TEST_F(TAccessibleDialogs, EveryControlHasAName) {
     TBatchProgress Progress(9, 2, &Main());
     TGrid Start{};
-    TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), Battle, Start, Start);
+    const TOtherPlayerBoard OtherBoard{Battle, Start, Start, Start};
+    TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), OtherBoard);
     const QStringList Missing = Unnamed(&Main()) + Unnamed(&Progress) + Unnamed(&Other);
     EXPECT_TRUE(Missing.isEmpty()) << Missing.join(QLatin1Char('\n')).toStdString();
 }

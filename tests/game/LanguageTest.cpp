@@ -110,7 +110,8 @@ protected:
         TBatchProgress Progress(9, 2, &Main());
         Texts << ShownTexts(&Progress);
         TGrid Start{};
-        TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), Battle, Start, Start);
+        const TOtherPlayerBoard OtherBoard{Battle, Start, Start, Start};
+        TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), OtherBoard);
         Texts << ShownTexts(&Other);
         Texts << Dialogs.MessageTexts() << Dialogs.QuestionTexts();
         return Texts;

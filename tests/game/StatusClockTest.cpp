@@ -190,7 +190,7 @@ TEST_F(TClock, NetworkGamesEndWithTheirOwnMessages) {
         std::vector<TPlayerEntry> Players;
         for (const auto& [Name, Score] : Row.Scores)
             Players.push_back({QStringLiteral("2EE0127.0.0.1=") + QString::fromLatin1(Name), Score});
-        Main().PlayerScores().ShowScores(Players);
+        Main().MultiplayerSetup().Players = Players;  // the scores of the game, whatever a window shows
         SetCurrent(QString::fromLatin1(Solved));
         Dialogs.Clear();
         Main().CheckCompletion();
@@ -210,9 +210,8 @@ TEST_F(TClock, AnotherPlayersFinishEndsTheGameOnlyWhenThePlayerStops) {
     TGrid Solution;
     StringToGrid(Solved, Solution);
     const auto AddFinishedPlayer = [&] {
-        auto* Progress = new TfrmOtherPlayerProgress(QStringLiteral("Kai"), HeadToHead, Main().Game().Grids().Start, Solution);
-        Progress->SetPlayerGrid(Solution);
-        Setup.SetProgressWindow(1, Progress);
+        Setup.AddOtherPlayer(1, QStringLiteral("Kai"), HeadToHead, Main().Game().Grids().Start, Solution);
+        Setup.SetOtherPlayerGrid(1, Solution);
     };
 
     AddFinishedPlayer();

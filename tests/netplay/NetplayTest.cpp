@@ -41,13 +41,14 @@ protected:
                         Scores.lvScores->topLevelItem(Row)->text(1);
         return Rows;
     }
-    /// A progress window for a player whose grid is Solved, less Missing cells.
-    TfrmOtherPlayerProgress* Progress(const char* Name, int Missing) {
+    /// Gives the player at Index a board, and its progress window, whose grid is Solved, less
+    /// Missing cells.
+    void AddProgress(int Index, const char* Name, int Missing) {
         TGrid Solution;
         StringToGrid(Solved, Solution);
         TGrid Grid = Solution;
         for (int Cell = 0; Cell < Missing; ++Cell) Grid(Cell, 0) = EmptyCell;
-        return new TfrmOtherPlayerProgress(QString::fromLatin1(Name), HeadToHead, Grid, Solution);
+        Setup.AddOtherPlayer(Index, QString::fromLatin1(Name), HeadToHead, Grid, Solution);
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(TNetworkGame, MovesGoToEveryOtherPlayerInListOrder) {
 TEST_F(TNetworkGame, StopEndsTheLinkClosesTheWindowsAndFindsNothingTheSecondTime) {
     QStringList Log;
     Setup.SetThread(std::make_unique<TRecordingLink>(Log));
-    Setup.SetProgressWindow(2, Progress("Ole", 5));
+    AddProgress(2, "Ole", 5);
     QPointer<TfrmOtherPlayerProgress> Window = Setup.ProgressWindow(2);
     Window->show();
     Scores.show();
@@ -132,12 +133,12 @@ TEST_F(TNetworkGame, EqualScoresKeepTheirListOrder) {
 
 TEST_F(TNetworkGame, AnotherPlayersFinishIsAskedAboutOnce) {
     AddPlayers({{"2EE0127.0.0.1=Host", 0}, {"2EE1127.0.0.1=Mia", 0}, {"2EE2127.0.0.1=Ole", 0}});
-    Setup.SetProgressWindow(1, Progress("Mia", 3));  // slot 0 stays empty
-    Setup.SetProgressWindow(2, Progress("Ole", 0));
+    AddProgress(1, "Mia", 3);  // slot 0 stays empty
+    AddProgress(2, "Ole", 0);
     for (const TAnswer Answer : {TAnswer::Yes, TAnswer::Closed, TAnswer::No}) {
         TGrid Full;
         StringToGrid(Solved, Full);
-        Setup.ProgressWindow(2)->SetPlayerGrid(Full);
+        Setup.SetOtherPlayerGrid(2, Full);
         Dialogs.Clear();
         Dialogs.Answers = {Answer};
         EXPECT_EQ(Setup.OtherPlayerFinished(), Answer == TAnswer::No);

@@ -20,14 +20,28 @@ TGridState SampleGrids() {
     return Grids;
 }
 
+/// A seat that counts how often its network game is ended.
+class TStopCounter final : public TNetworkSeat {
+public:
+    int& Stops;
+    explicit TStopCounter(int& Stops) : Stops(Stops) {}
+    void SendPiecePlaced(int, int, int) override {}
+    void ScoreUp() override {}
+    void ScoreDown() override {}
+    bool OtherPlayerFinished() override { return false; }
+    void StopMultiplayerGame() override { ++Stops; }
+    std::vector<TStanding> Standings() const override { return {}; }
+};
+
 /// A session in the middle of a game: one step played, a mark set, helps asked, the clock
-/// running, a record, and a network game that counts how often it is ended.
+/// running, a record, and a network seat that counts how often its game is ended.
 struct TGameInHand {
     TGameSession Session;
     int NetworkStops = 0;
+    TStopCounter Seat{NetworkStops};
 
     explicit TGameInHand(TGameState State = Playing) {
-        Session.SetNetworkGameStop([this] { ++NetworkStops; });
+        Session.SetSeat(&Seat);
         Session.Begin({.State = Playing, .Grids = SampleGrids(), .Clock = 50, .Record = std::pair{30, QStringLiteral("Ann")}});
         const TBoardSnapshot Before(Session.Grids());
         Session.EditGrids().Current(2, 0) = 3;

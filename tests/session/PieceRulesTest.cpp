@@ -4,7 +4,7 @@
 
 #include "SamplePuzzle.h"
 #include "engine/Grid.h"
-#include "netplay/PieceRules.h"
+#include "session/PieceRules.h"
 
 namespace gridlark {
 namespace {
