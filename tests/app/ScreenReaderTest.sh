@@ -12,17 +12,20 @@ if [ -z "${GRIDLARK_IN_A11Y_SESSION:-}" ]; then
   while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
   Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+  trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
   export DISPLAY=":$display"
-  dbus-run-session -- "$0" "$@"
-  exit
+  # The test's own verdict, whatever the session bus says as it goes.
+  dbus-run-session -- "$0" "$@" && exit 0
+  exit_code=$?
+  echo "ScreenReaderTest: exit status $exit_code" >&2
+  exit "$exit_code"
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill $launcher 2>/dev/null' EXIT
+trap 'kill $launcher 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
   sleep 0.1
 done
-/usr/bin/python3 "$(dirname "$0")/ScreenReaderTest.py" "$@"
+/usr/bin/python3 "$(dirname "$0")/ScreenReaderTest.py" "$@" || { status=$?; echo "ScreenReaderTest.py: exit status $status" >&2; exit "$status"; }
