@@ -66,6 +66,10 @@ void TfrmMain::ShowState() {
     UpdateStatusBar();
 }
 
+void TfrmMain::Beep() { Dialogs.Beep(); }
+
+void TfrmMain::GameGivenUp() { RecordGame(WholeSeconds(Session.Clock()), true, false); }
+
 void TfrmMain::ShowCommands() {
     if (!actUndo) return;  // the window is still being built
     const TCommands Commands = Session.Commands();
@@ -110,13 +114,7 @@ void TfrmMain::actGenerateGridExecute() {
     PaintBoard(false);
 }
 
-void TfrmMain::actSolveExecute() {
-    const bool GivingUp = Session.State() == Playing;
-    EnterFinished();
-    TGridState::CopyGrid(Grids().Solution, Grids().Current);
-    PaintBoard(false);
-    if (GivingUp) RecordGame(WholeSeconds(Session.Clock()), true, false);
-}
+void TfrmMain::actSolveExecute() { Session.Solve(); }
 
 void TfrmMain::actResetExecute() {
     if (Session.State() == Playing && Dialogs.Ask(TMsgIcon::Warning, MsgText(Msg::ConfirmReset)) == TAnswer::No) return;
@@ -134,22 +132,8 @@ void TfrmMain::actResetExecute() {
 void TfrmMain::actPlayExecute() { PlayOrPause(false); }
 
 void TfrmMain::PlayOrPause(bool FromDaily) {
-    switch (Session.State()) {
-        case Playing:
-            TGridState::CopyGrid(Grids().Current, Grids().Backup);
-            EnterPaused();
-            break;
-        case Paused:
-            EnterPlaying();
-            TGridState::CopyGrid(Grids().Backup, Grids().Current);
-            PaintBoard(AutoCheckActive());
-            break;
-        case Designing:
-            StartDesign(FromDaily);
-            break;
-        case Finished:
-            break;
-    }
+    if (Session.PauseOrResume()) return;
+    if (Session.State() == Designing) StartDesign(FromDaily);
 }
 
 void TfrmMain::StartDesign(bool FromDaily) {
@@ -169,13 +153,6 @@ void TfrmMain::StartDesign(bool FromDaily) {
     PaintBoard(false);
 }
 
-void TfrmMain::ScrambleBoard() {
-    const int Col = Rng.Random(9);
-    const int Row = Rng.Random(9);
-    const int Digit = Rng.Random(9);
-    Grids().Current(Col, Row) = static_cast<std::int8_t>(Digit);
-    PaintBoard(false);
-}
 
 void TfrmMain::actMultiExecute() {
     if (Session.State() == Playing && Session.Type() != SinglePlayer) {

@@ -99,25 +99,8 @@ void TfrmMain::UpdateDigitsLeft() {
     }
 }
 
-void TfrmMain::actFillMarksExecute() {
-    if (Session.State() != Playing) return;
-    const TBoardSnapshot Before(Grids());
-    const TCandidateCube Candidates = TWorkGrid(Grids().Current).Candidates().ToCube();
-    for (int Row = 0; Row < 9; ++Row)
-        for (int Col = 0; Col < 9; ++Col)
-            if (Grids().Current.IsEmpty(Col, Row))
-                for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = Candidates(Col, Row, N);
-    RecordStep(Before);
-    PaintBoard(AutoCheckActive());
-}
+void TfrmMain::actFillMarksExecute() { Session.FillMarks(); }
 
-void TfrmMain::ClearMarksAround(int Col, int Row, int Digit) {
-    if (!Prefs.AutoClearMarks || Digit < 0) return;
-    for (const int Peer : Units.Peers[static_cast<std::size_t>(Row * 9 + Col)])
-        Grids().PencilMarks(Peer % 9, Peer / 9, Digit) = 0;
-    // The digit's own cell needs its marks no more; they would stand around the digit.
-    for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = 0;
-}
 
 void TfrmMain::actHelpsExecute() {
     if (!frmHelps->Execute(Prefs)) return;

@@ -107,10 +107,7 @@ void TfrmMain::actExplainHintExecute() {
             return;
         }
         const int Col = LadderStep->Col(), Row = LadderStep->Row();
-        const TBoardSnapshot Before(Grids());
-        Grids().Current(Col, Row) = Grids().Solution(Col, Row);
-        ClearMarksAround(Col, Row, Grids().Current(Col, Row));  // as a digit entered does
-        RecordStep(Before);
+        Session.RevealDigit(Col, Row);  // marks cleared around it as a digit entered clears them
         LadderStep.reset();
         LadderRung = 0;
         ShowLadder({}, {});  // repaints the board with the digit

@@ -15,48 +15,29 @@ namespace gridlark {
 
 bool TfrmMain::AutoCheckActive() const { return Session.AutoCheckActive(); }
 
-void TfrmMain::actCheckExecute() {
-    if (Session.State() == Playing) Session.CountCheck();
-    PaintBoard(true);
-}
+void TfrmMain::actCheckExecute() { Session.Check(); }
 
-void TfrmMain::actAutoCheckExecute() {
-    if (Session.AutoCheck() && (Session.State() == Playing || Session.State() == Paused)) Session.CountCheck();
-    PaintBoard(AutoCheckActive() && Session.State() == Playing);
-}
+void TfrmMain::actAutoCheckExecute() { Session.ChangeAutoCheck(Session.AutoCheck()); }
 
 void TfrmMain::actHintExecute() {
     if (Session.State() == Playing) Session.CountHint();
-    using TCell = std::pair<int, int>;
-    const std::vector<int> Wrong = Grids().WrongCells();
-
+    const std::optional<int> Wrong = Session.WrongDigitToShow();
     PaintBoard(AutoCheckActive());
-    if (!Wrong.empty()) {
+    if (Wrong) {
         // A wrong digit on the board is pointed at; nothing is revealed until it is gone.
-        const int Cell = Wrong[static_cast<std::size_t>(Rng.Random(static_cast<int>(Wrong.size())))];
-        DrawWrongDigitOverBoard(Cell % 9, Cell / 9);
+        DrawWrongDigitOverBoard(*Wrong % 9, *Wrong / 9);
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintWrongDigit));
         return;
     }
-
-    TCandidateCube Cube;
-    TLogicSolver Solver(Grids(), SubsetTables);
-    Solver.FindHint(static_cast<TDifficulty>(SelectedDifficulty()), true, Cube);
-    std::vector<TCell> Singles;
-    for (int Row = 0; Row < 9; ++Row)
-        for (int Col = 0; Col < 9; ++Col)
-            if (Cube.CountAt(Col, Row) == 1 && Grids().Start.IsEmpty(Col, Row)) Singles.emplace_back(Col, Row);
-    if (Singles.empty()) {
+    const std::optional<int> Cell = Session.HintCell(SubsetTables);
+    if (!Cell) {
         Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintNone));
         return;
     }
-    const TCell Cell = Singles[static_cast<std::size_t>(Rng.Random(static_cast<int>(Singles.size())))];
-    const TBoardSnapshot Before(Grids());
-    Grids().Current(Cell.first, Cell.second) = Grids().Solution(Cell.first, Cell.second);
-    ClearMarksAround(Cell.first, Cell.second, Grids().Current(Cell.first, Cell.second));
-    RecordStep(Before);
+    const int Col = *Cell % 9, Row = *Cell / 9;
+    Session.RevealDigit(Col, Row);
     if (Prefs.AutoClearMarks) PaintBoard(AutoCheckActive());  // without the marks it cleared
-    DrawDigitOverBoard(Cell.first, Cell.second, Grids().Current(Cell.first, Cell.second), Prefs.HintNumbers);
+    DrawDigitOverBoard(Col, Row, Grids().Current(Col, Row), Prefs.HintNumbers);
     UpdateStatusBar();
     UpdateHintEnabled();
     Dialogs.Message(TMsgIcon::Information, MsgText(Msg::HintRevealed));

@@ -135,47 +135,9 @@ void TfrmMain::PlaceCursor() {
     if (Prefs.HighlightSameDigit && Prefs.GuiSystem == CellThenNumber) RepaintForHelps();
 }
 
-void TfrmMain::PlaceDigit(int Col, int Row, int Value) {
-    const TBoardSnapshot Before(Grids());
-    if (Session.State() == Designing) {
-        Grids().Current(Col, Row) = static_cast<std::int8_t>(Value);
-        RecordStep(Before);
-        PaintBoard(false);
-        return;
-    }
-    if (Session.State() != Playing) return;
-    // A given, or in a battle a cell already right, refuses the entry; in a network game the
-    // session scores it and sends it to the other players, who judge it by the same rules.
-    if (!Session.PlayDigit(Col, Row, Value).Accepted) {
-        Dialogs.Beep();
-        return;
-    }
-    ClearMarksAround(Col, Row, Value);
-    RecordStep(Before);
-    PaintBoard(AutoCheckActive());
-    CheckCompletion();
-    if (Session.Type() == SinglePlayer) UpdateHintEnabled();
-}
+void TfrmMain::PlaceDigit(int Col, int Row, int Value) { Session.PlaceDigit(Col, Row, Value); }
 
-void TfrmMain::TogglePencilMark(int Col, int Row, int Value) {
-    const TBoardSnapshot Before(Grids());
-    if (Session.State() == Designing) {
-        Grids().Current(Col, Row) = EmptyCell;  // the right button erases while designing
-        RecordStep(Before);
-        PaintBoard(false);
-        return;
-    }
-    if (Session.State() != Playing) return;
-    if (Value == -1) {
-        for (int N = 0; N < 9; ++N) Grids().PencilMarks(Col, Row, N) = 0;
-    } else {
-        std::uint8_t& Mark = Grids().PencilMarks(Col, Row, Value);
-        Mark = Mark ? 0 : 1;
-    }
-    RecordStep(Before);
-    DropStaleLadder();  // a lesson holds for the marks it was found on
-    PaintBoard(AutoCheckActive());
-}
+void TfrmMain::TogglePencilMark(int Col, int Row, int Value) { Session.TogglePencilMark(Col, Row, Value); }
 
 void TfrmMain::Image1Click(const QPoint& Pos) {
     const int Col = Pos.x() / CellWidth;

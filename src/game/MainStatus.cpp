@@ -30,9 +30,7 @@ const char* StateName(TGameState State) {
 }  // namespace
 
 void TfrmMain::Timer1Timer() {
-    Session.Tick(Timer1->interval() / 1000.0);
-    UpdateStatusBar();
-    if (Session.State() == Paused) ScrambleBoard();
+    Session.TickClock(Timer1->interval() / 1000.0);
 }
 
 void TfrmMain::UpdateStatusBar() {
@@ -49,13 +47,7 @@ void TfrmMain::UpdateStatusBar() {
     DropStaleLadder();
 }
 
-void TfrmMain::CheckCompletion() {
-    const TCompletion Completion = Session.CheckCompletion();  // stops a network game that ends
-    if (!Completion.Ends) return;
-    EnterFinished();
-    if (Completion.Complete) ReportCompletion();
-    UpdateStatusBar();
-}
+void TfrmMain::CheckCompletion() { Session.CheckCompletionNow(); }
 
 void TfrmMain::ReportCompletion() {
     const int T = WholeSeconds(Session.Clock());

@@ -17,15 +17,9 @@ void TfrmMain::RecordStep(const TBoardSnapshot& Before) {
     ShowCommands();
 }
 
-void TfrmMain::actUndoExecute() {
-    if (Session.Undo()) AfterHistoryMove(false);
-    ShowCommands();
-}
+void TfrmMain::actUndoExecute() { Session.UndoStep(); }
 
-void TfrmMain::actRedoExecute() {
-    if (Session.Redo()) AfterHistoryMove(true);
-    ShowCommands();
-}
+void TfrmMain::actRedoExecute() { Session.RedoStep(); }
 
 void TfrmMain::actRewindExecute() {
     if (!Session.Commands().Rewind) {
@@ -33,10 +27,6 @@ void TfrmMain::actRewindExecute() {
         return;
     }
     const bool Rewound = Session.RewindToFirstMistake();
-    if (Rewound) {
-        ShowCommands();
-        AfterHistoryMove(false);
-    }
     // Wrong digits the history does not hold (a game saved without one, a board written by
     // hand, the oldest steps of a long game left out of its file) cannot be taken back: they
     // are shown as a check shows them.
@@ -49,14 +39,5 @@ void TfrmMain::actRewindExecute() {
     }
 }
 
-void TfrmMain::AfterHistoryMove(bool Completes) {
-    if (Session.State() == Designing) {
-        PaintBoard(false);
-        return;
-    }
-    PaintBoard(AutoCheckActive());
-    if (Completes) CheckCompletion();
-    UpdateHintEnabled();
-}
 
 }  // namespace gridlark

@@ -102,6 +102,8 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     frmPlayerScores->setWindowFlag(Qt::Tool);
     frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, Rng, this);
     Session.SetSeat(frmMultiplayerSetup);
+    Session.SetView(this);
+    Session.SetRandom(&Rng);
     Http = new THttpClient(this);
     frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
     frmPublished = new TfrmPublished(Dialogs, *Http, this);

@@ -98,7 +98,7 @@ inline constexpr const char* SudokuBlockMimeType = "text/x-sudoku";
 /// The longest clipboard text read as a grid.
 inline constexpr qsizetype MaxGridTextLength = 4096;
 
-class TfrmMain : public QWidget, public TGeneratorHost {
+class TfrmMain : public QWidget, public TGeneratorHost, private TGameView {
     Q_OBJECT
 
 public:
@@ -165,8 +165,6 @@ public:
     /// The Play command: pause, resume, or validate and start a design. FromDaily: the daily
     /// puzzle import shows the rating itself.
     void PlayOrPause(bool FromDaily);
-    /// One tick of the paused board: a random digit at a random cell of Current.
-    void ScrambleBoard();
     /// Shows the level of a design started by the daily puzzle import in the daily dialog.
     void ShowCategory(const QString& Name);
 
@@ -207,7 +205,7 @@ public:
     /// Single-player games in play only.
     void actRewindExecute();
     /// Every command's enabled flag as the game has it (TGameSession::Commands).
-    void ShowCommands();
+    void ShowCommands() override;
     /// The steps of the board since the grid was last replaced.
     const TMoveHistory& History() const { return Session.History(); }
 
@@ -445,16 +443,10 @@ private:
     // MainUndo.cpp.
     /// Records what the board changed since Before as one step of the history.
     void RecordStep(const TBoardSnapshot& Before);
-    /// After an undo or a redo: repaint, and while playing the completion check (Completes: a
-    /// redo) and the Hint command's state.
-    void AfterHistoryMove(bool Completes);
 
     // MainHelps.cpp.
     /// The board again, as the state paints it, after a help changed what it emphasises.
     void RepaintForHelps();
-    /// With the auto-clear help, Digit (0..8) leaves the marks of every cell that shares a row,
-    /// column or box with (Col, Row), and (Col, Row) itself loses all its marks.
-    void ClearMarksAround(int Col, int Row, int Digit);
 
     // MainHintLadder.cpp.
     /// Shows the first of Texts (one text in its wordings, full first) that fits the status bar
@@ -471,12 +463,21 @@ private:
     void StartDesignFrom(const TGrid& Grid);
 
     // MainCommands.cpp.
+    // The game's view (TGameView), as the session tells it what changed.
+    void ShowBoard(bool Check) override { PaintBoard(Check); }
+    void ShowStatus() override { UpdateStatusBar(); }
+    void CellChanged(int Col, int Row) override { AnnounceCell(Col, Row); }
+    void Beep() override;
+    bool AutoClearsMarks() const override { return Prefs.AutoClearMarks; }
+    void GameCompleted() override { ReportCompletion(); }
+    void GameGivenUp() override;
+
     void EnterState(TGameState NewState);
     /// Replaces the grid in hand (TGameSession::Begin), then shows the state it entered.
     void BeginGame(const TGameStart& Start);
     /// Shows the session's state: the commands' flags, Play's captions, the paused panel, the
     /// clock, the level ticked and the status bar.
-    void ShowState();
+    void ShowState() override;
     /// The caption of tbPlay in InState: "中断" in every state as the game has it; a translation
     /// may name what pressing it does there (English: "Play", or "Pause" while playing).
     static QString PlayButtonCaption(bool Pauses);

@@ -128,6 +128,7 @@ bool TGameSession::RewindToFirstMistake() {
     const std::optional<std::size_t> Mistake = Steps.FirstMistake(GridsInHand.Solution);
     if (!Mistake) return false;
     while (Steps.DoneCount() > *Mistake) Steps.Undo(GridsInHand);
+    AfterHistoryMove(false);
     return true;
 }
 

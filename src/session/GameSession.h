@@ -15,6 +15,9 @@
 #include "engine/GameTypes.h"
 #include "engine/GridState.h"
 #include "engine/MoveHistory.h"
+#include "engine/RandomSource.h"
+#include "engine/SubsetTables.h"
+#include "session/GameView.h"
 #include "session/NetworkSeat.h"
 #include "session/PieceRules.h"
 #include "storage/SavedGameFile.h"
@@ -153,6 +156,52 @@ public:
     /// brings them).
     void Begin(const TGameStart& Start);
 
+    // ---- The window and the dice ------------------------------------------------------------------
+    /// The view told of every change; none: nothing is shown.
+    void SetView(TGameView* GameView) { View = GameView; }
+    /// Where the paused board's random digits come from; none: the paused board stays as it is.
+    void SetRandom(TRandomSource* Source) { Random = Source; }
+
+    // ---- The player's commands (GameCommands.cpp) ---------------------------------------------------
+    /// Enters Value (0..8, or -1 to erase) at (Col, Row): as typed while designing; while playing
+    /// by the rules of the game type (a refusal beeps), clearing marks around it with that help,
+    /// then the completion check; one step of the history.
+    void PlaceDigit(int Col, int Row, int Value);
+    /// While designing erases (Col, Row); while playing toggles the mark of Value (0..8) there, or
+    /// with -1 clears its marks; one step of the history.
+    void TogglePencilMark(int Col, int Row, int Value);
+    /// Every empty cell's marks become the digits its row, column and box leave; one step. While
+    /// playing only.
+    void FillMarks();
+    /// Takes the last step back / does it again, then shows the board and, after a redo that
+    /// completes it, ends the game; false when the command is not enabled.
+    bool UndoStep();
+    bool RedoStep();
+    /// チェック: a check counted while playing, the board shown with its wrong digits.
+    void Check();
+    /// The auto-check tick was set to On.
+    void ChangeAutoCheck(bool On);
+    /// Solve: the game ends with the solution on the board; a game in play is given up.
+    void Solve();
+    /// Play while playing or paused: pauses (the board kept in Backup) or resumes. False in the
+    /// other states, which the window handles (a design is validated there).
+    bool PauseOrResume();
+    /// One tick of Seconds: the clock while playing; the status; while paused a random digit at a
+    /// random cell of the board.
+    void TickClock(double Seconds);
+    /// Ends the game when the board is complete or another player finished and this one stops.
+    void CheckCompletionNow();
+    /// A wrong digit of the board for a hint to point at, Row * 9 + Col, drawn at random; none
+    /// when every digit is right.
+    std::optional<int> WrongDigitToShow();
+    /// The cell a hint reveals, Row * 9 + Col: one drawn at random among the empty non-given cells
+    /// that the solver's techniques up to the level leave a single candidate; none when there is
+    /// none.
+    std::optional<int> HintCell(const TSubsetTables& Tables);
+    /// Puts the solution's digit in (Col, Row), clearing marks around it as an entry does; one
+    /// step of the history.
+    void RevealDigit(int Col, int Row);
+
     // ---- States -------------------------------------------------------------------------------
     /// Enters NewState. A pause and its end keep the board's history; every other entry comes with
     /// a grid of its own (a new game or design, a loaded or reset one, a design started, a game
@@ -185,8 +234,9 @@ public:
     bool Undo();
     bool Redo();
     /// Undoes, step by step, back to just before the first mistake of the history (a wrong digit,
-    /// or a right one taken away for good), counting a check; false when the history holds none.
-    /// Only when Commands allows it (Rewind); otherwise nothing and false.
+    /// or a right one taken away for good), counting a check, then shows the board as an undo
+    /// does; false when the history holds none. Only when Commands allows it (Rewind); otherwise
+    /// nothing and false.
     bool RewindToFirstMistake();
 
     // ---- The network seat (NetworkPlay.cpp) ---------------------------------------------------
@@ -237,6 +287,15 @@ private:
     TMoveHistory Steps;
 
     TNetworkSeat* Seat = nullptr;
+    TGameView* View = nullptr;
+    TRandomSource* Random = nullptr;
+    /// Records the board's change since Before as a step and tells the view of each cell.
+    void RecordAndTell(const TBoardSnapshot& Before);
+    /// With the auto-clear help, Digit leaves the marks of the peers of (Col, Row) and the cell
+    /// itself loses all its marks.
+    void ClearMarksAround(int Col, int Row, int Digit);
+    /// After an undo or a redo (Completes: a redo): the board, the completion check, Hint.
+    void AfterHistoryMove(bool Completes);
     /// The flags the state sets on entry; Hint also follows the board while playing.
     bool SolveEnabled = false, CheckEnabled = false, HintEnabled = false, ResetEnabled = false, PlayEnabled = true;
 };

@@ -7,13 +7,13 @@ if [ -z "${GRIDLARK_IN_A11Y_SESSION:-}" ]; then
   runtime=$(mktemp -d)
   trap 'rm -rf "$runtime"' EXIT
   export XDG_RUNTIME_DIR="$runtime"
-  # A display number of our own: the first free one from 140.
-  display=140
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # A display of our own: Xvfb picks a free number and writes it once it takes connections.
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$runtime/display" 2>/dev/null &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+  display=$(tr -d '[:space:]' <"$runtime/display")
+  [ -n "$display" ] || { echo "ScreenReaderTest: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$display"
   # The test's own verdict, whatever the session bus says as it goes.
   dbus-run-session -- "$0" "$@" && exit 0
@@ -24,7 +24,7 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
   sleep 0.1
 done

@@ -226,7 +226,7 @@ TEST_F(TSavedGames, SavingWhilePausedStoresTheScrambledBoardOutOfPlay) {
     StartGame();
     SetCurrent(QString::fromLatin1(Played));
     Main().actPlayExecute();  // pause
-    for (int Tick = 0; Tick < 20; ++Tick) Main().ScrambleBoard();
+    for (int Tick = 0; Tick < 20; ++Tick) Main().Game().TickClock(0);
     const QString Path = Dir.filePath(QStringLiteral("paused.glg"));
     Main().SaveGameFile(Path, GameWithoutScratch);
     const QByteArray Text = Read(Path);
