@@ -30,9 +30,11 @@ def state_names(obj):
     return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
 
 
-def find_app(name):
+def find_app(name, process):
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
+        if process.poll() is not None:
+            raise AssertionError("the game ended at once, exit status %s" % process.returncode)
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
                 return app
@@ -76,7 +78,7 @@ class TScreenReader(unittest.TestCase):
         env = dict(os.environ, HOME=cls.home.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    LANGUAGE="", LC_ALL="C.UTF-8")
         cls.game = subprocess.Popen([PROGRAM], env=env)
-        cls.app = find_app("GridLark")
+        cls.app = find_app("GridLark", cls.game)
         cls.window_id = None
         deadline = time.monotonic() + WAIT
         while time.monotonic() < deadline and not cls.window_id:

@@ -15,6 +15,8 @@ if [ -z "${GRIDLARK_IN_A11Y_SESSION:-}" ]; then
   display=$(tr -d '[:space:]' <"$runtime/display")
   [ -n "$display" ] || { echo "ScreenReaderTest: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$display"
+  for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getdisplaygeometry >/dev/null || { echo "ScreenReaderTest: no client gets into $DISPLAY" >&2; exit 1; }
   # The test's own verdict, whatever the session bus says as it goes.
   dbus-run-session -- "$0" "$@" && exit 0
   exit_code=$?
