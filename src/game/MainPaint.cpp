@@ -23,8 +23,6 @@ void TfrmMain::InitBoard() {
     StatusPanels[0]->setText(MsgText(Msg::StatusPieces) + QStringLiteral(": ") + MsgText(Msg::StatusNotAvailable));
     CellWidth = Image1->width() / 9;
     CellHeight = Image1->height() / 9;
-    for (int Col = 0; Col < 9; ++Col)
-        for (int Row = 0; Row < 9; ++Row) Grids().Current(Col, Row) = EmptyCell;
     QPalette Palette = panClient->palette();
     Palette.setColor(QPalette::Window, ColorToQColor(Prefs.GridBorder));
     panClient->setPalette(Palette);

@@ -33,9 +33,10 @@ void TfrmMain::FormShow() {
     ConverterFolder = Services.ConverterFolder.isEmpty() ? DefaultConverterFolder() : Services.ConverterFolder;
     actDailySudoku->setEnabled(QDir(ConverterFolder).exists() && DailyConverterExists(ConverterFolder));
     InitBoard();
-    Grids().ClearGrid(0);
+    TGridState Empty = Grids();
+    Empty.ClearGrid(0);
     ApplyInputMode();
-    EnterDesigning();
+    BeginGame({.State = Designing, .Grids = Empty});
     FirstActivation = true;
 }
 

@@ -280,9 +280,11 @@ public:
     bool AutoCheckActive() const;
 
     // ---- The board (MainPaint.cpp) -------------------------------------------------------------
-    /// Start-up step: status text, cell size, empty Current, border colour, first painting.
+    /// Start-up step: status text, cell size, border colour, first painting (the session starts
+    /// with an empty board).
     void InitBoard();
-    /// Redraws the whole board picture, then UpdateStatusBar, then lets pending events run.
+    /// Redraws the whole board picture, then UpdateStatusBar; the picture shows at the next turn
+    /// of the event loop.
     void PaintBoard(bool Check);
     /// The pencil mark of digit N + 1 in cell (Col, Row) on the picture; "Invalid n value" for N
     /// outside 0..8.
@@ -532,8 +534,7 @@ private:
     /// The digit in (Col, Row) drawn over the board picture as a check shows a wrong digit.
     void DrawWrongDigitOverBoard(int Col, int Row);
 
-    /// The grids in hand, for the commands that change them and the engine working on them.
-    TGridState& Grids() { return Session.EditGrids(); }
+    /// The grids in hand, as the session holds them.
     const TGridState& Grids() const { return Session.Grids(); }
 
     TDialogs& Dialogs;
