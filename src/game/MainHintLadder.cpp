@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "HintLadder.h"
+#include "session/HintLadder.h"
 #include "MainUnit.h"
 #include "engine/Units.h"
 #include "resources/MessageFormat.h"
@@ -58,9 +58,7 @@ QStringList Wordings(MakeText Make) {
 
 }  // namespace
 
-bool TfrmMain::LadderBoardStands() const {
-    return Session.State() == Playing && Grids().Current == LadderBoard && Grids().PencilMarks == LadderMarks;
-}
+bool TfrmMain::LadderBoardStands() const { return Session.LessonStands(); }
 
 std::bitset<81> TfrmMain::LadderHighlight() const {
     if (!LadderBoardStands()) return {};
@@ -71,8 +69,7 @@ void TfrmMain::ShowLadder(const QStringList& Texts, const std::bitset<81>& Cells
     const QString Text = Texts.value(0);
     LadderShownText = Text;
     LadderCells = Cells;
-    LadderBoard = Grids().Current;
-    LadderMarks = Grids().PencilMarks;
+    Session.PinLesson();
     if (Text.isEmpty()) {
         StatusBar1->clearMessage();
     } else {
@@ -88,64 +85,47 @@ void TfrmMain::ShowLadder(const QStringList& Texts, const std::bitset<81>& Cells
 }
 
 void TfrmMain::DropStaleLadder() {
-    const bool Shows = !LadderShownText.isEmpty() || LadderCells.any() || LadderStep;
+    const bool Shows = !LadderShownText.isEmpty() || LadderCells.any() || Session.Lesson();
     if (!Shows || LadderBoardStands()) return;
-    LadderStep.reset();
-    LadderRung = 0;
+    Session.ForgetLesson();
     ShowLadder({}, {});
 }
 
 void TfrmMain::actExplainHintExecute() {
     ShowCommands();
     if (!actExplainHint->isEnabled()) return;
-    if (LadderStep && LadderBoardStands()) {
-        if (++LadderRung <= HintLastTextRung(*LadderStep)) {
-            const TExplainedStep& Step = *LadderStep;
-            const int Rung = LadderRung;
-            ShowLadder(Wordings([&](THintWording Wording) { return HintLadderText(Step, Rung, Wording); }),
-                       RungCells(Step, Rung));
+    const TLessonPress Press = Session.PressTeachingHint(SubsetTables);
+    const auto Cell = [&Press] { return std::bitset<81>().set(static_cast<std::size_t>(Press.Cell)); };
+    switch (Press.Kind) {
+        case TLessonPress::RungShown: {
+            const TExplainedStep& Step = *Session.Lesson();
+            ShowLadder(Wordings([&](THintWording Wording) { return HintLadderText(Step, Press.Rung, Wording); }),
+                       RungCells(Step, Press.Rung));
             return;
         }
-        const int Col = LadderStep->Col(), Row = LadderStep->Row();
-        Session.RevealDigit(Col, Row);  // marks cleared around it as a digit entered clears them
-        LadderStep.reset();
-        LadderRung = 0;
-        ShowLadder({}, {});  // repaints the board with the digit
-        DrawDigitOverBoard(Col, Row, Grids().Current(Col, Row), Prefs.HintNumbers);
-        UpdateHintEnabled();
-        // The digit placed may be the last one, as a digit entered may.
-        CheckCompletion();
-        return;
+        case TLessonPress::DigitPlaced: {
+            const int Col = Press.Cell % 9, Row = Press.Cell / 9;
+            ShowLadder({}, {});  // repaints the board with the digit
+            DrawDigitOverBoard(Col, Row, Grids().Current(Col, Row), Prefs.HintNumbers);
+            UpdateHintEnabled();
+            // The digit placed may be the last one, as a digit entered may.
+            CheckCompletion();
+            return;
+        }
+        case TLessonPress::WrongDigit:
+            ShowLadder({MsgText(Msg::HintWrongDigit)}, Cell());
+            DrawWrongDigitOverBoard(Press.Cell % 9, Press.Cell / 9);
+            return;
+        case TLessonPress::NoLesson:
+            ShowLadder({MsgText(Msg::HintNone)}, {});
+            return;
+        case TLessonPress::MissingMark:
+            ShowLadder(Wordings([&](THintWording Wording) {
+                           return HintMissingMarkText(Press.Missing->Cell, Press.Missing->N, Wording);
+                       }),
+                       Cell());
+            return;
     }
-
-    // A new lesson, counted as one hint however many rungs it climbs. A wrong digit comes
-    // first: the lesson would rest on it.
-    LadderStep.reset();
-    LadderRung = 0;
-    if (const std::vector<int> Wrong = Grids().WrongCells(); !Wrong.empty()) {
-        const int Cell = Wrong.front();
-        Session.CountHint();
-        ShowLadder({MsgText(Msg::HintWrongDigit)}, std::bitset<81>().set(static_cast<std::size_t>(Cell)));
-        DrawWrongDigitOverBoard(Cell % 9, Cell / 9);
-        return;
-    }
-    LadderStep = ExplainNextStep(Grids().Current, Grids().Solution, SubsetTables);
-    if (!LadderStep) {
-        ShowLadder({MsgText(Msg::HintNone)}, {});
-        return;
-    }
-    Session.CountHint();
-    // A pencil mark the lesson relies on that the player's marks lack would hide it: it is
-    // named first (rung 0).
-    if (const std::optional<TRemoval> Missing = FirstMissingMark(*LadderStep, Grids().Current, Grids().PencilMarks)) {
-        ShowLadder(Wordings([&](THintWording Wording) { return HintMissingMarkText(Missing->Cell, Missing->N, Wording); }),
-                   std::bitset<81>().set(static_cast<std::size_t>(Missing->Cell)));
-        return;
-    }
-    LadderRung = HintFirstTextRung;
-    const TExplainedStep& Step = *LadderStep;
-    ShowLadder(Wordings([&](THintWording Wording) { return HintLadderText(Step, HintFirstTextRung, Wording); }),
-               RungCells(Step, HintFirstTextRung));
 }
 
 }  // namespace gridlark

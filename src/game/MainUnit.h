@@ -566,15 +566,9 @@ private:
     TfrmStatistics* frmStatistics = nullptr;
     TfrmManual* frmManual = nullptr;  ///< made at the first opening
     std::unique_ptr<TBoardDescriber> BoardDescriber;
-    /// The teaching hint: the cells it points at, on LadderBoard with LadderMarks; its text; the
-    /// step it climbs and the rung reached (0: the pencil marks named, before rung 1), kept while
-    /// the board and marks stay as they were.
+    /// The teaching hint as shown: the cells it points at and its text.
     std::bitset<81> LadderCells;
-    TGrid LadderBoard;
-    TCandidateCube LadderMarks;
     QString LadderShownText;
-    std::optional<TExplainedStep> LadderStep;
-    int LadderRung = 0;
     /// The counts the number bar shows; -1: plain captions.
     std::array<int, 9> ShownDigitsLeft{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

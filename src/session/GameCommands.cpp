@@ -4,6 +4,7 @@
 #include "engine/Candidates.h"
 #include "engine/LogicSolver.h"
 #include "engine/Units.h"
+#include "session/HintLadder.h"
 
 namespace gridlark {
 
@@ -201,6 +202,31 @@ void TGameSession::RevealDigit(int Col, int Row) {
     GridsInHand.Current(Col, Row) = GridsInHand.Solution(Col, Row);
     ClearMarksAround(Col, Row, GridsInHand.Current(Col, Row));
     RecordAndTell(Before);
+}
+
+TLessonPress TGameSession::PressTeachingHint(const TSubsetTables& Tables) {
+    if (LessonStep && LessonStands()) {
+        if (++Rung <= HintLastTextRung(*LessonStep)) return {.Kind = TLessonPress::RungShown, .Rung = Rung};
+        const int Cell = LessonStep->Cell;
+        RevealDigit(Cell % 9, Cell / 9);  // marks cleared around it as a digit entered clears them
+        ForgetLesson();
+        return {.Kind = TLessonPress::DigitPlaced, .Cell = Cell};
+    }
+    // A new lesson. A wrong digit comes first: the lesson would rest on it.
+    ForgetLesson();
+    if (const std::vector<int> Wrong = GridsInHand.WrongCells(); !Wrong.empty()) {
+        CountHint();
+        return {.Kind = TLessonPress::WrongDigit, .Cell = Wrong.front()};
+    }
+    LessonStep = ExplainNextStep(GridsInHand.Current, GridsInHand.Solution, Tables);
+    if (!LessonStep) return {.Kind = TLessonPress::NoLesson};
+    CountHint();
+    // A pencil mark the lesson relies on that the player's marks lack would hide it: it is named
+    // first (rung 0).
+    if (std::optional<TRemoval> Missing = FirstMissingMark(*LessonStep, GridsInHand.Current, GridsInHand.PencilMarks))
+        return {.Kind = TLessonPress::MissingMark, .Cell = Missing->Cell, .Missing = Missing};
+    Rung = HintFirstTextRung;
+    return {.Kind = TLessonPress::RungShown, .Rung = Rung};
 }
 
 void TGameSession::CheckCompletionNow() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/GameTypes.h"
+#include "engine/ExplainStep.h"
 #include "engine/GridState.h"
 #include "engine/MoveHistory.h"
 #include "engine/RandomSource.h"
@@ -78,6 +79,21 @@ struct TGameStart {
 /// marks in hand. Every text is read before this returns: a text the engine refuses raises its
 /// error, and nothing is replaced. The record is not part of it (the loader takes it at once).
 TGameStart GameStartFromSaved(const TSavedGame& Saved, const QString& StartText, const TGridState& InHand);
+
+/// What a press of the teaching hint came to.
+struct TLessonPress {
+    enum TKind {
+        WrongDigit,   ///< a wrong digit on the board (Cell) is pointed at; a hint counted
+        NoLesson,     ///< no technique of the ladder finds a step
+        MissingMark,  ///< a new lesson (a hint counted) relies on a mark the marks lack (Missing)
+        RungShown,    ///< the lesson climbed to Rung (a new one starts at the first, a hint counted)
+        DigitPlaced,  ///< the lesson's digit went in at Cell
+    };
+    TKind Kind = NoLesson;
+    int Cell = -1;  ///< Row * 9 + Col
+    std::optional<TRemoval> Missing;
+    int Rung = 0;
+};
 
 /// No record: -1 seconds, no holder.
 inline std::pair<int, QString> NoRecord() { return {-1, QString()}; }
@@ -202,6 +218,29 @@ public:
     /// step of the history.
     void RevealDigit(int Col, int Row);
 
+    // ---- The teaching hint --------------------------------------------------------------------------
+    /// One press of the teaching hint: on the board and marks the lesson was last shown on, the
+    /// next rung, after the last one the digit placed (RevealDigit) and the lesson over; on any
+    /// other board a new lesson, the shortest there is (ExplainNextStep, every technique), a wrong
+    /// digit pointed at before it. A lesson counts one hint however many rungs it climbs.
+    TLessonPress PressTeachingHint(const TSubsetTables& Tables);
+    /// The lesson in hand and its rung (0 before the first, while a missing mark is named).
+    const std::optional<TExplainedStep>& Lesson() const { return LessonStep; }
+    int LessonRung() const { return Rung; }
+    /// The lesson is shown on the board and marks as they stand now: it stands while they stay so
+    /// and the game is played.
+    void PinLesson() {
+        LessonBoard = GridsInHand.Current;
+        LessonMarks = GridsInHand.PencilMarks;
+    }
+    bool LessonStands() const {
+        return GameState == Playing && GridsInHand.Current == LessonBoard && GridsInHand.PencilMarks == LessonMarks;
+    }
+    void ForgetLesson() {
+        LessonStep.reset();
+        Rung = 0;
+    }
+
     // ---- States -------------------------------------------------------------------------------
     /// Enters NewState. A pause and its end keep the board's history; every other entry comes with
     /// a grid of its own (a new game or design, a loaded or reset one, a design started, a game
@@ -289,6 +328,10 @@ private:
     TNetworkSeat* Seat = nullptr;
     TGameView* View = nullptr;
     TRandomSource* Random = nullptr;
+    std::optional<TExplainedStep> LessonStep;
+    int Rung = 0;
+    TGrid LessonBoard;
+    TCandidateCube LessonMarks;
     /// Records the board's change since Before as a step and tells the view of each cell.
     void RecordAndTell(const TBoardSnapshot& Before);
     /// With the auto-clear help, Digit leaves the marks of the peers of (Col, Row) and the cell

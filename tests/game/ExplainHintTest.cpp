@@ -9,9 +9,9 @@
 #include "ExplainFixtures.h"
 #include "engine/ExplainStep.h"
 #include "MainFixture.h"
-#include "game/HintLadder.h"
 #include "game/MainUnit.h"
 #include "resources/Messages.h"
+#include "session/HintLadder.h"
 
 namespace gridlark::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "HintLadder.h"
+#include "session/HintLadder.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "EngineFixtures.h"
 #include "ExplainFixtures.h"
 #include "engine/Techniques.h"
-#include "game/HintLadder.h"
+#include "session/HintLadder.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << Text.toStdString(); }
