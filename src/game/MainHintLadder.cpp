@@ -93,7 +93,7 @@ void TfrmMain::DropStaleLadder() {
 
 void TfrmMain::actExplainHintExecute() {
     ShowCommands();
-    if (!actExplainHint->isEnabled()) return;
+    if (!Session.Commands().ExplainHint) return;
     const TLessonPress Press = Session.PressTeachingHint(SubsetTables);
     const auto Cell = [&Press] { return std::bitset<81>().set(static_cast<std::size_t>(Press.Cell)); };
     switch (Press.Kind) {

@@ -212,7 +212,7 @@ void TfrmMain::actManualExecute() {
     frmManual->Execute();
 }
 void TfrmMain::actPlayKeyExecute() {
-    if (actPlay->isEnabled()) actPlay->trigger();
+    if (Session.Commands().Play) actPlayExecute();
 }
 
 QAction* TfrmMain::AddMenuItem(QMenu* Menu, QAction* Action, const QString& Caption) {

@@ -121,8 +121,8 @@ public:
 
     // ---- What it holds ---------------------------------------------------------------------------
     const TGridState& Grids() const { return GridsInHand; }
-    /// The grids for the engine, which works on them in place (the generator, the solver, a
-    /// history step), and for the commands that change them.
+    /// The grids in place, for a test that sets up a board; the game changes them only through
+    /// its commands and Begin.
     TGridState& EditGrids() { return GridsInHand; }
     TGameState State() const { return GameState; }
     TGameType Type() const { return GameType; }
@@ -260,8 +260,6 @@ public:
     /// After an entry, an undo or a redo in play: Hint is enabled exactly when the board does not
     /// lack exactly one digit.
     void UpdateHint() { HintEnabled = GridsInHand.FilledCount() != 80; }
-    /// Hint's flag as a network set-up that ends without a game puts it back.
-    void SetHintEnabled(bool Enabled) { HintEnabled = Enabled; }
 
     // ---- The history of the board -------------------------------------------------------------
     const TMoveHistory& History() const { return Steps; }
