@@ -165,6 +165,7 @@ void TfrmMain::actMultiExecute() {
     // of sight, the host's too, and the game in hand is held: no clock, an empty board, the
     // status saying what the window waits for. A set-up that ends without a game puts the game
     // in hand back as it was.
+    TfrmMultiplayerSetup& Setup = MultiplayerSetup();  // the seat, before the game in hand is kept
     const TGameSession Before = Session;
     bool Generated = false;
     const auto MakeGrid = [this, &Generated](TGrid& Puzzle, TGrid& Solution) {
@@ -186,7 +187,7 @@ void TfrmMain::actMultiExecute() {
     };
     std::optional<TNetworkGame> Game;
     try {
-        Game = MultiplayerSetup().RunSetup(MakeGrid);
+        Game = Setup.RunSetup(MakeGrid);
     } catch (...) {
         PutBack();
         throw;

@@ -103,7 +103,7 @@ void TfrmMain::actFillMarksExecute() { Session.FillMarks(); }
 
 
 void TfrmMain::actHelpsExecute() {
-    if (!frmHelps->Execute(Prefs)) return;
+    if (!HelpsDialog().Execute(Prefs)) return;
     UpdateDigitsLeft();
     RepaintForHelps();
 }

@@ -13,7 +13,7 @@ namespace gridlark {
 
 void TfrmMain::actSetPreferencesExecute() {
     const auto StyleBefore = Prefs.GuiSystem;
-    if (!frmPrefs->Execute(Prefs)) return;
+    if (!PrefsDialog().Execute(Prefs)) return;
     // Wrong digits stay marked only where auto-check would mark them now.
     PaintBoard(Session.State() == Playing && AutoCheckActive());
     QPalette Palette = panClient->palette();
@@ -26,13 +26,15 @@ void TfrmMain::actSetPreferencesExecute() {
 
 void TfrmMain::actNetworkSettingsExecute() {
     // The requests take the addresses from Prefs each time; the proxy is the client's.
-    if (frmNetworkPrefs->Execute(Prefs, Services.Preferences)) Http->ApplyProxy(Prefs);
+    if (Services.Preferences) Services.Preferences->ReadPassword(Prefs);  // the dialog shows it
+    // A client not made yet takes the proxy when it is.
+    if (NetworkPrefsDialog().Execute(Prefs, Services.Preferences) && Http) Http->ApplyProxy(Prefs);
 }
 
 void TfrmMain::actLanguageExecute() {
     if (!Services.Preferences) return;
     TInterfaceLanguage Choice = Services.Preferences->Language();
-    if (frmLanguage->Execute(Choice)) Services.Preferences->SetLanguage(Choice);
+    if (LanguageDialog().Execute(Choice)) Services.Preferences->SetLanguage(Choice);
 }
 
 }  // namespace gridlark

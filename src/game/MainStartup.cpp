@@ -25,9 +25,8 @@ void TfrmMain::FormShow() {
     // The random source comes seeded from the clock (the program's entry makes it).
     setWindowTitle(MsgText(Msg::AppTitle));
     Prefs = TGamePrefs();
-    if (Services.RegisterFileType) Services.RegisterFileType();
     LoadPreferences();
-    Http->ApplyProxy(Prefs);
+    if (Http) Http->ApplyProxy(Prefs);
     BuildSubsetTables(SubsetTables);
     // The daily command for the whole run: a converter added later counts at the next start.
     ConverterFolder = Services.ConverterFolder.isEmpty() ? DefaultConverterFolder() : Services.ConverterFolder;
@@ -85,6 +84,10 @@ void TfrmMain::showEvent(QShowEvent* Event) {
     // The first activation follows the first showing; a window manager's activation may come
     // first or not at all, so it is also run from the event loop right after this.
     QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
+    // The file type is registered once the window is up: the player waits for none of it.
+    QTimer::singleShot(0, this, [this] {
+        if (Services.RegisterFileType) Services.RegisterFileType();
+    });
 }
 
 bool TfrmMain::event(QEvent* Event) {

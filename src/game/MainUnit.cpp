@@ -37,6 +37,7 @@
 #include "print/PrintUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
+#include "storage/PreferencesStore.h"
 #include "ui/Dialogs.h"
 
 namespace gridlark {
@@ -98,23 +99,10 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     setFocusPolicy(Qt::StrongFocus);
     BoardPicture.fill(Qt::white);
 
-    frmPlayerScores = new TfrmPlayerScores(this);
-    frmPlayerScores->setWindowFlag(Qt::Tool);
-    frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, *frmPlayerScores, Rng, this);
-    Session.SetSeat(frmMultiplayerSetup);
+    // The dialogs, the printer, the HTTP client and the network set-up are made when first
+    // wanted (the accessors below); until a network game is set up there is no seat.
     Session.SetView(this);
     Session.SetRandom(&Rng);
-    Http = new THttpClient(this);
-    frmGameComplete = new TfrmGameComplete(Dialogs, *Http, [this] { return SolvedGridForPublishing(); }, this);
-    frmPublished = new TfrmPublished(Dialogs, *Http, this);
-    frmDailySudoku = new TfrmDailySudoku(this);
-    frmPrefs = new TfrmPrefs(Dialogs, this);
-    frmNetworkPrefs = new TfrmNetworkPrefs(Dialogs, this);
-    PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    frmPrint = new TfrmPrint(Dialogs, *PrinterDevice, this);
-    frmHelps = new TfrmHelps(Dialogs, this);
-    frmLanguage = new TfrmLanguage(this);
-    frmStatistics = new TfrmStatistics(Dialogs, this);
 
     BuildActions();
     BuildMenus();
@@ -131,6 +119,84 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
     EnterDesigning();
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
+}
+
+TfrmMultiplayerSetup& TfrmMain::MultiplayerSetup() {
+    if (!frmMultiplayerSetup) {
+        frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, PlayerScores(), Rng, this);
+        Session.SetSeat(frmMultiplayerSetup);
+    }
+    return *frmMultiplayerSetup;
+}
+
+TfrmPlayerScores& TfrmMain::PlayerScores() {
+    if (!frmPlayerScores) {
+        frmPlayerScores = new TfrmPlayerScores(this);
+        frmPlayerScores->setWindowFlag(Qt::Tool);
+    }
+    return *frmPlayerScores;
+}
+
+THttpClient& TfrmMain::HttpClient() {
+    if (!Http) {
+        Http = new THttpClient(this);
+        // The secret store is asked for the proxy's password only when a proxy is in use.
+        if (Prefs.ProxyEnabled && Services.Preferences) Services.Preferences->ReadPassword(Prefs);
+        Http->ApplyProxy(Prefs);
+    }
+    return *Http;
+}
+
+TfrmGameComplete& TfrmMain::GameComplete() {
+    if (!frmGameComplete)
+        frmGameComplete = new TfrmGameComplete(Dialogs, HttpClient(), [this] { return SolvedGridForPublishing(); },
+                                               this);
+    return *frmGameComplete;
+}
+
+TfrmPublished& TfrmMain::Published() {
+    if (!frmPublished) frmPublished = new TfrmPublished(Dialogs, HttpClient(), this);
+    return *frmPublished;
+}
+
+TfrmDailySudoku& TfrmMain::DailySudoku() {
+    if (!frmDailySudoku) frmDailySudoku = new TfrmDailySudoku(this);
+    return *frmDailySudoku;
+}
+
+TfrmPrefs& TfrmMain::PrefsDialog() {
+    if (!frmPrefs) frmPrefs = new TfrmPrefs(Dialogs, this);
+    return *frmPrefs;
+}
+
+TfrmNetworkPrefs& TfrmMain::NetworkPrefsDialog() {
+    if (!frmNetworkPrefs) frmNetworkPrefs = new TfrmNetworkPrefs(Dialogs, this);
+    return *frmNetworkPrefs;
+}
+
+QPrinter& TfrmMain::Printer() {
+    if (!PrinterDevice) PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *PrinterDevice;
+}
+
+TfrmPrint& TfrmMain::PrintDialog() {
+    if (!frmPrint) frmPrint = new TfrmPrint(Dialogs, Printer(), this);
+    return *frmPrint;
+}
+
+TfrmHelps& TfrmMain::HelpsDialog() {
+    if (!frmHelps) frmHelps = new TfrmHelps(Dialogs, this);
+    return *frmHelps;
+}
+
+TfrmLanguage& TfrmMain::LanguageDialog() {
+    if (!frmLanguage) frmLanguage = new TfrmLanguage(this);
+    return *frmLanguage;
+}
+
+TfrmStatistics& TfrmMain::StatisticsDialog() {
+    if (!frmStatistics) frmStatistics = new TfrmStatistics(Dialogs, this);
+    return *frmStatistics;
 }
 
 TfrmMain::~TfrmMain() {

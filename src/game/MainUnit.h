@@ -249,8 +249,9 @@ public:
     /// its Cancel ends the batch after that page, and a message says how many were printed. A
     /// failure ends the document and reaches the caller.
     void PrintGeneratedGrids(int GridsPerPage, int NumPages);
-    /// The printer every print-out goes to; the print dialog's Setup configures it.
-    QPrinter& Printer() const { return *PrinterDevice; }
+    /// The printer every print-out goes to; the print dialog's Setup configures it. Made at the
+    /// first print.
+    QPrinter& Printer();
 
     // ---- Hints and checks (MainHints.cpp) ------------------------------------------------------
     void actHintExecute();
@@ -339,20 +340,22 @@ public:
     void SetBusyCursor() override;
     void EndGenerating() override;
 
-    // ---- Windows created with the main window --------------------------------------------------
-    TfrmMultiplayerSetup& MultiplayerSetup() const { return *frmMultiplayerSetup; }
-    TfrmPlayerScores& PlayerScores() const { return *frmPlayerScores; }
-    TfrmGameComplete& GameComplete() const { return *frmGameComplete; }
-    TfrmPrefs& PrefsDialog() const { return *frmPrefs; }
-    TfrmNetworkPrefs& NetworkPrefsDialog() const { return *frmNetworkPrefs; }
-    TfrmPublished& Published() const { return *frmPublished; }
-    TfrmDailySudoku& DailySudoku() const { return *frmDailySudoku; }
-    /// The HTTP client of every online feature, with its cookies for the run.
-    THttpClient& HttpClient() const { return *Http; }
-    TfrmPrint& PrintDialog() const { return *frmPrint; }
-    TfrmHelps& HelpsDialog() const { return *frmHelps; }
-    TfrmLanguage& LanguageDialog() const { return *frmLanguage; }
-    TfrmStatistics& StatisticsDialog() const { return *frmStatistics; }
+    // ---- The window's dialogs and services, each made when it is first wanted -------------------
+    /// The network set-up, which is also the game's network seat, with the scores window.
+    TfrmMultiplayerSetup& MultiplayerSetup();
+    TfrmPlayerScores& PlayerScores();
+    TfrmGameComplete& GameComplete();
+    TfrmPrefs& PrefsDialog();
+    TfrmNetworkPrefs& NetworkPrefsDialog();
+    TfrmPublished& Published();
+    TfrmDailySudoku& DailySudoku();
+    /// The HTTP client of every online feature, with its cookies for the run; made at the first
+    /// request with the proxy of the preferences.
+    THttpClient& HttpClient();
+    TfrmPrint& PrintDialog();
+    TfrmHelps& HelpsDialog();
+    TfrmLanguage& LanguageDialog();
+    TfrmStatistics& StatisticsDialog();
     /// The manual's window; null until the manual is first opened.
     TfrmManual* ManualWindow() const { return frmManual; }
 
@@ -551,6 +554,7 @@ private:
     const QEvent* LastKeyRelease = nullptr;
     QSet<int> MarkKeysDown;  ///< digit keys pressed with Ctrl, not yet released
     QPointer<QWidget> LastKeyReceiver;
+    // Made when first wanted (the accessors above); a window that is never used is never built.
     TfrmPlayerScores* frmPlayerScores = nullptr;
     TfrmMultiplayerSetup* frmMultiplayerSetup = nullptr;
     TfrmGameComplete* frmGameComplete = nullptr;

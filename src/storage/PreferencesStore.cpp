@@ -115,27 +115,30 @@ void TPreferencesStore::Load(TGamePrefs& Prefs, TWindowSettings& Window) {
     if (const auto Number = ReadNumber(Settings, HelpsGroup + Name("SameDigitColor")))
         Prefs.SameDigitColor = static_cast<TColor>(static_cast<quint32>(*Number));
 
-    LoadPassword(Prefs);
-}
-
-void TPreferencesStore::LoadPassword(TGamePrefs& Prefs) {
     const QVariant Password = Settings.value(Name("ProxyPassword"));
     if (Password.typeId() == QMetaType::QByteArray) {
         LoadedProtected = Password.toByteArray();
-        const auto Secret = Secrets.UnprotectSecret(LoadedProtected);
-        PasswordUnread = !Secret;
-        if (Secret) Prefs.ProxyPassword = *Secret;
+        PasswordPending = true;
     } else if (Password.typeId() == QMetaType::QString) {
         Prefs.ProxyPassword = Password.toString();
     }
     LoadedPassword = Prefs.ProxyPassword;
 }
 
+void TPreferencesStore::ReadPassword(TGamePrefs& Prefs) {
+    if (!PasswordPending) return;
+    PasswordPending = false;
+    const auto Secret = Secrets.UnprotectSecret(LoadedProtected);
+    PasswordUnread = !Secret;
+    if (Secret) Prefs.ProxyPassword = *Secret;
+    LoadedPassword = Prefs.ProxyPassword;
+}
+
 void TPreferencesStore::SavePassword(const QString& Password) {
     const QString Key = Name("ProxyPassword");
     const bool Unchanged = Password == LoadedPassword;
-    // A password that could not be read stays as found, ready for a run that reaches the store.
-    if (PasswordUnread && Unchanged) return;
+    // A password that could not be read, or was never wanted this run, stays as found.
+    if ((PasswordUnread || PasswordPending) && Unchanged) return;
     if (Password.isEmpty() && !LoadedProtected.isEmpty()) Secrets.ForgetSecret(LoadedProtected);
     if (const auto Protected = Secrets.ProtectSecret(Password))
         Settings.setValue(Key, *Protected);

@@ -44,8 +44,13 @@ public:
     static std::unique_ptr<QSettings> OpenUserSettings();
 
     /// Reads what is stored. A missing value, or one of another type, leaves the setting as it
-    /// was; LastUserName always starts empty.
+    /// was; LastUserName always starts empty. A proxy password kept in the secret store is not
+    /// read here (the secret store may take a while to answer, or start a session bus): it
+    /// waits for ReadPassword.
     void Load(TGamePrefs& Prefs, TWindowSettings& Window);
+    /// Puts the proxy password into Prefs.ProxyPassword, asking the secret store the first time
+    /// it is wanted (a proxy request, the network settings); nothing after that.
+    void ReadPassword(TGamePrefs& Prefs);
 
     /// Writes all twenty values. Failures are swallowed: the program closes normally.
     void Save(const TGamePrefs& Prefs, int Difficulty, const QString& LastUserName, bool AutoCheck);
@@ -61,7 +66,6 @@ public:
     void SetLanguage(TInterfaceLanguage Choice);
 
 private:
-    void LoadPassword(TGamePrefs& Prefs);
     void SavePassword(const QString& Password);
 
     QSettings& Settings;
@@ -69,6 +73,7 @@ private:
     QString LoadedPassword;        ///< the password Load read; empty when none or unreadable
     QByteArray LoadedProtected;    ///< the protected bytes Load found, empty when none
     bool PasswordUnread = false;   ///< a stored password could not be read
+    bool PasswordPending = false;  ///< a protected password waits for ReadPassword
     QString ClearPassword;         ///< the password the player let be kept in the clear, if any
 };
 

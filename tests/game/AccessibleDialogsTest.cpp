@@ -47,6 +47,7 @@ TEST_F(TAccessibleDialogs, EveryControlHasAName) {
     TGrid Start{};
     const TOtherPlayerBoard OtherBoard{Battle, Start, Start, Start};
     TfrmOtherPlayerProgress Other(QStringLiteral("Ann"), OtherBoard);
+    MakeEveryDialog();
     const QStringList Missing = Unnamed(&Main()) + Unnamed(&Progress) + Unnamed(&Other);
     EXPECT_TRUE(Missing.isEmpty()) << Missing.join(QLatin1Char('\n')).toStdString();
 }

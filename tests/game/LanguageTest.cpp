@@ -84,6 +84,7 @@ protected:
     /// every message and question.
     QStringList PlayAndCollect() {
         QStringList Texts;
+        MakeEveryDialog();
         StringToGrid(Puzzle, Main().Game().EditGrids().Current);
         Main().actPlay->trigger();  // validates the design and rates it
         Texts << ShownTexts(&Main());
@@ -132,6 +133,7 @@ protected:
 };
 
 TEST_F(TEnglishInterface, ShowsNoJapaneseAnywhere) {
+    MakeEveryDialog();
     QStringList Texts = ShownTexts(&Main()) + PlayAndCollect();
     EXPECT_GT(Texts.size(), 300) << "every dialog was walked";
     EXPECT_TRUE(Texts.contains(QStringLiteral("&Game")));
@@ -153,6 +155,7 @@ TEST_F(TInterfaceLanguage, ByDefaultShowsTheGamesOwnTextsOnly) {
     }
     EnglishOnly.subtract(Sources);
     ASSERT_FALSE(EnglishOnly.isEmpty());
+    MakeEveryDialog();
     const QStringList Texts = ShownTexts(&Main()) + PlayAndCollect();
     EXPECT_TRUE(Texts.contains(QStringLiteral("&ゲーム")));
     QStringList Translated;

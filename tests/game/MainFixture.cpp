@@ -72,6 +72,19 @@ void TMainFixture::StartGame(const char* StartText, const char* SolutionText) {
     Main().PaintBoard(false);
 }
 
+void TMainFixture::MakeEveryDialog() {
+    Main().MultiplayerSetup();
+    Main().GameComplete();
+    Main().PrefsDialog();
+    Main().NetworkPrefsDialog();
+    Main().Published();
+    Main().DailySudoku();
+    Main().PrintDialog();
+    Main().HelpsDialog();
+    Main().LanguageDialog();
+    Main().StatisticsDialog();
+}
+
 void TMainFixture::SetCurrent(const QString& Text) { StringToGrid(Text.toStdString(), Main().Game().EditGrids().Current); }
 
 void TMainFixture::ClickCell(int Col, int Row, Qt::MouseButton Button) {

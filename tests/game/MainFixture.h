@@ -37,6 +37,9 @@ protected:
 
     /// A single-player game of StartText against SolutionText, entered with EnterPlaying, clock 0.
     void StartGame(const char* StartText = Puzzle, const char* SolutionText = Solved);
+    /// Every dialog and window of the game made, as a player who opened each once has them (the
+    /// window makes them when first wanted).
+    void MakeEveryDialog();
     /// Current := StartText with the digits of Extra's non-empty cells on top.
     void SetCurrent(const QString& Text);
 

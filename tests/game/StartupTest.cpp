@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,16 @@ protected:
         return Path;
     }
 };
+
+TEST_F(TStartup, TheWindowShowsWithoutMakingADialogTheHttpClientOrTheNetworkSetUp) {
+    WriteSettings("[General]\nProxyEnabled=1\nProxyAddress=127.0.0.1\nProxyPort=3128\n");
+    Start();
+    EXPECT_TRUE(Main().findChildren<QDialog*>().isEmpty());
+    EXPECT_TRUE(Main().findChildren<THttpClient*>().isEmpty());
+    // Made when first wanted, with what the preferences say.
+    EXPECT_EQ(Main().HttpClient().Proxy().port(), 3128);
+    EXPECT_EQ(Main().findChildren<THttpClient*>().size(), 1);
+}
 
 TEST_F(TStartup, FirstRunUsesTheDefaultsAndClosingStoresThem) {
     Start();

@@ -48,7 +48,9 @@ protected:
         auto Settings = Open();
         TGamePrefs Prefs;
         TWindowSettings Window;
-        TPreferencesStore(*Settings, Secrets).Load(Prefs, Window);
+        TPreferencesStore Store(*Settings, Secrets);
+        Store.Load(Prefs, Window);
+        Store.ReadPassword(Prefs);
         return Prefs.ProxyPassword;
     }
     /// The keyring entry of this test alone: the tests run in parallel processes that share
@@ -102,6 +104,43 @@ TEST_F(PreferencesStore, FirstRunKeepsTheDefaultsAndSavesAllTwentyValues) {
     EXPECT_EQ(Keys, Expected) << "without a secret store the password alone is left out";
     EXPECT_TRUE(FileText().contains("GridBorder=-16777201"));
     EXPECT_FALSE(FileText().contains("secret"));
+}
+
+/// A secret store that counts what it is asked and knows one password.
+class TCountingSecretStore final : public TSecretStore {
+public:
+    int Reads = 0;
+    std::optional<QByteArray> ProtectSecret(const QString& Secret) override { return Secret.toUtf8(); }
+    std::optional<QString> UnprotectSecret(const QByteArray& Protected) override {
+        ++Reads;
+        return QString::fromUtf8(Protected);
+    }
+    bool ForgetSecret(const QByteArray&) override { return true; }
+};
+
+TEST_F(PreferencesStore, ThePasswordIsAskedOfTheSecretStoreOnlyWhenWantedAndOnce) {
+    WriteFile("[General]\nProxyEnabled=1\nProxyPassword=@ByteArray(kept-here)\n");
+    TCountingSecretStore Secrets;
+    {
+        auto Settings = Open();
+        TPreferencesStore Store(*Settings, Secrets);
+        TGamePrefs Prefs;
+        TWindowSettings Window;
+        Store.Load(Prefs, Window);
+        EXPECT_EQ(Secrets.Reads, 0) << "a start asks the secret store nothing";
+        EXPECT_TRUE(Prefs.ProxyPassword.isEmpty());
+        Store.Save(Prefs, 0, QString(), false);  // a run that never wanted it
+    }
+    EXPECT_EQ(Open()->value(QStringLiteral("ProxyPassword")), QVariant(QByteArray("kept-here"))) << "kept as found";
+    auto Settings = Open();
+    TPreferencesStore Store(*Settings, Secrets);
+    TGamePrefs Prefs;
+    TWindowSettings Window;
+    Store.Load(Prefs, Window);
+    Store.ReadPassword(Prefs);
+    Store.ReadPassword(Prefs);
+    EXPECT_EQ(Prefs.ProxyPassword, QStringLiteral("kept-here"));
+    EXPECT_EQ(Secrets.Reads, 1);
 }
 
 TEST_F(PreferencesStore, HelpsAreKeptInTheirOwnGroupOnlyWhileTurnedOn) {
@@ -227,7 +266,9 @@ TEST_F(PreferencesStore, RoundTripKeepsThePasswordOutOfTheFile) {
         auto Settings = Open();
         TGamePrefs Loaded;
         TWindowSettings Window;
-        TPreferencesStore(*Settings, Secrets).Load(Loaded, Window);
+        TPreferencesStore Store(*Settings, Secrets);
+        Store.Load(Loaded, Window);
+        Store.ReadPassword(Loaded);
         EXPECT_EQ(Loaded, Saved);
         EXPECT_EQ(Window.Difficulty, std::optional<qint64>(4));
         EXPECT_EQ(Window.AutoCheck, std::optional<bool>(true));
@@ -338,7 +379,9 @@ TEST_F(PreferencesStore, AClearTextPasswordIsReadAndProtectedAtTheNextSave) {
         EXPECT_EQ(Settings->value(QStringLiteral("ProxyPassword")).typeId(), QMetaType::QByteArray);
         TGamePrefs Prefs;
         TWindowSettings Window;
-        TPreferencesStore(*Settings, Secrets).Load(Prefs, Window);
+        TPreferencesStore Store(*Settings, Secrets);
+        Store.Load(Prefs, Window);
+        Store.ReadPassword(Prefs);
         EXPECT_EQ(Prefs.ProxyPassword, QStringLiteral("plain-old"));
     }
 }

@@ -21,6 +21,7 @@ int RunPreferencesChild(const QString& FileName) {
     gridlark::TGamePrefs Prefs;
     gridlark::TWindowSettings Window;
     Store.Load(Prefs, Window);
+    Store.ReadPassword(Prefs);
     Store.Save(Prefs, 1, Window.LastUserName, false);
     return Prefs.ProxyPassword.isEmpty() ? 3 : 0;
 }
