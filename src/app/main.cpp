@@ -2,6 +2,7 @@
 // source, the user's settings with the system's secret store, and the desktop's file type; or,
 // with --print-pdf, a batch of puzzles printed into a PDF file without any window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
@@ -31,6 +32,19 @@ int PrintPdf(int argc, char** argv) {
     return gridlark::RunPrintPdf(QGuiApplication::arguments().mid(1), Err);
 }
 
+/// Where no session bus runs (a bare X session, a remote display), the D-Bus library would start
+/// one for the first client (dbus-launch --autolaunch) and the window would wait for it. The game
+/// starts none: the screen reader and the keyring live on a bus the desktop runs, not on one the
+/// game would make. A session bus the desktop runs is found as always.
+void StartNoSessionBus() {
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QByteArray Runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!Runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(Runtime + "/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
 /// --help: the usage on standard output, without a display.
 int PrintUsage() {
     QTextStream Out(stdout);
@@ -50,6 +64,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) return PrintUsage();
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return PrintVersion();
     if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0) return PrintPdf(argc, argv);
+    StartNoSessionBus();
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GridLark"));
     QApplication::setOrganizationName(QStringLiteral("GridLark"));
