@@ -121,15 +121,10 @@ public:
 
     // ---- What it holds ---------------------------------------------------------------------------
     const TGridState& Grids() const { return GridsInHand; }
-    /// The grids in place, for a test that sets up a board; the game changes them only through
-    /// its commands and Begin.
-    TGridState& EditGrids() { return GridsInHand; }
     TGameState State() const { return GameState; }
     TGameType Type() const { return GameType; }
-    void SetType(TGameType Type) { GameType = Type; }
     /// Seconds played; shown and compared truncated (WholeSeconds).
     double Clock() const { return ElapsedTime; }
-    void SetClock(double Seconds) { ElapsedTime = Seconds; }
     /// One tick of the clock: Seconds more while Playing, never past 2^31 - 1.
     void Tick(double Seconds);
     /// The grid's record in whole seconds (-1: none) and its holder.
@@ -139,9 +134,6 @@ public:
         Best = Seconds;
         BestHolder = Name;
     }
-    void SetBestTime(int Seconds) { Best = Seconds; }
-    void SetBestName(const QString& Name) { BestHolder = Name; }
-    void ForgetRecord() { SetRecord(-1, QString()); }
 
     /// The helps asked for in the game in hand, for its statistics: ヒント presses and teaching
     /// lessons count as hints; チェック and 間違いまで戻る presses, and auto-check turned on during
@@ -171,6 +163,16 @@ public:
     /// over, and enters its state (Enter: a new history, the helps counted anew unless Start
     /// brings them).
     void Begin(const TGameStart& Start);
+
+    // ---- A game set up by hand (the tests' boards and positions) -------------------------------------
+    /// The game changes its grids only through its commands and Begin; these set a position as
+    /// a test needs it, nothing else following.
+    TGridState& EditGrids() { return GridsInHand; }
+    void SetStateOnly(TGameState NewState) { GameState = NewState; }
+    void SetType(TGameType Type) { GameType = Type; }
+    void SetClock(double Seconds) { ElapsedTime = Seconds; }
+    void SetBestTime(int Seconds) { Best = Seconds; }
+    void SetBestName(const QString& Name) { BestHolder = Name; }
 
     // ---- The window and the dice ------------------------------------------------------------------
     /// The view told of every change; none: nothing is shown.
@@ -248,9 +250,6 @@ public:
     /// on counting one check. The state's own commands (Solve, Check, Hint, Reset, Play) take the
     /// state's flags.
     void Enter(TGameState NewState);
-    /// Sets the state without entering it: nothing else changes (a command that runs the
-    /// generator is in play while it works).
-    void SetStateOnly(TGameState NewState) { GameState = NewState; }
     /// True unless the game is over or the session holds an empty design.
     bool NeedsConfirmation() const;
 
@@ -263,7 +262,6 @@ public:
 
     // ---- The history of the board -------------------------------------------------------------
     const TMoveHistory& History() const { return Steps; }
-    void SetHistory(TMoveHistory History) { Steps = std::move(History); }
     /// Records what the board changed since Before as one step; returns the cells it changed.
     std::vector<TCellChange> RecordStep(const TBoardSnapshot& Before);
     /// Takes the last step back or does the last undone step again, when Commands allows it;
