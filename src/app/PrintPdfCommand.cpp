@@ -92,12 +92,15 @@ void PrintBatch(const TPrintPdfOptions& Options) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdfPrinter(Printer, Options.FileName);
     TSeededRandom Random = Options.Seed ? TSeededRandom(*Options.Seed) : TSeededRandom::FromClock();
-    // The puzzles are made ahead on the workers while the pages are drawn here, in order.
-    TPuzzleBatch Puzzles(Options.Level, Options.GridsPerPage * Options.NumPages, Random, Options.Workers);
+    // The puzzles are made ahead on the workers, from the moment the document has begun, while
+    // the pages are drawn here in order.
+    std::optional<TPuzzleBatch> Puzzles;
+    TPuzzlePrinter::TBatchHooks Hooks;
+    Hooks.Started = [&] { Puzzles.emplace(Options.Level, Options.GridsPerPage * Options.NumPages, Random, Options.Workers); };
     const QString LevelName = QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Options.Level)));
     // A failure leaves no file behind: the pages are drawn in memory and written at the end.
     TPuzzlePrinter(Printer).PrintGeneratedGrids(Options.GridsPerPage, Options.NumPages, LevelName,
-                                                [&]() -> const TGridState& { return Puzzles.Take(); });
+                                                [&]() -> const TGridState& { return Puzzles->Take(); }, Hooks);
 }
 
 }  // namespace
