@@ -1,10 +1,12 @@
 // Print benchmark: batches of 9 puzzles a page at 超難しい printed into a PDF by
 // `gridlark --print-pdf`, run as a child process per page count so that each gets its own peak
 // resident size. Reports the wall and CPU time, the PDF's size and the peak resident size, and
-// beside them the time `gridlark-engine generate` takes for the same puzzles alone, which shows
-// how much of a batch is generation and how much is printing.
+// beside them the CPU time `gridlark-engine generate` takes for as many puzzles alone on one
+// thread, which shows how much of a batch is generation and how much is printing. Then one
+// worker against one per core (--workers 1 and the default) on 99 pages, in interleaved rounds
+// of the same run: the median wall time of each and their ratio.
 //
-//   print_bench [--seed S] [--pages P,P,...]     (defaults: seed 20261216, pages 10,99)
+//   print_bench [--seed S] [--pages P,P,...] [--rounds R]   (defaults: seed 20261216, pages 10,99, 5 rounds)
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -70,14 +74,58 @@ std::vector<int> ParsePages(const char* Text) {
     return Pages;
 }
 
+double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    const std::size_t N = Values.size();
+    return N == 0 ? 0 : N % 2 == 1 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2;
+}
+
+/// 99 pages with one worker and with the default (one per core), Rounds times each, alternating
+/// which goes first; prints each run and the medians. False when a batch failed.
+bool CompareWorkers(const std::filesystem::path& Folder, const std::string& Seed, int Rounds) {
+    constexpr int Pages = 99;
+    const unsigned Cores = std::thread::hardware_concurrency();
+    std::printf("\nOne worker against one per core (%u), %d pages of %d at 超難しい, seed %s\n", Cores, Pages, PerPage,
+                Seed.c_str());
+    std::printf("%6s %12s %12s %8s\n", "round", "1 worker s", "all s", "ratio");
+    const std::string Pdf = (Folder / "workers.pdf").string();
+    const auto Batch = [&](bool One) {
+        std::vector<std::string> Args = {GRIDLARK_PROGRAM, "--print-pdf", Pdf, "--level", std::to_string(Level),
+                                         "--per-page", std::to_string(PerPage), "--pages", std::to_string(Pages),
+                                         "--seed", Seed};
+        if (One) Args.insert(Args.end(), {"--workers", "1"});
+        return Run(Args);
+    };
+    std::vector<double> One, All;
+    bool Ok = true;
+    for (int R = 1; R <= Rounds; ++R) {
+        TChildRun Single, Every;
+        if (R % 2 == 1) {
+            Single = Batch(true);
+            Every = Batch(false);
+        } else {
+            Every = Batch(false);
+            Single = Batch(true);
+        }
+        Ok = Ok && Single.Status == 0 && Every.Status == 0;
+        One.push_back(Single.Wall);
+        All.push_back(Every.Wall);
+        std::printf("%6d %12.2f %12.2f %8.2f\n", R, Single.Wall, Every.Wall, Every.Wall / Single.Wall);
+    }
+    std::printf("%6s %12.2f %12.2f %8.2f\n", "median", Median(One), Median(All), Median(All) / Median(One));
+    return Ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string Seed = "20261216";
     std::vector<int> PageCounts = {10, 99};
+    int Rounds = 5;
     for (int I = 1; I + 1 < argc; I += 2) {
         if (std::strcmp(argv[I], "--seed") == 0) Seed = argv[I + 1];
         else if (std::strcmp(argv[I], "--pages") == 0) PageCounts = ParsePages(argv[I + 1]);
+        else if (std::strcmp(argv[I], "--rounds") == 0) Rounds = std::atoi(argv[I + 1]);
     }
     const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("gridlark-print-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(Folder);
@@ -103,6 +151,7 @@ int main(int argc, char** argv) {
                     Error ? 0.0 : static_cast<double>(Size) / 1e6, static_cast<double>(Batch.PeakKb) / 1024.0,
                     Generate.Cpu, Batch.Status == 0 ? "" : "  (batch failed)");
     }
+    if (Rounds > 0 && !CompareWorkers(Folder, Seed, Rounds)) ++Failures;
     std::filesystem::remove_all(Folder);
     return Failures == 0 ? 0 : 1;
 }

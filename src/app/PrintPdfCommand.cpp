@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/PuzzleMaker.h"
+#include "engine/PuzzleBatch.h"
 #include "engine/RandomSource.h"
 #include "print/PuzzlePrinter.h"
 #include "resources/MessageFormat.h"
@@ -20,6 +20,8 @@ namespace gridlark {
 namespace {
 
 const QString Command = QStringLiteral("--print-pdf");
+/// The most worker threads --workers takes.
+constexpr int MaxWorkers = 256;
 
 /// Bad parameters; the text says which.
 struct TUsageError {
@@ -32,6 +34,7 @@ struct TPrintPdfOptions {
     int GridsPerPage = 9;
     int NumPages = 1;
     std::optional<std::uint64_t> Seed;
+    int Workers = 0;  ///< 0: one per core
 };
 
 /// The value of Name read as a whole number in Min..Max.
@@ -51,11 +54,12 @@ TPrintPdfOptions ParseOptions(const QStringList& Parameters) {
     const QCommandLineOption PerPage(QStringLiteral("per-page"), QString(), QStringLiteral("N"));
     const QCommandLineOption Pages(QStringLiteral("pages"), QString(), QStringLiteral("P"));
     const QCommandLineOption Seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
-    Parser.addOptions({File, Level, PerPage, Pages, Seed});
+    const QCommandLineOption Workers(QStringLiteral("workers"), QString(), QStringLiteral("W"));
+    Parser.addOptions({File, Level, PerPage, Pages, Seed, Workers});
     if (!Parser.parse(QStringList{QStringLiteral("gridlark")} + Parameters)) throw TUsageError{Parser.errorText()};
     if (!Parser.positionalArguments().isEmpty())
         throw TUsageError{QStringLiteral("unexpected '") + Parser.positionalArguments().first() + QLatin1Char('\'')};
-    for (const QCommandLineOption& Option : {File, Level, PerPage, Pages, Seed})
+    for (const QCommandLineOption& Option : {File, Level, PerPage, Pages, Seed, Workers})
         if (Parser.values(Option).size() > 1) throw TUsageError{QStringLiteral("--") + Option.names().first() + QStringLiteral(" given twice")};
 
     TPrintPdfOptions Options;
@@ -70,6 +74,7 @@ TPrintPdfOptions ParseOptions(const QStringList& Parameters) {
     if (Parser.isSet(PerPage)) Options.GridsPerPage = static_cast<int>(Read(PerPage, 1, 9));
     if (Parser.isSet(Pages)) Options.NumPages = static_cast<int>(Read(Pages, 1, 99));
     if (Parser.isSet(Seed)) Options.Seed = static_cast<std::uint64_t>(Read(Seed, 0, std::numeric_limits<qlonglong>::max()));
+    if (Parser.isSet(Workers)) Options.Workers = static_cast<int>(Read(Workers, 1, MaxWorkers));
     return Options;
 }
 
@@ -87,11 +92,15 @@ void PrintBatch(const TPrintPdfOptions& Options) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdfPrinter(Printer, Options.FileName);
     TSeededRandom Random = Options.Seed ? TSeededRandom(*Options.Seed) : TSeededRandom::FromClock();
-    TPuzzleMaker Maker(Options.Level, Random);
+    // The puzzles are made ahead on the workers, from the moment the document has begun, while
+    // the pages are drawn here in order.
+    std::optional<TPuzzleBatch> Puzzles;
+    TPuzzlePrinter::TBatchHooks Hooks;
+    Hooks.Started = [&] { Puzzles.emplace(Options.Level, Options.GridsPerPage * Options.NumPages, Random, Options.Workers); };
     const QString LevelName = QString::fromUtf8(DifficultyName(static_cast<TDifficulty>(Options.Level)));
     // A failure leaves no file behind: the pages are drawn in memory and written at the end.
     TPuzzlePrinter(Printer).PrintGeneratedGrids(Options.GridsPerPage, Options.NumPages, LevelName,
-                                                [&]() -> const TGridState& { return Maker.Next(); });
+                                                [&]() -> const TGridState& { return Puzzles->Take(); }, Hooks);
 }
 
 }  // namespace

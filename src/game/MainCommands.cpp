@@ -99,6 +99,10 @@ void TfrmMain::actNewGridExecute() {
 }
 
 void TfrmMain::GenerateGrid(TGridState& Into) {
+    if (BatchInPrint) {
+        TakeBatchPuzzle(Into);
+        return;
+    }
     TLogicSolver Solver(Into, SubsetTables);
     TGridGenerator Generator(Into, Solver, Rng, *this);
     Generator.GenerateGrid();

@@ -4,8 +4,12 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QCheckBox>
+#include <QScopeGuard>
+
+#include <optional>
 
 #include "MainUnit.h"
+#include "engine/PuzzleBatch.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "print/BatchProgress.h"
 #include "print/PrintTarget.h"
@@ -48,14 +52,23 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
     // The puzzles are made on grids of the batch's own. The last one stays in Start and Solution
     // of the empty design the window holds afterwards; after a failure, with its givens on the
     // board. The window shows Designing all along, and the status what the batch last did.
+    // The puzzles are made ahead on every core, each from a seed drawn from the window's random
+    // source in order as the document begins; GenerateGrid hands them out in order meanwhile.
     TGridState Batch;
     bool Begun = false;
-    Hooks.Started = [this, &Progress, &Batch, &Begun] {
+    std::optional<TPuzzleBatch> Puzzles;
+    const auto StopBatch = [this, &Puzzles] {
+        BatchInPrint = nullptr;
+        Puzzles.reset();  // after a cancel or a failure the workers stop once their puzzles are made
+    };
+    const auto StopOnFailure = qScopeGuard(StopBatch);
+    Hooks.Started = [this, &Progress, &Batch, &Begun, &Puzzles, Count = GridsPerPage * NumPages] {
         Begun = true;
         Batch = Grids();
         Batch.ClearGrid(0);
         BeginGame({.State = Designing, .Grids = Batch});
         PaintBoard(false);
+        BatchInPrint = &Puzzles.emplace(SelectedDifficulty(), Count, Rng);
         Progress.Start();
     };
     Hooks.PageStarting = [&Progress](int P) { return Progress.PageStarting(P); };
@@ -78,10 +91,18 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
     }
     Batch.ClearGrid(0);
     KeepLastPuzzle();
+    StopBatch();
     Progress.hide();
     if (Printed < NumPages)
         Dialogs.Message(TMsgIcon::Information,
                         FormatMsg(Msg::BatchCancelled, {QString::number(NumPages), QString::number(Printed)}));
+}
+
+void TfrmMain::TakeBatchPuzzle(TGridState& Into) {
+    ShowGenerating();
+    SetBusyCursor();
+    const auto End = qScopeGuard([this] { EndGenerating(); });
+    Into = BatchInPrint->Take();
 }
 
 }  // namespace gridlark

@@ -46,6 +46,8 @@ class QToolButton;
 
 namespace gridlark {
 
+class TPuzzleBatch;
+
 class TCursorFrame;
 class TDialogs;
 class TfrmDailySudoku;
@@ -249,6 +251,9 @@ public:
     /// its Cancel ends the batch after that page, and a message says how many were printed. A
     /// failure ends the document and reaches the caller.
     void PrintGeneratedGrids(int GridsPerPage, int NumPages);
+    /// The next puzzle of BatchInPrint into Into, with the generating panel, status text and busy
+    /// cursor shown while it is waited for.
+    void TakeBatchPuzzle(TGridState& Into);
     /// The printer every print-out goes to; the print dialog's Setup configures it. Made at the
     /// first print.
     QPrinter& Printer();
@@ -415,7 +420,9 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
-    /// Runs the generator on Into; a failure reaches the caller as EGridLarkError.
+    /// Makes a new puzzle in Into. While a batch is printed: the batch's next puzzle, made ahead
+    /// on the worker threads (TakeBatchPuzzle); otherwise the generator run here on Into. A
+    /// failure reaches the caller as EGridLarkError.
     virtual void GenerateGrid(TGridState& Into);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -550,6 +557,7 @@ private:
     QImage BoardPicture;
     QButtonGroup* EntryGroup = nullptr;
     bool BusyCursorSet = false;
+    TPuzzleBatch* BatchInPrint = nullptr;  ///< the batch being printed; null otherwise
     bool LeftPressedOnBoard = false;
     const QEvent* LastKeyRelease = nullptr;
     QSet<int> MarkKeysDown;  ///< digit keys pressed with Ctrl, not yet released

@@ -351,9 +351,10 @@ inline constexpr const char* ProgramUsage =
 
 // Batch PDFs on the command line.
 inline constexpr const char* PrintPdfUsage =
-    "Usage: gridlark --print-pdf FILE --level L [--per-page N] [--pages P] [--seed S]\n"
+    "Usage: gridlark --print-pdf FILE --level L [--per-page N] [--pages P] [--seed S] [--workers W]\n"
     "Prints P pages (1..99, default 1) of N new puzzles each (1..9, default 9) at level L\n"
     "(0 楽勝, 1 簡単, 2 普通, 3 難しい, 4 超難しい) into the A4 PDF file FILE.\n"
-    "S (0 or more) fixes the random seed, so the same puzzles come out every time.";
+    "S (0 or more) fixes the random seed, so the same puzzles come out every time.\n"
+    "W threads (1..256, default one per core) make the puzzles; they do not change them.";
 
 }  // namespace Msg

@@ -20,7 +20,7 @@
 #include <sys/types.h>
 
 #include "PdfPages.h"
-#include "engine/PuzzleMaker.h"
+#include "engine/PuzzleBatch.h"
 #include "engine/RandomSource.h"
 #include "print/PrintDocument.h"
 
@@ -79,9 +79,9 @@ bool WriteFile(const QString& File, const QByteArray& Bytes) {
 /// The puzzles a seeded batch at Level makes, in order.
 std::vector<TGrid> SeededPuzzles(std::uint64_t Seed, int Level, int Count) {
     TSeededRandom Random(Seed);
-    TPuzzleMaker Maker(Level, Random);
+    TPuzzleBatch Batch(Level, Count, Random, 1);
     std::vector<TGrid> Puzzles;
-    for (int I = 0; I < Count; ++I) Puzzles.push_back(Maker.Next().Start);
+    for (int I = 0; I < Count; ++I) Puzzles.push_back(Batch.Take().Start);
     return Puzzles;
 }
 
@@ -96,8 +96,10 @@ TEST(PrintPdf, WritesTheBatchOnA4PortraitAndTheSeedFixesThePuzzles) {
     const QStringList Options = {QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--per-page"),
                                  QStringLiteral("4"), QStringLiteral("--pages"), QStringLiteral("2"),
                                  QStringLiteral("--seed"), QStringLiteral("42")};
-    for (const QString& File : {First, Second}) {
-        const TRun Run = RunGridlark(QStringList{QStringLiteral("--print-pdf"), File} + Options);
+    // One worker for the first file, three for the second.
+    for (const auto& [File, Workers] : {std::pair{First, 1}, std::pair{Second, 3}}) {
+        const TRun Run = RunGridlark(QStringList{QStringLiteral("--print-pdf"), File, QStringLiteral("--workers"),
+                                                 QString::number(Workers)} + Options);
         EXPECT_EQ(Run.Status, 0) << Run.Err.toStdString();
     }
     EXPECT_EQ(Entries(Dir.path()), (QStringList{QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}))
@@ -107,7 +109,7 @@ TEST(PrintPdf, WritesTheBatchOnA4PortraitAndTheSeedFixesThePuzzles) {
     for (int P = 1; P <= 2; ++P) {
         const QString Text = PdfPageText(First, P);
         EXPECT_TRUE(Text.contains(QString::fromUtf8("升目丸 - レベル: 簡単 - Page %1 of 2").arg(P))) << Text.toStdString();
-        EXPECT_EQ(Text, PdfPageText(Second, P)) << "the same seed, the same puzzles";
+        EXPECT_EQ(Text, PdfPageText(Second, P)) << "the same seed, the same puzzles, whatever the workers";
     }
 
     // The grids lie where a window printing on an A4 portrait PDF printer puts them.
@@ -141,6 +143,8 @@ TEST(PrintPdf, BadParametersExitTwoWithTheUsageAndWriteNothing) {
         {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--pages"), QStringLiteral("100")},
         {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--pages"), QStringLiteral("2x")},
         {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("-1")},
+        {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--workers"), QStringLiteral("0")},
+        {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--workers"), QStringLiteral("257")},
         {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--level"), QStringLiteral("2")},
         {File, QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--colour"), QStringLiteral("red")},
     };

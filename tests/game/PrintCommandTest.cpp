@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 #include <csignal>
@@ -22,6 +23,7 @@
 #include "MainFixture.h"
 #include "PdfPages.h"
 #include "RecordingLink.h"
+#include "engine/PuzzleBatch.h"
 #include "netplay/MultiPlayerSetupUnit.h"
 #include "print/BatchProgress.h"
 #include "print/PrintDocument.h"
@@ -339,6 +341,33 @@ TEST_F(TPrintCommand, ABatchShowsItsPagesTakesNoCommandAndCancelStopsAfterThePag
     EXPECT_EQ(Main().Game().Grids().FilledCount(), 0);
     EXPECT_FALSE(Main().Timer1->isActive());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window is gone";
+}
+
+TEST_F(TPrintCommand, ABatchPrintsThePuzzlesOfSeedsDrawnInOrderAndCountsThemInOrder) {
+    // Made ahead on the workers, the puzzles still come out in the order of their seeds, drawn
+    // one per puzzle from the window's random source as the batch begins.
+    Main().SelectDifficulty(Hard);
+    TSeededRandom Before = Random;
+    TPuzzleBatch Expected(Hard, 6, Before, 1);
+    std::vector<int> Counted;  // the progress bar as each puzzle is handed over
+    Recording().AfterEach = [&Counted](std::size_t) {
+        if (auto* Progress = qobject_cast<TBatchProgress*>(QApplication::activeModalWidget()))
+            Counted.push_back(Progress->pbPuzzles->value());
+    };
+    Print(Batch(3, 2));
+    ASSERT_EQ(Recording().Made.size(), 6u);
+    for (std::size_t I = 0; I < 6; ++I) {
+        const TGridState& Made = Recording().Made[I];
+        const TGridState& Want = Expected.Take();
+        EXPECT_EQ(Made.Start, Want.Start) << "puzzle " << I + 1;
+        EXPECT_EQ(Made.Solution, Want.Solution) << "puzzle " << I + 1;
+    }
+    EXPECT_EQ(Counted, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(PdfPageCount(Pdf), 2);
+    const QSize Size = Printable();
+    const TBatchRaster Raster = BatchRaster(Size.width(), Size.height(), Main().Printer().resolution());
+    EXPECT_EQ(ReadGrid(PdfWords(Pdf).at(1), Place(BatchPlace(Size.width(), Raster, 2))), Recording().Made[5].Start)
+        << "the last puzzle printed last";
 }
 
 TEST_F(TPrintCommand, ABatchAsksBeforeItDiscardsAPausedGameOrADesignWithDigits) {
