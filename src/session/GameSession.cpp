@@ -42,16 +42,15 @@ void TGameSession::SetLevel(int Level) {
 
 void TGameSession::Begin(const TGameStart& Start) {
     if (!Start.KeepsNetworkGame) StopNetworkGame();
+    if (Start.Type) GameType = *Start.Type;
     if (Start.Make) {
         GameState = Start.State;
-        if (Start.Type) GameType = *Start.Type;
         TGridState Made = Start.Grids ? *Start.Grids : GridsInHand;
         Start.Make(Made);
         GridsInHand = std::move(Made);
     } else if (Start.Grids) {
         GridsInHand = *Start.Grids;
     }
-    if (Start.Type) GameType = *Start.Type;
     if (Start.Clock) ElapsedTime = *Start.Clock;
     if (Start.Record) SetRecord(Start.Record->first, Start.Record->second);
     if (Start.Level) SetLevel(*Start.Level);
@@ -70,13 +69,8 @@ void TGameSession::Switch(TGameState NewState, bool Fresh) {
         Hints = 0;
         Checks = AutoChecking ? 1 : 0;
     }
-    GameState = NewState;
-    const TStateEntry& Entry = StateEntries[NewState];
-    SolveEnabled = Entry.Solve;
-    CheckEnabled = Entry.Check;
-    HintEnabled = Entry.Hint;
-    ResetEnabled = Entry.Reset;
-    PlayEnabled = Entry.Play;
+    GameState = Entered = NewState;
+    HintEnabled = StateEntries[NewState].Hint;
 }
 
 bool TGameSession::NeedsConfirmation() const {
@@ -85,11 +79,12 @@ bool TGameSession::NeedsConfirmation() const {
 
 TCommands TGameSession::Commands() const {
     TCommands Commands;
-    Commands.Solve = SolveEnabled;
-    Commands.Check = CheckEnabled;
+    const TStateEntry& Flags = StateEntries[Entered];
+    Commands.Solve = Flags.Solve;
+    Commands.Check = Flags.Check;
     Commands.Hint = HintEnabled;
-    Commands.Reset = ResetEnabled;
-    Commands.Play = PlayEnabled;
+    Commands.Reset = Flags.Reset;
+    Commands.Play = Flags.Play;
     const bool Editable = (GameState == Playing || GameState == Designing) && GameType == SinglePlayer;
     Commands.Undo = Editable && Steps.CanUndo();
     Commands.Redo = Editable && Steps.CanRedo();

@@ -308,6 +308,13 @@ public:
 private:
     /// Enters NewState; Fresh: with a grid of its own (a new history, the helps counted anew).
     void Switch(TGameState NewState, bool Fresh);
+    /// Records the board's change since Before as a step and tells the view of each cell.
+    void RecordAndTell(const TBoardSnapshot& Before);
+    /// With the auto-clear help, Digit leaves the marks of the peers of (Col, Row) and the cell
+    /// itself loses all its marks.
+    void ClearMarksAround(int Col, int Row, int Digit);
+    /// After an undo or a redo (Completes: a redo): the board, the completion check, Hint.
+    void AfterHistoryMove(bool Completes);
 
     TGridState GridsInHand;
     TGameState GameState = Designing;
@@ -328,15 +335,11 @@ private:
     int Rung = 0;
     TGrid LessonBoard;
     TCandidateCube LessonMarks;
-    /// Records the board's change since Before as a step and tells the view of each cell.
-    void RecordAndTell(const TBoardSnapshot& Before);
-    /// With the auto-clear help, Digit leaves the marks of the peers of (Col, Row) and the cell
-    /// itself loses all its marks.
-    void ClearMarksAround(int Col, int Row, int Digit);
-    /// After an undo or a redo (Completes: a redo): the board, the completion check, Hint.
-    void AfterHistoryMove(bool Completes);
-    /// The flags the state sets on entry; Hint also follows the board while playing.
-    bool SolveEnabled = false, CheckEnabled = false, HintEnabled = false, ResetEnabled = false, PlayEnabled = true;
+    /// The state last entered, whose flags Solve, Check, Reset and Play keep until the next entry
+    /// (a command that runs the generator is in play before it enters play); Hint's flag, which
+    /// also follows the board while playing.
+    TGameState Entered = Designing;
+    bool HintEnabled = false;
 };
 
 }  // namespace gridlark
