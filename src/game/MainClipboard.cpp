@@ -7,7 +7,6 @@
 #include <QMimeData>
 
 #include "MainUnit.h"
-#include "netplay/MultiPlayerSetupUnit.h"
 #include "resources/MessageFormat.h"
 #include "resources/Messages.h"
 #include "ui/Dialogs.h"

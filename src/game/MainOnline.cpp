@@ -2,7 +2,6 @@
 // button sends.
 #include "MainUnit.h"
 
-#include "netplay/MultiPlayerSetupUnit.h"
 #include "online/DailyImport.h"
 #include "online/DailySudokuUnit.h"
 #include "online/PublishedGame.h"

@@ -1,16 +1,15 @@
 // TfrmMain: the Print command. The dialog, the page layouts and the drawing live in the print
 // module; the window supplies its grids, its level and its generator.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPrinter>
-#include <QSpinBox>
-#include <QCheckBox>
 #include <QScopeGuard>
+#include <QSpinBox>
 
 #include <optional>
 
 #include "MainUnit.h"
 #include "engine/PuzzleBatch.h"
-#include "netplay/MultiPlayerSetupUnit.h"
 #include "print/BatchProgress.h"
 #include "print/PrintTarget.h"
 #include "print/PrintUnit.h"
@@ -48,22 +47,13 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
     TBatchProgress Progress(GridsPerPage, NumPages, this);
     TPuzzlePrinter::TBatchHooks Hooks;
     // The game in progress is discarded once the document has begun, so a printer that cannot
-    // start leaves it as it was.
-    // The puzzles are made on grids of the batch's own. The last one stays in Start and Solution
-    // of the empty design the window holds afterwards; after a failure, with its givens on the
-    // board. The window shows Designing all along, and the status what the batch last did.
-    // The puzzles are made ahead on every core, each from a seed drawn from the window's random
-    // source in order as the document begins; GenerateGrid hands them out in order meanwhile.
+    // start leaves it as it was. The puzzles are made ahead on every core, each from a seed drawn
+    // from the window's random source in order as the document begins, on grids of the batch's
+    // own; GenerateGrid hands them out in order meanwhile. The window shows Designing all along,
+    // and the status what the batch last did.
     TGridState Batch;
-    bool Begun = false;
     std::optional<TPuzzleBatch> Puzzles;
-    const auto StopBatch = [this, &Puzzles] {
-        BatchInPrint = nullptr;
-        Puzzles.reset();  // after a cancel or a failure the workers stop once their puzzles are made
-    };
-    const auto StopOnFailure = qScopeGuard(StopBatch);
-    Hooks.Started = [this, &Progress, &Batch, &Begun, &Puzzles, Count = GridsPerPage * NumPages] {
-        Begun = true;
+    Hooks.Started = [this, &Progress, &Batch, &Puzzles, Count = GridsPerPage * NumPages] {
         Batch = Grids();
         Batch.ClearGrid(0);
         BeginGame({.State = Designing, .Grids = Batch});
@@ -78,20 +68,26 @@ void TfrmMain::PrintGeneratedGrids(int GridsPerPage, int NumPages) {
         Progress.PuzzleMade();
         return Batch;
     };
-    const auto KeepLastPuzzle = [this, &Batch, &Begun] {
-        if (Begun) Session.Begin({.State = Designing, .Grids = Batch, .KeepsNetworkGame = true});
+    // However the batch ends, the workers stop once their puzzles are made, and the last puzzle
+    // stays in Start and Solution of the design the window holds: an empty one after a whole
+    // batch, with that puzzle's givens after a failure.
+    const auto EndBatch = [this, &Batch, &Puzzles](bool Whole) {
+        if (Puzzles) {
+            if (Whole) Batch.ClearGrid(0);
+            Session.Begin({.State = Designing, .Grids = Batch, .KeepsNetworkGame = true});
+        }
+        BatchInPrint = nullptr;
+        Puzzles.reset();
     };
     int Printed = 0;
     try {
         Printed = TPuzzlePrinter(Printer()).PrintGeneratedGrids(GridsPerPage, NumPages,
                                                                 LevelName(SelectedDifficulty()), NextPuzzle, Hooks);
     } catch (...) {
-        KeepLastPuzzle();
+        EndBatch(false);
         throw;
     }
-    Batch.ClearGrid(0);
-    KeepLastPuzzle();
-    StopBatch();
+    EndBatch(true);
     Progress.hide();
     if (Printed < NumPages)
         Dialogs.Message(TMsgIcon::Information,

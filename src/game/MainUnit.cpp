@@ -51,6 +51,13 @@ constexpr int NumberBarHeight = 30;
 constexpr int BoardAreaHeight = 457;
 constexpr int PictureSize = 450;
 
+/// Window, made by Make the first time it is wanted.
+template <typename TWindow, typename TMake>
+TWindow& MadeOnce(TWindow*& Window, TMake Make) {
+    if (!Window) Window = Make();
+    return *Window;
+}
+
 /// A fixed gap in a tool bar.
 QWidget* Gap(int Width, QWidget* Parent) {
     auto* Widget = new QWidget(Parent);
@@ -122,56 +129,51 @@ TfrmMain::TfrmMain(TDialogs& Dialogs, TRandomSource& Random, QWidget* Parent)
 }
 
 TfrmMultiplayerSetup& TfrmMain::MultiplayerSetup() {
-    if (!frmMultiplayerSetup) {
-        frmMultiplayerSetup = new TfrmMultiplayerSetup(Dialogs, PlayerScores(), Rng, this);
-        Session.SetSeat(frmMultiplayerSetup);
-    }
-    return *frmMultiplayerSetup;
+    return MadeOnce(frmMultiplayerSetup, [this] {
+        auto* Setup = new TfrmMultiplayerSetup(Dialogs, PlayerScores(), Rng, this);
+        Session.SetSeat(Setup);
+        return Setup;
+    });
 }
 
 TfrmPlayerScores& TfrmMain::PlayerScores() {
-    if (!frmPlayerScores) {
-        frmPlayerScores = new TfrmPlayerScores(this);
-        frmPlayerScores->setWindowFlag(Qt::Tool);
-    }
-    return *frmPlayerScores;
+    return MadeOnce(frmPlayerScores, [this] {
+        auto* Scores = new TfrmPlayerScores(this);
+        Scores->setWindowFlag(Qt::Tool);
+        return Scores;
+    });
 }
 
 THttpClient& TfrmMain::HttpClient() {
-    if (!Http) {
-        Http = new THttpClient(this);
+    return MadeOnce(Http, [this] {
+        auto* Client = new THttpClient(this);
         // The secret store is asked for the proxy's password only when a proxy is in use.
         if (Prefs.ProxyEnabled && Services.Preferences) Services.Preferences->ReadPassword(Prefs);
-        Http->ApplyProxy(Prefs);
-    }
-    return *Http;
+        Client->ApplyProxy(Prefs);
+        return Client;
+    });
 }
 
 TfrmGameComplete& TfrmMain::GameComplete() {
-    if (!frmGameComplete)
-        frmGameComplete = new TfrmGameComplete(Dialogs, HttpClient(), [this] { return SolvedGridForPublishing(); },
-                                               this);
-    return *frmGameComplete;
+    return MadeOnce(frmGameComplete, [this] {
+        return new TfrmGameComplete(Dialogs, HttpClient(), [this] { return SolvedGridForPublishing(); }, this);
+    });
 }
 
 TfrmPublished& TfrmMain::Published() {
-    if (!frmPublished) frmPublished = new TfrmPublished(Dialogs, HttpClient(), this);
-    return *frmPublished;
+    return MadeOnce(frmPublished, [this] { return new TfrmPublished(Dialogs, HttpClient(), this); });
 }
 
 TfrmDailySudoku& TfrmMain::DailySudoku() {
-    if (!frmDailySudoku) frmDailySudoku = new TfrmDailySudoku(this);
-    return *frmDailySudoku;
+    return MadeOnce(frmDailySudoku, [this] { return new TfrmDailySudoku(this); });
 }
 
 TfrmPrefs& TfrmMain::PrefsDialog() {
-    if (!frmPrefs) frmPrefs = new TfrmPrefs(Dialogs, this);
-    return *frmPrefs;
+    return MadeOnce(frmPrefs, [this] { return new TfrmPrefs(Dialogs, this); });
 }
 
 TfrmNetworkPrefs& TfrmMain::NetworkPrefsDialog() {
-    if (!frmNetworkPrefs) frmNetworkPrefs = new TfrmNetworkPrefs(Dialogs, this);
-    return *frmNetworkPrefs;
+    return MadeOnce(frmNetworkPrefs, [this] { return new TfrmNetworkPrefs(Dialogs, this); });
 }
 
 QPrinter& TfrmMain::Printer() {
@@ -180,23 +182,19 @@ QPrinter& TfrmMain::Printer() {
 }
 
 TfrmPrint& TfrmMain::PrintDialog() {
-    if (!frmPrint) frmPrint = new TfrmPrint(Dialogs, Printer(), this);
-    return *frmPrint;
+    return MadeOnce(frmPrint, [this] { return new TfrmPrint(Dialogs, Printer(), this); });
 }
 
 TfrmHelps& TfrmMain::HelpsDialog() {
-    if (!frmHelps) frmHelps = new TfrmHelps(Dialogs, this);
-    return *frmHelps;
+    return MadeOnce(frmHelps, [this] { return new TfrmHelps(Dialogs, this); });
 }
 
 TfrmLanguage& TfrmMain::LanguageDialog() {
-    if (!frmLanguage) frmLanguage = new TfrmLanguage(this);
-    return *frmLanguage;
+    return MadeOnce(frmLanguage, [this] { return new TfrmLanguage(this); });
 }
 
 TfrmStatistics& TfrmMain::StatisticsDialog() {
-    if (!frmStatistics) frmStatistics = new TfrmStatistics(Dialogs, this);
-    return *frmStatistics;
+    return MadeOnce(frmStatistics, [this] { return new TfrmStatistics(Dialogs, this); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -274,8 +272,7 @@ void TfrmMain::BuildActions() {
 void TfrmMain::actGameMenuKeyExecute() { tbGame->showMenu(); }
 void TfrmMain::actOptionsMenuKeyExecute() { tbOptions->showMenu(); }
 void TfrmMain::actManualExecute() {
-    if (!frmManual) frmManual = new TfrmManual(this);
-    frmManual->Execute();
+    MadeOnce(frmManual, [this] { return new TfrmManual(this); }).Execute();
 }
 void TfrmMain::actPlayKeyExecute() {
     if (Session.Commands().Play) actPlayExecute();
